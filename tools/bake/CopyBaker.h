@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Baker.h"
+
+namespace Bake {
+
+/// Ships a source as it is. It accepts everything but the style folder, so it comes last.
+class CopyBaker : public Baker {
+public:
+    bool Accepts(const Source& source) const override;
+    std::vector<Job> Plan(const Source& source) const override;
+};
+
+}  // namespace Bake

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Bakery.h"
+
+namespace Bake {
+
+class Style;
+
+/// A baker for every kind of source that the game has. The style must outlive them.
+Bakers StandardBakers(const Style& style);
+
+}  // namespace Bake
