@@ -17,8 +17,9 @@ constexpr std::string_view SUFFIX = ".room.svg";
 constexpr int FACE_SIZE = 1024;
 constexpr float HALF_FACE = FACE_SIZE / 2.0f;
 constexpr double PLAN_SCALE = 1.5;
-/// With props baked at two pixels a unit, this stands them where a sprite of 100 pixels a unit needs no scaling.
-constexpr double WORLD_UNITS_PER_UNIT = 0.02;
+constexpr int PROP_SCALE = 2;
+/// Stands the props where a sprite of 100 pixels a unit needs no scaling.
+constexpr double WORLD_UNITS_PER_UNIT = PROP_SCALE / 100.0;
 
 struct Side {
     const char* name;
@@ -117,7 +118,7 @@ bool RoomBaker::Accepts(const Source& source) const {
 
 std::vector<Job> RoomBaker::Plan(const Source& source) const {
     SvgFile svg = SvgFile::Read(source.file);
-    svg.root.attributes["data-scale"] = "2";
+    svg.root.attributes["data-scale"] = std::to_string(PROP_SCALE);
     std::vector<Job> jobs;
     const std::vector<std::string> lights = Words(svg.root.Attribute("data-lights"));
     if (lights.empty()) {

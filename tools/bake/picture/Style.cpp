@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -14,6 +15,8 @@ namespace Bake {
 namespace {
 
 constexpr std::string_view STYLE_FOLDER = "Style/";
+constexpr double INK_WIDTH = 3;          ///< As in the stylesheet.
+constexpr double LINE_STEADINESS = 0.6;  ///< At 0 a line scales with its shape; at 1 it keeps its width.
 
 /// Every stretch of `text` that lies between `opening` and `closing`.
 std::vector<std::string> Between(const std::string& text, std::string_view opening, char closing) {
@@ -41,6 +44,25 @@ bool DefinesClass(const std::string& css, const std::string& name) {
         }
     }
     return false;
+}
+
+/// Lets the ink line of a scaled `<use>` follow only a little of the scale, as it would from one pen.
+std::string WithSteadyLines(std::string markup) {
+    constexpr std::string_view USE = "<use ";
+    constexpr std::string_view SCALE = "scale(";
+    for (size_t at = markup.find(USE); at != std::string::npos; at = markup.find(USE, at + 1)) {
+        const std::string tag = markup.substr(at, markup.find('>', at) - at);
+        const size_t scaleAt = tag.find(SCALE);
+        if (scaleAt == std::string::npos || tag.find("stroke-width") != std::string::npos) {
+            continue;
+        }
+        const double scale = std::abs(std::strtod(tag.c_str() + scaleAt + SCALE.size(), nullptr));
+        if (scale > 0) {
+            const double width = INK_WIDTH / std::pow(scale, LINE_STEADINESS);
+            markup.insert(at + USE.size(), fmt::format(R"(stroke-width="{:.2f}" )", width));
+        }
+    }
+    return markup;
 }
 
 /// The root's attributes that its shapes inherit, such as a stroke width.
@@ -80,7 +102,7 @@ bool Style::Owns(const Source& source) {
 }
 
 Drawing Style::Compose(const SvgFile& file, const std::string& markup, Look look) const {
-    const std::string body = fmt::format(R"(<g id="_drawing"{}>{}</g>)", InheritedAttributes(file.root), markup);
+    const std::string body = fmt::format(R"(<g id="_drawing"{}>{}</g>)", InheritedAttributes(file.root), WithSteadyLines(markup));
     const std::string definitions = Definitions(file, body);
     CheckClasses(file, definitions + body);
     const bool isInked = look == Look::Gouache || look == Look::Grain;
