@@ -1,0 +1,37 @@
+include(GoogleTest)
+
+marlo_precompile(precompiled-tests -O0 <gmock/gmock.h> <gtest/gtest.h>)
+
+marlo_sources(sources tests/support)
+add_library(test-support OBJECT ${sources})
+marlo_use_precompiled(test-support precompiled-tests)
+target_include_directories(test-support PUBLIC tests)
+target_link_libraries(test-support PUBLIC PkgConfig::Testing PkgConfig::Format)
+
+# One program for each folder of tests, linked with the libraries given after it.
+function(marlo_tests folder)
+    marlo_sources(sources tests/${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(test-${folder} ${sources})
+    marlo_use_precompiled(test-${folder} precompiled-tests)
+    target_link_libraries(test-${folder} PRIVATE test-support ${ARGN})
+    gtest_discover_tests(test-${folder} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
+endfunction()
+
+marlo_tests(engine engine)
+marlo_tests(framework engine framework)
+marlo_tests(services engine framework services)
+marlo_tests(recognition engine framework services recognition)
+foreach(folder IN LISTS GAMEPLAY ITEMS sdkdemo)
+    marlo_tests(${folder} ${WHOLE_GAME})
+endforeach()
+
+# Every script directly in tests/walkthroughs is a test; its subfolders hold the pieces that they include.
+file(GLOB scripts CONFIGURE_DEPENDS tests/walkthroughs/*.replay)
+foreach(script IN LISTS scripts)
+    cmake_path(GET script STEM name)
+    add_test(NAME walkthroughs/${name} COMMAND marlo-replay ${script} --shots ${PROJECT_BINARY_DIR}/shots/${name})
+    set_tests_properties(walkthroughs/${name} PROPERTIES TIMEOUT 1800)
+endforeach()

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// A scene on its way in or out. A routine can `co_await` it.
+class SceneRequest {
+public:
+    bool IsDone() const { return m_isDone; }
+    /// Stops at 0.9 while activation is not allowed.
+    float Progress() const { return m_progress; }
+    bool IsActivationAllowed() const { return m_isActivationAllowed; }
+    void AllowActivation(bool isAllowed) { m_isActivationAllowed = isAllowed; }
+
+    /// A load completes after the scene's create and start hooks. One that is unloaded half way is done
+    /// without completing.
+    Event<> Completed;
+
+private:
+    friend class SceneLoader;
+
+    float m_progress = 0;
+    bool m_isActivationAllowed = true;
+    bool m_isDone = false;
+};
+
+enum class SceneMode { Additive, Single };
+
+/// The scenes, each loaded by name from "Scenes/NAME.scene.json".
+namespace Scenes {
+
+bool Exists(std::string_view name);
+/// The objects appear in the next frame. A missing or broken scene throws a `ContentError`.
+void Load(std::string_view name, SceneMode mode = SceneMode::Additive);
+/// A missing scene throws; a broken one is logged, and its request is done without completing.
+std::shared_ptr<SceneRequest> LoadInBackground(std::string_view name, SceneMode mode = SceneMode::Additive);
+/// Destroys the scene's objects at the end of the frame, or cancels its load. Null when there is no such scene.
+std::shared_ptr<SceneRequest> Unload(std::string_view name);
+
+bool IsLoaded(std::string_view name);
+bool IsLoading(std::string_view name);
+/// In the order of loading.
+std::vector<std::string> LoadedNames();
+/// Raised with the scene's name, after its create hooks.
+Event<const std::string&>& Loaded();
+
+std::vector<SceneObject*> Roots(std::string_view name);
+/// The roots of every scene, and those kept across loads.
+std::vector<SceneObject*> AllRoots();
+/// Takes the object's root out of its scene, so that no unloading destroys it.
+void KeepAcrossLoads(SceneObject& object);
+
+/// The first active object whose path ends with `path`.
+SceneObject* Find(std::string_view path, Inactive inactive = Inactive::Skip);
+
+template <class T>
+T* FindComponent(Inactive inactive = Inactive::Skip) {
+    for (SceneObject* root : AllRoots()) {
+        if (T* found = root->GetComponentInChildren<T>(inactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindComponents(Inactive inactive = Inactive::Skip) {
+    std::vector<T*> found;
+    for (SceneObject* root : AllRoots()) {
+        const std::vector<T*> under = root->GetComponentsInChildren<T>(inactive);
+        found.insert(found.end(), under.begin(), under.end());
+    }
+    return found;
+}
+
+/// The main loop passes the window's news on to every active component.
+void NotifyPause(bool isPaused);
+void NotifyFocus(bool hasFocus);
+
+}  // namespace Scenes
+}  // namespace Engine

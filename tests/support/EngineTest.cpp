@@ -1,0 +1,72 @@
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+
+namespace Engine {
+
+EngineTest::EngineTest() {
+    std::string pattern = std::filesystem::temp_directory_path() / "marlo-test-XXXXXX";
+    m_folder = mkdtemp(pattern.data());
+    Log::Listeners().Add({this, &EngineTest::OnLog});
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    m_runtime.reset();
+    EXPECT_THAT(m_errors, testing::IsEmpty()) << "Errors were logged that the test did not expect";
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+void EngineTest::Restart(const std::function<void(RuntimeOptions&)>& adjust) {
+    RuntimeOptions options{.dataFolder = m_folder / "data",
+                           .assetFolders = {m_folder / "assets", Files::DefaultAssetsFolder()},
+                           .fixedStep = 1.0 / FRAMES_PER_SECOND,
+                           .seed = 1};
+    if (adjust) {
+        adjust(options);
+    }
+    m_runtime.reset();
+    m_runtime.emplace(std::move(options));
+}
+
+void EngineTest::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        m_runtime->Frame();
+    }
+}
+
+void EngineTest::RunFor(float seconds) { Step(static_cast<int>(std::lround(seconds * FRAMES_PER_SECOND))); }
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float timeout) {
+    const float deadline = Time::UnscaledNow() + timeout;
+    while (!condition()) {
+        if (Time::UnscaledNow() >= deadline) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void EngineTest::WriteAsset(std::string_view file, std::string_view bytes) const {
+    Files::Replace(m_folder / "assets" / file, bytes);
+}
+
+SceneObject& EngineTest::Make(std::string_view json, SceneObject* parent) {
+    const Template source(Json::Parse(json), "test");
+    SceneObject& object = Instantiate(source, parent);
+    object.SetName(source.Prototype().Name());
+    return object;
+}
+
+std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(m_errors, {}); }
+
+void EngineTest::OnLog(LogLevel level, std::string_view message) {
+    m_lines.emplace_back(message);
+    if (level >= LogLevel::Error) {
+        m_errors.emplace_back(message);
+    }
+}
+
+}  // namespace Engine
