@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Engine {
+
+class Material;
+class RenderTexture;
+class Texture;
+
+/// Drawing outside the cameras. It happens at once, also in frames that are not drawn.
+namespace Graphics {
+
+/// Replaces the whole target with the source, scaled with the source's filter.
+void Blit(const Texture& source, RenderTexture& target);
+/// The same through a material, which gets the source as "_MainTex". What the shader returns
+/// replaces the target's pixels, whatever its blend mode.
+void Blit(const Texture& source, RenderTexture& target, const Material& material);
+
+/// Waits until the device has drawn everything. Only measurements need this.
+void Finish();
+
+}  // namespace Graphics
+}  // namespace Engine

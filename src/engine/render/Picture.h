@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// A rectangle of whole pixels, measured from the bottom left.
+struct PixelRect {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+    PixelRect Intersection(const PixelRect& other) const;
+    PixelRect Union(const PixelRect& other) const;
+    bool Contains(const PixelRect& other) const { return Intersection(other) == other; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels in main memory: straight (not premultiplied) alpha, bottom row first.
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Color32> Pixels;
+
+    Picture() = default;
+    Picture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+
+    Color32& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
+    const Color32& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+
+    /// Reads PNG or JPEG bytes; none when they are damaged or cut short.
+    static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes);
+    /// Reads a PNG or JPEG file. Throws an error that names the file.
+    static Picture Load(const std::filesystem::path& file);
+
+    std::vector<std::uint8_t> EncodePng() const;
+    /// Quality runs from 1 to 100. Alpha is dropped.
+    std::vector<std::uint8_t> EncodeJpeg(int quality) const;
+    /// Replaces the file, making its folder if need be. Throws when it cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+}  // namespace Engine

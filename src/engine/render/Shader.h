@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Math.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class GlProgram;
+
+/// How a shader's premultiplied result is combined with what is already there.
+enum class BlendMode { Alpha, Additive, Multiply, Erase, Replace };
+
+/// A GLSL function `vec4 Shade()` with its properties and options; docs/authoring.md has the format.
+/// The shader "A/B" is the file Shaders/A/B.glsl, or one of the engine's own.
+class Shader : public Asset {
+public:
+    /// Texture times colour times "_Color", under each blend mode that sprites need.
+    static constexpr std::string_view DEFAULT = "Sprites/Default";
+    static constexpr std::string_view ADDITIVE = "Sprites/Additive";
+    static constexpr std::string_view MULTIPLY = "Sprites/Multiply";
+    /// Blurs what lies behind in the same target by "_Size", then draws as the default does.
+    static constexpr std::string_view BACKDROP_BLUR = "UI/BackdropBlur";
+
+    /// A blur whose radius, in pixels, is a property's value times a factor.
+    struct BlurOption {
+        std::string Property;
+        float PixelsPerUnit = 1;
+    };
+
+    /// What the source's `#pragma` lines ask for.
+    struct Options {
+        BlendMode Blend = BlendMode::Alpha;
+        /// The result's alpha is that of the main texture, the vertex colour and "_Color" multiplied.
+        bool KeepsAlpha = false;
+        std::optional<BlurOption> Blur;      ///< Of the main texture, for `Blurred(uv)`.
+        std::optional<BlurOption> Backdrop;  ///< Of the target, before the draw.
+        int PrepassDivisor = 0;              ///< Above 0, `Prepass()` runs first, at reduced size.
+    };
+
+    /// None when there is no such shader.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+
+    /// Reads the declarations, and throws an error with the line when one is wrong.
+    /// The code is compiled when it is first drawn with.
+    Shader(std::string name, std::string source);
+
+    const std::string& ShaderName() const { return m_shaderName; }
+    const Options& GetOptions() const { return m_options; }
+    bool HasProperty(std::string_view name) const;
+    /// Zero unless the source gives a default.
+    Vec4 DefaultOf(std::string_view name) const;
+
+    /// These compile on first use, and throw the compiler's message.
+    void Compile() const;
+    const GlProgram& Program() const;
+    const GlProgram& PrepassProgram() const;
+
+private:
+    void ReadUniform(std::istream& words);
+    void ReadPragma(std::istream& words);
+    BlurOption ReadBlurOption(std::istream& words) const;
+    std::string ReadPropertyName(std::istream& words) const;
+
+    std::string m_shaderName;
+    std::string m_source;
+    Options m_options;
+    std::map<std::string, Vec4, std::less<>> m_defaults;  ///< One entry for each property.
+    mutable const GlProgram* m_program = nullptr;
+    mutable const GlProgram* m_prepassProgram = nullptr;
+};
+
+}  // namespace Engine

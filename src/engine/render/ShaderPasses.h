@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/DrawContext.h"
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/Shader.h"
+
+/// What a shader's options mean for one draw. Every state passed here has a material.
+namespace Engine::ShaderPasses {
+
+/// Runs the blur and the prepass that the shader asks for, and returns their results as its inputs.
+PropertyBlock Prepare(const DrawState& state);
+/// The radius of one of the shader's blurs, in pixels.
+float RadiusOf(const Shader::BlurOption& blur, const DrawState& state);
+/// Whether the result is opaque wherever the vertex colour is.
+bool IsOpaque(const DrawState& state);
+/// Whether each pixel's result shows just the texel under it, and nothing where that is transparent.
+bool IsLocal(const Shader& shader);
+
+}  // namespace Engine::ShaderPasses

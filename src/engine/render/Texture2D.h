@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+class RenderTexture;
+
+/// RGB24 textures have no alpha: every pixel written to them becomes opaque.
+enum class TextureFormat { RGBA32, RGB24 };
+
+/// A texture whose pixels live in main memory; a PNG or JPEG resource loads as one.
+///
+/// Changed rows reach the graphics device by themselves when the texture is next drawn, and
+/// nothing but ReadPixels needs a graphics context. Pixel arrays start with the bottom row.
+class Texture2D : public Texture {
+public:
+    /// A transparent texture (black for RGB24).
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    explicit Texture2D(Picture picture);
+
+    /// One white pixel, shared.
+    static const std::shared_ptr<Texture2D>& White();
+
+    int Width() const override { return m_picture.Width; }
+    int Height() const override { return m_picture.Height; }
+    TextureFormat Format() const { return m_format; }
+    /// Changes the size and clears the pixels.
+    void Resize(int width, int height);
+
+    /// Coordinates outside the texture follow the wrap mode.
+    Color GetPixel(int x, int y) const;
+    /// Texel centres lie at half offsets: u = 0.5 / width gives exactly the first column.
+    Color GetPixelBilinear(float u, float v) const;
+    std::span<const Color32> GetPixels32() const { return m_picture.Pixels; }
+    /// Throws when the area reaches outside the texture.
+    std::vector<Color32> GetPixels32(const PixelRect& area) const;
+    const Picture& GetPicture() const { return m_picture; }
+
+    /// Does nothing outside the texture.
+    void SetPixel(int x, int y, Color color);
+    /// These throw when the count does not match or the area reaches outside the texture.
+    void SetPixels32(std::span<const Color32> pixels);
+    void SetPixels32(const PixelRect& area, std::span<const Color32> pixels);
+    void Fill(Color32 color);
+    /// Takes the picture's size and pixels.
+    void SetPicture(Picture picture);
+
+    /// Copies an area of a render texture to (x, y), clipped to both textures.
+    void ReadPixels(const RenderTexture& source, const PixelRect& area, int x = 0, int y = 0);
+
+    /// Takes the size and pixels of PNG or JPEG bytes. False, and no change, when they are damaged.
+    bool LoadImage(std::span<const std::uint8_t> bytes);
+    std::vector<std::uint8_t> EncodeToPng() const { return m_picture.EncodePng(); }
+    std::vector<std::uint8_t> EncodeToJpeg(int quality) const { return m_picture.EncodeJpeg(quality); }
+
+    bool IsOpaque() const override;
+    GpuTexture& Gpu() const override;
+
+private:
+    void MarkChanged(const PixelRect& area);
+
+    Picture m_picture;
+    TextureFormat m_format = TextureFormat::RGBA32;
+    mutable PixelRect m_changedArea;         ///< Not yet uploaded.
+    mutable std::optional<bool> m_isOpaque;  ///< Worked out on demand.
+};
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// A texture's memory on the graphics device: RGBA8 with premultiplied alpha. It also keeps track
+/// of what has been drawn into it, so that later draws can skip blending and empty regions.
+class GpuTexture {
+public:
+    /// Starts transparent.
+    GpuTexture(int width, int height);
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    const PixelRect& Area() const { return m_area; }
+    bool IsOpaque() const { return m_isOpaque; }
+    const PixelRect& UsedArea() const { return m_usedArea; }
+
+    /// Copies an area of a picture of the same size. The first upload must be the whole picture.
+    void Upload(const Picture& picture, const PixelRect& area, bool isOpaque);
+    /// The pixels as they are stored, premultiplied.
+    Picture Download(const PixelRect& area);
+
+    /// Clears the texture just before it is next used, unless it is painted over first.
+    void Clear(Color color);
+    /// Clears part of it now.
+    void Clear(Color color, const PixelRect& area);
+    /// Announces a draw that replaces every pixel.
+    void NoteReplaced(bool isOpaque);
+    /// Announces a draw within an area.
+    void NoteDrawn(const PixelRect& area, bool keepsOpacity);
+
+    void BindAsSource(int unit, FilterMode filter, WrapMode wrap);
+    void BindAsTarget();
+    /// Gives the bound target a stencil buffer full of zeros, unless it has one.
+    void RequireStencil();
+    /// Carries out a waiting clear. This binds the texture as the target.
+    void Settle();
+
+private:
+    PixelRect m_area;
+    unsigned m_texture = 0;
+    unsigned m_framebuffer = 0;
+    unsigned m_stencil = 0;
+    FilterMode m_filter = FilterMode::Bilinear;
+    WrapMode m_wrap = WrapMode::Repeat;
+    std::optional<Color> m_waitingClear;
+    PixelRect m_usedArea;
+    bool m_isOpaque = false;
+};
+
+}  // namespace Engine
