@@ -1,6 +1,7 @@
 include(GoogleTest)
 
 marlo_precompile(precompiled-tests -O0 <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(precompiled-tests PRIVATE PkgConfig::Testing)
 
 marlo_sources(sources tests/support)
 add_library(test-support OBJECT ${sources})

@@ -5,8 +5,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Designated initialisers leave members out on purpose, and g++ 12 sees overlaps in std::string that are not there.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
-add_link_options(-fuse-ld=mold)
+add_compile_options(-pthread -Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+add_link_options(-pthread -fuse-ld=mold)
 
 option(MARLO_SANITIZE "Build with ASan and UBSan" OFF)
 if(MARLO_SANITIZE)

@@ -65,6 +65,8 @@ std::shared_ptr<ResourceRequest> LoadInBackground(std::string_view path) {
 
 /// The paths of all resources in a folder and below it, sorted.
 std::vector<std::string> List(std::string_view folder);
+/// The same with the file endings.
+std::vector<std::string> ListFiles(std::string_view folder);
 
 template <class T>
 std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {

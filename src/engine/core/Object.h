@@ -30,6 +30,7 @@ protected:
 private:
     template <class T>
     friend class Ref;
+    friend class SceneObject;
 
     std::shared_ptr<bool> m_isAlive = std::make_shared<bool>(true);
 };

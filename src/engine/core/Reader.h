@@ -86,7 +86,7 @@ public:
     /// An object written in place, whose "type" may name a derived class and whose "id" lets others refer to it.
     std::unique_ptr<Object> ReadOwned(const Json& json, const std::type_info& wanted, Filter filter);
 
-    /// Resolves the references to nodes.
+    /// Resolves the references to nodes, then tells the assets that were read that they are loaded.
     void Finish();
     /// The templates that "@" references point into; whoever was read must keep them.
     std::vector<std::shared_ptr<Asset>> TakeDependencies() { return std::move(m_dependencies); }
@@ -103,6 +103,7 @@ private:
     SceneObject* m_top = nullptr;
     std::map<std::string, Object*, std::less<>> m_nodes;
     std::vector<std::function<void()>> m_nodeLinks;
+    std::vector<std::pair<Ref<Asset>, std::string>> m_assets;  ///< Those read so far, each with its place.
     std::vector<std::shared_ptr<Asset>> m_dependencies;
 };
 

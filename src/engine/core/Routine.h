@@ -27,6 +27,8 @@ public:
     bool Step();
     /// What the last `Step` stopped at.
     const Wait& CurrentWait() const;
+    /// True when it, or a routine nested in it, is a member of an object that has been destroyed.
+    bool IsOrphaned() const;
 
 private:
     using Handle = std::coroutine_handle<promise_type>;

@@ -86,17 +86,18 @@ private:
 
     static constexpr std::size_t NOT_LISTED = static_cast<std::size_t>(-1);
 
+    void Create();
     /// Runs the hooks that bring the component in line with its own and its object's flags.
     void Refresh();
     void Disable();
 
     SceneObject* m_owner = nullptr;
-    std::vector<RoutineHandle> m_routines;
     std::size_t m_updateSlot = NOT_LISTED;
     bool m_isEnabled = true;
     bool m_isCreated = false;
     bool m_isRunning = false;  ///< Between `OnEnable` and `OnDisable`.
     bool m_isStarted = false;
+    bool m_hasRoutines = false;
     bool m_isFinished = false;  ///< Destruction has begun, so it is never enabled again.
 };
 

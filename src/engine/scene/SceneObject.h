@@ -59,6 +59,8 @@ public:
 
     /// Null for a root.
     SceneObject* Parent() const;
+    /// The parent or, for a root, the hidden object that holds the roots of its scene.
+    SceneObject* Container() const { return m_parent; }
     /// Becomes the last child of `parent`; null makes it a root.
     void SetParent(SceneObject* parent, Keep keep = Keep::World);
     /// The live list, in drawing order: copy it before a loop that adds, moves or reorders children.
@@ -71,12 +73,14 @@ public:
     void SetAsLastSibling();
     /// True also for the object itself.
     bool IsUnder(const SceneObject& ancestor) const;
-    /// A descendant by its path from here ("Lid/Knob"), active or not.
+    /// An object by its path from here ("Lid/Knob", "../Key"), active or not.
     SceneObject* Find(std::string_view path) const;
     /// Every descendant whose path ends with `path` ("Knob", "Lid/Knob"), in hierarchy order.
     std::vector<SceneObject*> FindAllEndingWith(std::string_view path) const;
     /// The scene that it is unloaded with; empty when it is kept across loads.
     const std::string& SceneName() const;
+    /// The template whose dormant root this is, if it is one.
+    const Template* PrototypeOf() const { return m_prototypeOf; }
 
     /// On an active object, the create and enable hooks run inside this call.
     template <class T>
@@ -132,14 +136,13 @@ private:
     }
     Object* FindComponent(Reader::Filter filter, Reach reach, Inactive inactive) const;
     std::vector<Object*> FindComponents(Reader::Filter filter, Reach reach, Inactive inactive) const;
-    /// Adds matches to `found`, and gives true as soon as it holds `limit` of them.
-    bool Collect(Reader::Filter filter, Reach reach, Inactive inactive, std::size_t limit,
-                 std::vector<Object*>& found) const;
+    void Collect(Reader::Filter filter, Reach reach, Inactive inactive, std::vector<Object*>& found) const;
 
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     /// Takes the object out of its parent, which owned it.
     std::unique_ptr<SceneObject> Detach();
     Component& Attach(std::unique_ptr<Component> component);
+    void Discard(Component& component);
     /// Brings the subtree's effective flags in line with the tree, then runs the hooks that this calls for.
     void RefreshActive();
     void MarkActive(std::vector<Ref<Component>>& changed);

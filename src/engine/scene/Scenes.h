@@ -36,6 +36,8 @@ enum class SceneMode { Additive, Single };
 namespace Scenes {
 
 bool Exists(std::string_view name);
+/// A dormant copy, to look at: the roots are the result's children, and no hook runs. Throws a `ContentError`.
+std::unique_ptr<SceneObject> Build(std::string_view name);
 /// The objects appear in the next frame. A missing or broken scene throws a `ContentError`.
 void Load(std::string_view name, SceneMode mode = SceneMode::Additive);
 /// A missing scene throws; a broken one is logged, and its request is done without completing.
@@ -62,7 +64,8 @@ SceneObject* Find(std::string_view path, Inactive inactive = Inactive::Skip);
 template <class T>
 T* FindComponent(Inactive inactive = Inactive::Skip) {
     for (SceneObject* root : AllRoots()) {
-        if (T* found = root->GetComponentInChildren<T>(inactive)) {
+        const bool isSearched = root->IsActive() || inactive == Inactive::Include;
+        if (T* found = isSearched ? root->GetComponentInChildren<T>(inactive) : nullptr) {
             return found;
         }
     }
@@ -73,8 +76,9 @@ template <class T>
 std::vector<T*> FindComponents(Inactive inactive = Inactive::Skip) {
     std::vector<T*> found;
     for (SceneObject* root : AllRoots()) {
-        const std::vector<T*> under = root->GetComponentsInChildren<T>(inactive);
-        found.insert(found.end(), under.begin(), under.end());
+        if (root->IsActive() || inactive == Inactive::Include) {
+            std::ranges::copy(root->GetComponentsInChildren<T>(inactive), std::back_inserter(found));
+        }
     }
     return found;
 }

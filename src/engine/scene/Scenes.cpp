@@ -1,0 +1,203 @@
+#include "engine/scene/Scenes.h"
+
+#include <deque>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+constexpr float PROGRESS_WHEN_BUILT = 0.9f;
+
+std::string FileOf(std::string_view name) { return fmt::format("Scenes/{}.scene.json", name); }
+
+Path Locate(std::string_view name) {
+    const std::optional<Path> file = Resources::FindFile(FileOf(name));
+    if (!file) {
+        throw ContentError(fmt::format("There is no scene \"{}\"", name));
+    }
+    return *file;
+}
+
+}  // namespace
+
+/// Takes scenes through their steps in and out of the world.
+class SceneLoader : public System {
+public:
+    static SceneLoader& Get() { return Runtime::Service<SceneLoader>(); }
+
+    /// `holder` is null when the scene is still to be built.
+    std::shared_ptr<SceneRequest> Begin(std::string_view name, SceneMode mode, std::unique_ptr<SceneObject> holder) {
+        m_loads.push_back({std::string(name), mode, std::move(holder), std::make_shared<SceneRequest>()});
+        return m_loads.back().request;
+    }
+
+    bool IsLoading(std::string_view name) const {
+        return std::ranges::any_of(m_loads, [&](const Load& load) { return load.name == name && !load.IsOver(); });
+    }
+
+    std::shared_ptr<SceneRequest> Unload(std::string_view name) {
+        const auto pending =
+            std::ranges::find_if(m_loads, [&](const Load& load) { return load.name == name && !load.IsOver(); });
+        const auto& scenes = World::Get().SceneHolders();
+        const auto loaded = std::find_if(scenes.begin() + 1, scenes.end(), [&](const auto& scene) {
+            return scene->Name() == name && !scene->IsDoomed();
+        });
+        if (loaded != scenes.end()) {
+            (*loaded)->Destroy();
+        } else if (pending != m_loads.end()) {
+            pending->request->m_isDone = true;
+        } else {
+            return nullptr;
+        }
+        auto request = std::make_shared<SceneRequest>();
+        Runtime::Post([request] { Complete(*request); });
+        return request;
+    }
+
+    void OnPhase(Phase phase) override {
+        if (phase == Phase::Background) {
+            // A deque keeps each load in place while the hooks that it runs begin others.
+            for (std::size_t i = 0, count = m_loads.size(); i < count; ++i) {
+                Advance(m_loads[i]);
+            }
+            std::erase_if(m_loads, [](const Load& load) { return load.IsOver(); });
+        } else if (phase == Phase::Triggers) {  // The first phase after the start hooks.
+            for (const auto& [holder, request] : std::exchange(m_starting, {})) {
+                if (holder && !holder->IsDoomed()) {
+                    Complete(*request);
+                }
+                request->m_isDone = true;
+            }
+        }
+    }
+
+    void OnShutdown() override {
+        m_loads.clear();
+        m_starting.clear();
+    }
+
+    Event<const std::string&> Loaded;
+
+private:
+    struct Load {
+        std::string name;
+        SceneMode mode;
+        std::unique_ptr<SceneObject> holder;
+        std::shared_ptr<SceneRequest> request;
+        bool isActivated = false;
+
+        bool IsOver() const { return isActivated || request->IsDone(); }
+    };
+
+    static void Complete(SceneRequest& request) {
+        request.m_progress = 1;
+        request.m_isDone = true;
+        RunLogged(nullptr, [&] { request.Completed.Invoke(); });
+    }
+
+    void Advance(Load& load) {
+        if (load.IsOver()) {
+            return;
+        }
+        if (!load.holder) {
+            RunLogged(nullptr, [&] { load.holder = Scenes::Build(load.name); });
+            load.request->m_progress = PROGRESS_WHEN_BUILT;
+            load.request->m_isDone = !load.holder;
+        } else if (load.request->IsActivationAllowed()) {
+            Activate(load);
+        }
+    }
+
+    void Activate(Load& load) {
+        if (load.mode == SceneMode::Single) {
+            for (const std::string& other : Scenes::LoadedNames()) {
+                Unload(other);
+            }
+        }
+        load.isActivated = true;
+        m_starting.emplace_back(load.holder.get(), load.request);
+        World::Get().AddScene(std::move(load.holder));
+        RunLogged(nullptr, [&] { Loaded.Invoke(load.name); });
+    }
+
+    std::deque<Load> m_loads;
+    std::vector<std::pair<Ref<SceneObject>, std::shared_ptr<SceneRequest>>> m_starting;
+};
+
+namespace Scenes {
+
+bool Exists(std::string_view name) { return Resources::FindFile(FileOf(name)).has_value(); }
+
+std::unique_ptr<SceneObject> Build(std::string_view name) {
+    Json description;
+    Reader(FileOf(name)).At({}, [&] { description = Json::Parse(Files::Read(Locate(name)).value_or("")); });
+    return ObjectBuilder::BuildScene(description, FileOf(name), std::string(name));
+}
+
+void Load(std::string_view name, SceneMode mode) { SceneLoader::Get().Begin(name, mode, Build(name)); }
+
+std::shared_ptr<SceneRequest> LoadInBackground(std::string_view name, SceneMode mode) {
+    Locate(name);
+    return SceneLoader::Get().Begin(name, mode, nullptr);
+}
+
+std::shared_ptr<SceneRequest> Unload(std::string_view name) { return SceneLoader::Get().Unload(name); }
+
+bool IsLoaded(std::string_view name) { return std::ranges::count(LoadedNames(), name) > 0; }
+
+bool IsLoading(std::string_view name) { return SceneLoader::Get().IsLoading(name); }
+
+std::vector<std::string> LoadedNames() {
+    std::vector<std::string> names;
+    for (const auto& scene : World::Get().SceneHolders()) {
+        if (!scene->Name().empty() && !scene->IsDoomed()) {
+            names.push_back(scene->Name());
+        }
+    }
+    return names;
+}
+
+Event<const std::string&>& Loaded() { return SceneLoader::Get().Loaded; }
+
+std::vector<SceneObject*> Roots(std::string_view name) {
+    const SceneObject* holder = World::Get().FindScene(name);
+    return holder ? holder->Children() : std::vector<SceneObject*>();
+}
+
+std::vector<SceneObject*> AllRoots() {
+    std::vector<SceneObject*> roots;
+    for (const auto& scene : World::Get().SceneHolders()) {
+        roots.insert(roots.end(), scene->Children().begin(), scene->Children().end());
+    }
+    return roots;
+}
+
+void KeepAcrossLoads(SceneObject& object) {
+    if (object.Parent()) {
+        KeepAcrossLoads(*object.Parent());
+    } else {
+        object.SetParent(World::Get().FindScene(""), Keep::Local);
+    }
+}
+
+SceneObject* Find(std::string_view path, Inactive inactive) {
+    for (const auto& scene : World::Get().SceneHolders()) {
+        for (SceneObject* object : scene->FindAllEndingWith(path)) {
+            if (object->IsActive() || inactive == Inactive::Include) {
+                return object;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void NotifyPause(bool isPaused) { World::Get().NotifyPause(isPaused); }
+
+void NotifyFocus(bool hasFocus) { World::Get().NotifyFocus(hasFocus); }
+
+}  // namespace Scenes
+}  // namespace Engine
