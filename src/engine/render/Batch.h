@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/gl/DrawCall.h"
-
 #include <vector>
+
+#include "engine/render/gl/DrawCall.h"
 
 namespace Engine {
 

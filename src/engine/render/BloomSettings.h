@@ -35,8 +35,8 @@ public:
 
     bool VignetteExpanded = true;
     bool EnableVignette = false;
-    float VignetteBeginRadius = 0.7f;   ///< 0 is the centre, and 1 the middle of an edge.
-    float VignetteExpandRadius = 0.8f;  ///< How much farther out it reaches full strength.
+    float VignetteBeginRadius = 0.7f;      ///< 0 is the centre, and 1 the middle of an edge.
+    float VignetteExpandRadius = 0.8f;     ///< How much farther out it reaches full strength.
     Color VignetteColor = Color::Black();  ///< Its alpha is that strength.
 
     bool BrightnessContrastExpanded = true;

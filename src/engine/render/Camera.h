@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
-
-#include <memory>
-#include <vector>
 
 namespace Engine {
 

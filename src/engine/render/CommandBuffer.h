@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/render/Picture.h"
-#include "engine/render/Vertex.h"
-
 #include <cstdint>
 #include <memory>
 #include <span>
+
+#include "engine/render/Picture.h"
+#include "engine/render/Vertex.h"
 
 namespace Engine {
 
@@ -44,11 +44,10 @@ public:
     void Clear(Color color);
 
     /// Every four vertices are a quad: bottom left, top left, top right, bottom right.
-    void DrawQuads(std::span<const Vertex> vertices, const DrawState& state,
-                   const Mat4& toWorld = Mat4(1));
+    void DrawQuads(std::span<const Vertex> vertices, const DrawState& state, const Mat4& toWorld = Mat4(1));
     /// Every three indices are a triangle. Both sides are drawn.
-    void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                       const DrawState& state, const Mat4& toWorld = Mat4(1));
+    void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const DrawState& state,
+                       const Mat4& toWorld = Mat4(1));
 
     /// Until the matching pop, draws only inside the rectangle's upright bounds on the target.
     /// Clips nest and are nearly free. A rotated rectangle needs a mask.
@@ -57,8 +56,7 @@ public:
 
     /// Until the matching pop, draws only where these quads' texture is at least half opaque
     /// (all of them without a texture). The quads themselves are not shown. Masks nest.
-    void PushMask(std::span<const Vertex> quads, const Texture* texture,
-                  const Mat4& toWorld = Mat4(1));
+    void PushMask(std::span<const Vertex> quads, const Texture* texture, const Mat4& toWorld = Mat4(1));
     void PopMask();
     /// Pops every clip and mask.
     void Reset();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
-
 #include <vector>
+
+#include "engine/render/Drawable.h"
 
 namespace Engine {
 

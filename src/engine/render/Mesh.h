@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
-#include "engine/render/Vertex.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Vertex.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Texture2D.h"
-
 #include <array>
+
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 

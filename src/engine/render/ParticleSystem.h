@@ -1,10 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/ParticleShape.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ContentEvent.h"
-
-#include <span>
 
 namespace Engine {
 

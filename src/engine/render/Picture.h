@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 

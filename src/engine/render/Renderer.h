@@ -11,7 +11,7 @@ struct DrawState;
 /// A component that cameras draw while it is enabled, sorted among the canvases.
 class Renderer : public Component, public Drawable {
 public:
-    int SortingLayerId = 0;  ///< See SortingLayers. Content gives the name, as "SortingLayer".
+    int SortingLayerId = 0;  ///< See SortingLayers. Content gives the name, as "sortingLayer".
     int SortingOrder = 0;
     /// This renderer's own values for its material's properties.
     PropertyBlock Overrides;

@@ -7,7 +7,7 @@ namespace Engine {
 /// A rectangle of a texture with a pivot, a scale and a border for slicing.
 ///
 /// A PNG resource loads as a sprite of the whole picture. `X.sprite.json` beside it may give
-/// "Pivot", "Border" and "PixelsPerUnit".
+/// "pivot", "border" and "pixelsPerUnit".
 class Sprite : public Asset {
 public:
     static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/Asset.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/render/Picture.h"
-
-#include <memory>
 
 namespace Engine {
 

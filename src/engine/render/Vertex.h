@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <array>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 
@@ -24,7 +24,6 @@ struct Vertex {
 using Quad = std::array<Vertex, 4>;
 
 /// A rectangle in the plane z = 0 that shows the part `uv` of a texture.
-Quad MakeQuad(const Rect& rect, const Rect& uv = Rect(0, 0, 1, 1),
-              Color32 tint = Color32(255, 255, 255, 255));
+Quad MakeQuad(const Rect& rect, const Rect& uv = Rect(0, 0, 1, 1), Color32 tint = Color32(255, 255, 255, 255));
 
 }  // namespace Engine

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/render/Picture.h"
-
-#include <string>
 
 union SDL_Event;
 

@@ -1,0 +1,190 @@
+#include "engine/render/Batch.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/render/Blur.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderPasses.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t QUAD_CORNERS = 4;
+/// In pixels: positions that differ by less than this look the same.
+constexpr float TOLERANCE = 0.02f;
+
+bool IsNear(Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(TOLERANCE))); }
+
+/// Whether the four corners, in a quad's order, make an upright rectangle.
+bool IsUpright(Vec2 bottomLeft, Vec2 topLeft, Vec2 topRight, Vec2 bottomRight) {
+    return IsNear(topLeft, Vec2(bottomLeft.x, topRight.y)) && IsNear(bottomRight, Vec2(topRight.x, bottomLeft.y));
+}
+
+Vec2 MinOf(const PixelRect& rect) { return Vec2(rect.X, rect.Y); }
+
+Vec2 MaxOf(const PixelRect& rect) { return Vec2(rect.X + rect.Width, rect.Y + rect.Height); }
+
+/// The whole pixels of `limit` that the box between two corners touches.
+PixelRect Enclose(Vec2 a, Vec2 b, const PixelRect& limit) {
+    const glm::ivec2 low(glm::floor(glm::clamp(glm::min(a, b), MinOf(limit), MaxOf(limit))));
+    const glm::ivec2 high(glm::ceil(glm::clamp(glm::max(a, b), MinOf(limit), MaxOf(limit))));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+Batch::Batch(const DrawState& state, const PixelRect& viewport)
+    : m_state(state),
+      m_shader(state.Surface->GetShader().get()),
+      m_mainTexture(&ResolveTexture(state, Material::MAIN_TEXTURE)),
+      m_viewport(viewport) {
+    m_shader->Compile();
+}
+
+void Batch::AddQuads(std::span<const Vertex> vertices, const Mat4& toClip) {
+    const bool drawsWithoutAlpha =
+        m_shader->GetOptions().Backdrop || m_shader->GetOptions().Blend == BlendMode::Replace;
+    for (; vertices.size() >= QUAD_CORNERS; vertices = vertices.subspan(QUAD_CORNERS)) {
+        const auto quad = vertices.first(QUAD_CORNERS);
+        if (!drawsWithoutAlpha && std::ranges::all_of(quad, [](const Vertex& corner) { return corner.Tint.a == 0; })) {
+            continue;
+        }
+        const auto first = static_cast<std::uint32_t>(m_vertices.size());
+        m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        MeasureQuad(Append(quad, toClip));
+    }
+}
+
+void Batch::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& toClip) {
+    if (std::ranges::any_of(indices, [&](std::uint32_t index) { return index >= vertices.size(); })) {
+        throw std::out_of_range("A triangle names a vertex that does not exist");
+    }
+    const auto first = static_cast<std::uint32_t>(m_vertices.size());
+    for (const std::uint32_t index : indices.first(indices.size() - indices.size() % 3)) {
+        m_indices.push_back(first + index);
+    }
+    m_bounds = m_bounds.Union(BoundsOf(Append(vertices, toClip)));
+    m_isPixelAligned = false;
+}
+
+void Batch::Draw(const Destination& destination) const {
+    DrawCall call;
+    call.Vertices = m_vertices;
+    call.Indices = m_indices;
+    call.Program = &m_shader->Program();
+    call.State = m_state;
+    call.Viewport = m_viewport;
+    call.Scissor = m_bounds.Intersection(destination.Clip);
+    call.MaskDepth = destination.MaskDepth;
+    call.Step = destination.Step;
+    if (m_indices.empty() || call.Scissor.IsEmpty()) {
+        return;
+    }
+    if (call.Step != MaskStep::Test) {
+        call.Execute(destination.Target.Gpu());
+        return;
+    }
+
+    const Shader::Options& options = m_shader->GetOptions();
+    if (options.Backdrop) {
+        BlurBackdrop(call, destination.Target);
+    }
+    const PropertyBlock extras = ShaderPasses::Prepare(m_state);
+    const bool isOpaque = m_hasFullAlpha && ShaderPasses::IsOpaque(m_state);
+    call.Extras = &extras;
+    call.Blend = isOpaque && options.Blend == BlendMode::Alpha ? BlendMode::Replace : options.Blend;
+    call.IsPixelAligned = m_isPixelAligned && options.KeepsAlpha;
+
+    GpuTexture& target = destination.Target.Gpu();
+    const bool replaces = call.Blend == BlendMode::Replace;
+    if (replaces && isOpaque && m_coversViewport && call.MaskDepth == 0 && call.Scissor == target.Area()) {
+        target.NoteReplaced(true);
+    } else {
+        target.NoteDrawn(call.Scissor, replaces ? isOpaque : call.Blend != BlendMode::Erase);
+    }
+    call.Execute(target);
+}
+
+std::span<const ClipVertex> Batch::Append(std::span<const Vertex> vertices, const Mat4& toClip) {
+    for (const Vertex& vertex : vertices) {
+        m_vertices.push_back({toClip * Vec4(vertex.Position, 1), vertex.Uv, vertex.Tint, vertex.Uv2, vertex.Uv3});
+        m_hasFullAlpha = m_hasFullAlpha && vertex.Tint.a == 255;
+    }
+    return std::span(m_vertices).last(vertices.size());
+}
+
+void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
+    const bool isFlatInView = std::ranges::all_of(corners, [&](const ClipVertex& corner) {
+        return corner.Position.w == corners[0].Position.w && std::abs(corner.Position.z) < corner.Position.w;
+    });
+    const auto pixel = [&](int corner) { return ToPixels(corners[corner]); };
+    const auto texel = [&](int corner) { return corners[corner].Uv * m_mainTexture->Size(); };
+    PixelRect bounds = BoundsOf(corners);
+    if (!isFlatInView || !IsUpright(pixel(0), pixel(1), pixel(2), pixel(3)) ||
+        !IsUpright(texel(0), texel(1), texel(2), texel(3))) {
+        m_bounds = m_bounds.Union(bounds);
+        m_isPixelAligned = false;
+        return;
+    }
+
+    const Vec2 pixelSpan = pixel(2) - pixel(0);
+    const Vec2 texelSpan = texel(2) - texel(0);
+    const Vec2 shift = pixel(0) - texel(0);
+    m_isPixelAligned = m_isPixelAligned && IsNear(pixelSpan, texelSpan) && IsNear(shift, glm::round(shift));
+    m_coversViewport = m_coversViewport || (glm::all(glm::lessThan(pixel(0), MinOf(m_viewport) + TOLERANCE)) &&
+                                            glm::all(glm::greaterThan(pixel(2), MaxOf(m_viewport) - TOLERANCE)));
+
+    // A layer texture is often nearly empty: draw only the part of the quad that shows something.
+    const PixelRect used = m_mainTexture->UsedArea();
+    const bool canCrop = ShaderPasses::IsLocal(*m_shader) && m_mainTexture->Wrap() == WrapMode::Clamp &&
+                         texel(0) == Vec2(0) && texelSpan == m_mainTexture->Size();
+    if (canCrop && used.IsEmpty()) {
+        return;
+    }
+    if (canCrop) {
+        const auto toPixel = [&](Vec2 point) { return pixel(0) + point / texelSpan * pixelSpan; };
+        const float filterReach = 1;
+        bounds = Enclose(toPixel(MinOf(used) - filterReach), toPixel(MaxOf(used) + filterReach), bounds);
+    }
+    m_bounds = m_bounds.Union(bounds);
+}
+
+PixelRect Batch::BoundsOf(std::span<const ClipVertex> vertices) const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const ClipVertex& vertex : vertices) {
+        const Vec2 point = ToPixels(vertex);
+        const bool isInFront = vertex.Position.w > 0 && std::isfinite(point.x + point.y);
+        if (!isInFront) {
+            return m_viewport;
+        }
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return vertices.empty() ? PixelRect{} : Enclose(low, high, m_viewport);
+}
+
+Vec2 Batch::ToPixels(const ClipVertex& vertex) const {
+    return glm::mix(MinOf(m_viewport), MaxOf(m_viewport), Vec2(vertex.Position) / vertex.Position.w * 0.5f + 0.5f);
+}
+
+void Batch::BlurBackdrop(DrawCall call, RenderTexture& target) const {
+    const float radius = ShaderPasses::RadiusOf(*m_shader->GetOptions().Backdrop, m_state);
+    if (radius <= 0 || target.UsedArea().IsEmpty()) {
+        return;
+    }
+    const auto blurred = Blur::Reduced(target, radius);
+    const Material& backdrop = *BuiltinShaders::MaterialOf(BuiltinShaders::BACKDROP);
+    call.State = {blurred.get(), &backdrop};
+    call.Program = &backdrop.GetShader()->Program();
+    call.CrossFade = Blur::Share(radius);
+    target.Gpu().NoteDrawn(call.Scissor, true);
+    call.Execute(target.Gpu());
+}
+
+}  // namespace Engine

@@ -1,0 +1,108 @@
+#include "engine/render/RenderTexture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace Engine {
+namespace {
+
+/// More than a frame with every effect needs.
+constexpr size_t MAX_POOLED_TEXTURES = 24;
+
+/// A texture is free while the pool alone holds it.
+struct TemporaryPool {
+    std::vector<std::shared_ptr<RenderTexture>> Textures;
+};
+
+bool IsFree(const std::shared_ptr<RenderTexture>& texture) { return texture.use_count() == 1; }
+
+void Unpremultiply(Color32& pixel) {
+    if (pixel.a == 255) {
+        return;
+    }
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+        *channel = pixel.a == 0 ? 0 : std::min((*channel * 255 + pixel.a / 2) / pixel.a, 255);
+    }
+}
+
+}  // namespace
+
+REGISTER_TYPE(RenderTexture, Texture);
+
+void RenderTexture::Reflect(TypeBuilder<RenderTexture>& type) {
+    type.Field("width", &RenderTexture::m_width).Field("height", &RenderTexture::m_height);
+}
+
+RenderTexture::RenderTexture(int width, int height) : m_width(width), m_height(height) { RequireValidSize(); }
+
+void RenderTexture::OnLoaded() { RequireValidSize(); }
+
+void RenderTexture::RequireValidSize() const {
+    if (m_width < 1 || m_height < 1) {
+        throw std::invalid_argument(fmt::format("A render texture cannot be {}x{}", m_width, m_height));
+    }
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
+    auto& pool = Runtime::Service<TemporaryPool>().Textures;
+    for (const auto& texture : pool) {
+        if (IsFree(texture) && texture->Width() == width && texture->Height() == height) {
+            texture->SetFilter(FilterMode::Bilinear);
+            texture->SetWrap(WrapMode::Clamp);
+            return texture;
+        }
+    }
+    if (pool.size() >= MAX_POOLED_TEXTURES) {
+        std::erase_if(pool, IsFree);
+    }
+    return pool.emplace_back(std::make_shared<RenderTexture>(width, height));
+}
+
+void RenderTexture::Clear(Color color) {
+    RenderPipeline::Get().CatchUp(*this);
+    if (m_gpu || color.a > 0) {
+        Gpu().Clear(color);
+    }
+}
+
+void RenderTexture::Release() { m_gpu.reset(); }
+
+std::shared_ptr<RenderTexture> RenderTexture::Clone() const {
+    auto copy = std::make_shared<RenderTexture>(m_width, m_height);
+    copy->SetFilter(Filter());
+    copy->SetWrap(Wrap());
+    Graphics::Blit(*this, *copy);
+    return copy;
+}
+
+Picture RenderTexture::Read(const PixelRect& area) const {
+    RenderPipeline::Get().CatchUp(*this);
+    const PixelRect inside = area.Intersection(Area());
+    if (inside.Intersection(UsedArea()).IsEmpty()) {
+        return Picture(inside.Width, inside.Height);
+    }
+    Picture picture = Gpu().Download(inside);
+    std::ranges::for_each(picture.Pixels, Unpremultiply);
+    return picture;
+}
+
+bool RenderTexture::IsOpaque() const { return m_gpu && m_gpu->IsOpaque(); }
+
+PixelRect RenderTexture::UsedArea() const { return m_gpu ? m_gpu->UsedArea() : PixelRect{}; }
+
+GpuTexture& RenderTexture::Gpu() const {
+    if (!m_gpu) {
+        m_gpu = std::make_unique<GpuTexture>(m_width, m_height);
+    }
+    return *m_gpu;
+}
+
+}  // namespace Engine

@@ -1,0 +1,167 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/assets/Resources.h"
+#include "engine/render/PictureSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::uint8_t FULL_ALPHA = 255;
+
+int WrapIndex(int index, int size, WrapMode wrap) {
+    return wrap == WrapMode::Repeat ? (index % size + size) % size : std::clamp(index, 0, size - 1);
+}
+
+void RequireInside(const PixelRect& area, const Texture& texture) {
+    if (!texture.Area().Contains(area)) {
+        throw std::out_of_range("The area reaches outside the texture");
+    }
+}
+
+std::shared_ptr<Asset> LoadTexture(const Path& file, const std::string& resourcePath) {
+    const PictureSettings settings = PictureSettings::Of(resourcePath);
+    auto texture = std::make_shared<Texture2D>(Picture::Load(file));
+    texture->SetFilter(settings.Filter);
+    texture->SetWrap(settings.Wrap);
+    return texture;
+}
+
+}  // namespace
+
+REGISTER_TYPE(Texture2D, Texture);
+REGISTER_LOADER(Texture2D, ".png", LoadTexture);
+REGISTER_LOADER(Texture2D, ".jpg", LoadTexture);
+
+Texture2D::Texture2D(int width, int height, TextureFormat format) : m_format(format) { Resize(width, height); }
+
+Texture2D::Texture2D(Picture picture) { SetPicture(std::move(picture)); }
+
+const std::shared_ptr<Texture2D>& Texture2D::White() {
+    static const auto WHITE = std::make_shared<Texture2D>(Picture(1, 1, Color32(255, 255, 255, 255)));
+    return WHITE;
+}
+
+void Texture2D::Resize(int width, int height) { SetPicture(Picture(width, height)); }
+
+Color Texture2D::GetPixel(int x, int y) const {
+    return m_picture.At(WrapIndex(x, Width(), Wrap()), WrapIndex(y, Height(), Wrap())).ToColor();
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    const Vec2 texel = Vec2(u, v) * Size() - 0.5f;
+    const Vec2 corner = glm::floor(texel);
+    const Vec2 share = texel - corner;
+    const int x = static_cast<int>(corner.x);
+    const int y = static_cast<int>(corner.y);
+    const Color below = Lerp(GetPixel(x, y), GetPixel(x + 1, y), share.x);
+    const Color above = Lerp(GetPixel(x, y + 1), GetPixel(x + 1, y + 1), share.x);
+    return Lerp(below, above, share.y);
+}
+
+std::vector<Color32> Texture2D::GetPixels32(const PixelRect& area) const {
+    RequireInside(area, *this);
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<size_t>(area.Width) * area.Height);
+    for (int y = area.Y; y < area.Y + area.Height; ++y) {
+        const Color32* row = &m_picture.At(area.X, y);
+        pixels.insert(pixels.end(), row, row + area.Width);
+    }
+    return pixels;
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    const PixelRect pixel{x, y, 1, 1};
+    if (Area().Contains(pixel)) {
+        m_picture.At(x, y) = Color32::From(color);
+        MarkChanged(pixel);
+    }
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> pixels) { SetPixels32(Area(), pixels); }
+
+void Texture2D::SetPixels32(const PixelRect& area, std::span<const Color32> pixels) {
+    if (area.IsEmpty()) {
+        return;
+    }
+    RequireInside(area, *this);
+    if (pixels.size() != static_cast<size_t>(area.Width) * area.Height) {
+        throw std::invalid_argument("The number of pixels does not match the area");
+    }
+    for (int row = 0; row < area.Height; ++row) {
+        std::ranges::copy(pixels.subspan(static_cast<size_t>(row) * area.Width, area.Width),
+                          &m_picture.At(area.X, area.Y + row));
+    }
+    MarkChanged(area);
+}
+
+void Texture2D::Fill(Color32 color) {
+    std::ranges::fill(m_picture.Pixels, color);
+    MarkChanged(Area());
+}
+
+void Texture2D::SetPicture(Picture picture) {
+    if (picture.Pixels.empty()) {
+        throw std::invalid_argument("A texture needs at least one pixel");
+    }
+    if (picture.Width != Width() || picture.Height != Height()) {
+        m_gpu.reset();
+    }
+    m_picture = std::move(picture);
+    m_changedArea = {};
+    MarkChanged(Area());
+}
+
+void Texture2D::ReadPixels(const RenderTexture& source, const PixelRect& area, int x, int y) {
+    const int shiftX = x - area.X;
+    const int shiftY = y - area.Y;
+    const PixelRect from = area.Intersection(source.Area()).Intersection({-shiftX, -shiftY, Width(), Height()});
+    SetPixels32({from.X + shiftX, from.Y + shiftY, from.Width, from.Height}, source.Read(from).Pixels);
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    auto picture = Picture::Decode(bytes);
+    if (picture) {
+        SetPicture(std::move(*picture));
+    }
+    return picture.has_value();
+}
+
+bool Texture2D::IsOpaque() const {
+    if (!m_isOpaque) {
+        m_isOpaque = m_format == TextureFormat::RGB24 ||
+                     std::ranges::all_of(m_picture.Pixels, [](Color32 pixel) { return pixel.a == FULL_ALPHA; });
+    }
+    return *m_isOpaque;
+}
+
+GpuTexture& Texture2D::Gpu() const {
+    if (!m_gpu) {
+        m_gpu = std::make_unique<GpuTexture>(Width(), Height());
+    }
+    if (!m_changedArea.IsEmpty()) {
+        m_gpu->Upload(m_picture, m_changedArea, IsOpaque());
+        m_changedArea = {};
+    }
+    return *m_gpu;
+}
+
+void Texture2D::MarkChanged(const PixelRect& area) {
+    m_changedArea = m_changedArea.Union(area);
+    m_isOpaque.reset();
+    if (m_format != TextureFormat::RGB24) {
+        return;
+    }
+    for (int y = area.Y; y < area.Y + area.Height; ++y) {
+        for (Color32& pixel : std::span(&m_picture.At(area.X, y), area.Width)) {
+            pixel.a = FULL_ALPHA;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,152 @@
+#include "engine/render/gl/GpuTexture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/GlContext.h"
+
+namespace Engine {
+namespace {
+
+Color32 Premultiplied(Color32 color) {
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    return Color32(scale(color.r), scale(color.g), scale(color.b), color.a);
+}
+
+void ClearBoundTarget(Color color) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(int width, int height) : m_area{0, 0, width, height}, m_waitingClear(Color(0, 0, 0, 0)) {
+    GlContext::Require();
+    glGenTextures(1, &m_texture);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+GpuTexture::~GpuTexture() {
+    if (GlContext::Exists()) {
+        glDeleteFramebuffers(1, &m_framebuffer);
+        glDeleteRenderbuffers(1, &m_stencil);
+        glDeleteTextures(1, &m_texture);
+    }
+}
+
+void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOpaque) {
+    m_waitingClear.reset();
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    const auto send = [&](const Color32* pixels, int rowLength) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    };
+    if (isOpaque) {
+        send(&picture.At(area.X, area.Y), picture.Width);
+        return;
+    }
+    Picture converted(area.Width, area.Height);
+    for (int y = 0; y < area.Height; ++y) {
+        for (int x = 0; x < area.Width; ++x) {
+            converted.At(x, y) = Premultiplied(picture.At(area.X + x, area.Y + y));
+        }
+    }
+    send(converted.Pixels.data(), area.Width);
+}
+
+Picture GpuTexture::Download(const PixelRect& area) {
+    Picture picture(area.Width, area.Height);
+    BindAsTarget();
+    glReadPixels(area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    return picture;
+}
+
+void GpuTexture::Clear(Color color) {
+    const bool isTransparent = color.a <= 0;
+    if (isTransparent && m_usedArea.IsEmpty()) {
+        return;
+    }
+    m_waitingClear = color;
+    m_usedArea = isTransparent ? PixelRect{} : m_area;
+    m_isOpaque = color.a >= 1;
+}
+
+void GpuTexture::Clear(Color color, const PixelRect& area) {
+    if (area.Contains(m_area)) {
+        Clear(color);
+        return;
+    }
+    BindAsTarget();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.X, area.Y, area.Width, area.Height);
+    ClearBoundTarget(color);
+    NoteDrawn(area, color.a >= 1);
+}
+
+void GpuTexture::NoteReplaced(bool isOpaque) {
+    m_waitingClear.reset();
+    m_usedArea = m_area;
+    m_isOpaque = isOpaque;
+}
+
+void GpuTexture::NoteDrawn(const PixelRect& area, bool keepsOpacity) {
+    m_usedArea = m_usedArea.Union(area.Intersection(m_area));
+    m_isOpaque = m_isOpaque && keepsOpacity;
+}
+
+void GpuTexture::BindAsSource(int unit, FilterMode filter, WrapMode wrap) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    if (filter != m_filter) {
+        m_filter = filter;
+        const GLint mode = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+    }
+    if (wrap != m_wrap) {
+        m_wrap = wrap;
+        const GLint mode = wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+    }
+}
+
+void GpuTexture::BindAsTarget() {
+    const bool isNew = m_framebuffer == 0;
+    if (isNew) {
+        glGenFramebuffers(1, &m_framebuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    if (isNew) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+    }
+    if (m_waitingClear) {
+        glDisable(GL_SCISSOR_TEST);
+        ClearBoundTarget(*m_waitingClear);
+        m_waitingClear.reset();
+    }
+}
+
+void GpuTexture::RequireStencil() {
+    if (m_stencil != 0) {
+        return;
+    }
+    glGenRenderbuffers(1, &m_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, m_area.Width, m_area.Height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencil);
+    // Once is enough: every mask takes back what it wrote.
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void GpuTexture::Settle() {
+    if (m_waitingClear) {
+        BindAsTarget();
+    }
+}
+
+}  // namespace Engine

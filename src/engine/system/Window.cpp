@@ -1,0 +1,72 @@
+#include "engine/system/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/system/Screen.h"
+
+namespace Engine {
+
+void Window::Open(const std::string& title) {
+    GlContext::OpenWindow(title, Screen::Width(), Screen::Height());
+    m_isOpen = true;
+    Screen::SetFullScreen(Screen::IsFullScreen());
+    Screen::SetKeptAwake(Screen::IsKeptAwake());
+}
+
+void Window::PumpEvents() {
+    SDL_Event event;
+    while (m_isOpen && SDL_PollEvent(&event) != 0) {
+        RunLogged(nullptr, [&] { OnEvent.Invoke(event); });
+    }
+}
+
+void Window::Present() {
+    if (!m_isOpen) {
+        return;
+    }
+    IVec2 size(0);
+    SDL_GL_GetDrawableSize(GlContext::NativeWindow(), &size.x, &size.y);
+    const PixelRect area = FitScreen(Screen::Size(), size);
+
+    RenderPipeline::Get().ScreenTexture().Gpu().BindAsTarget();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (area != PixelRect{0, 0, size.x, size.y}) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), area.X, area.Y, area.X + area.Width,
+                      area.Y + area.Height, GL_COLOR_BUFFER_BIT,
+                      area.Width == Screen::Width() ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(GlContext::NativeWindow());
+}
+
+Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
+    const PixelRect area = FitScreen(Screen::Size(), Size());
+    // A mouse event names a whole point, whose middle is meant.
+    const Vec2 fromBottomLeft(windowPoint.x + 0.5f, Size().y - windowPoint.y - 0.5f);
+    return (fromBottomLeft - Vec2(area.X, area.Y)) / Vec2(area.Width, area.Height) * Screen::Size();
+}
+
+Vec2 Window::Size() const {
+    IVec2 size = Screen::Size();
+    if (m_isOpen) {
+        SDL_GetWindowSize(GlContext::NativeWindow(), &size.x, &size.y);
+    }
+    return size;
+}
+
+PixelRect Window::FitScreen(Vec2 screenSize, Vec2 windowSize) {
+    const Vec2 room = windowSize / screenSize;
+    const IVec2 size = glm::max(glm::round(screenSize * std::min(room.x, room.y)), 1.0f);
+    const IVec2 corner = (IVec2(windowSize) - size) / 2;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace Engine
