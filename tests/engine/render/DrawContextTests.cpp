@@ -1,0 +1,84 @@
+#include "RenderTest.h"
+#include "engine/render/DrawContext.h"
+
+namespace Engine {
+namespace {
+
+class Drawing : public RenderTest {
+protected:
+    static constexpr Rect WHOLE{0, 0, SIDE, SIDE};
+    static constexpr Rect ALL_UV{0, 0, 1, 1};
+
+    static void Fill(DrawContext& context, const Rect& area, Color32 color, const Texture* texture = nullptr) {
+        context.DrawQuads(MakeQuad(area, ALL_UV, color), {texture});
+    }
+
+    RenderTexture m_target{SIDE, SIDE};
+};
+
+TEST_F(Drawing, MasksAndClipsNestAndLeaveNothingBehind) {
+    Picture lowerHalf(1, 2);
+    lowerHalf.At(0, 0) = WHITE;
+    const Texture2D shape(lowerHalf);
+    {
+        DrawContext context(m_target);
+        context.PushMask(MakeQuad(WHOLE), &shape);
+        Fill(context, WHOLE, RED);
+        context.PushMask(MakeQuad({16, 0, 48, 64}), nullptr);
+        context.PushClip({0, 0, 32, 64});
+        Fill(context, WHOLE, GREEN);
+        context.PopClip();
+        context.PopMask();
+        Fill(context, {0, 0, 64, 4}, BLUE);
+    }
+    {
+        DrawContext context(m_target);
+        context.PushMask(MakeQuad({48, 0, 16, 64}), nullptr);
+        Fill(context, WHOLE, WHITE);
+    }
+    const Picture picture = m_target.Read();
+    EXPECT_EQ(picture.At(15, 16), RED);
+    EXPECT_EQ(picture.At(16, 16), GREEN);
+    EXPECT_EQ(picture.At(32, 16), RED);
+    EXPECT_EQ(picture.At(20, 48), NOTHING);
+    EXPECT_EQ(picture.At(4, 2), BLUE);
+    EXPECT_EQ(picture.At(56, 16), WHITE);
+    EXPECT_EQ(picture.At(56, 48), WHITE);
+}
+
+TEST_F(Drawing, ALayerComposesAsIfItWereDrawnDirectlyWithItsAlphaAppliedOnce) {
+    RenderTexture layer(SIDE, SIDE);
+    {
+        DrawContext context(layer);
+        Fill(context, {8, 8, 8, 8}, {255, 255, 255, 128});
+        Fill(context, {40, 40, 8, 8}, RED);
+    }
+    {
+        DrawContext context(m_target);
+        context.Clear(Color::Black());
+        Fill(context, WHOLE, {255, 255, 255, 128}, &layer);
+    }
+    const Picture picture = m_target.Read();
+    EXPECT_THAT(picture.At(8, 8), LooksLike(Color32{64, 64, 64, 255}));
+    EXPECT_THAT(picture.At(47, 47), LooksLike(Color32{128, 0, 0, 255}));
+    EXPECT_EQ(picture.At(48, 48), BLACK);
+}
+
+TEST_F(Drawing, OnlyADrawThatCoversEverythingMakesATargetOpaque) {
+    const auto isOpaqueAfter = [&](const Rect& area, Color32 color, const Rect& clip) {
+        DrawContext context(m_target);
+        context.Clear(Color::Clear());
+        context.PushClip(clip);
+        Fill(context, area, color);
+        context.Flush();
+        return m_target.IsOpaque();
+    };
+    EXPECT_TRUE(isOpaqueAfter(WHOLE, RED, WHOLE));
+    EXPECT_FALSE(isOpaqueAfter(WHOLE, {255, 0, 0, 254}, WHOLE));
+    EXPECT_FALSE(isOpaqueAfter(WHOLE, RED, {0, 0, 63, 64}));
+    EXPECT_FALSE(isOpaqueAfter({0, 0, 64, 63}, RED, WHOLE));
+    EXPECT_EQ(m_target.Read().At(0, 63), NOTHING);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,136 @@
+#include "RenderTest.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Textures = RenderTest;
+using Materials = RenderTest;
+
+constexpr Color32 FAINT_ORANGE{255, 128, 0, 128};
+
+Picture Corners() {
+    Picture picture(2, 2);
+    picture.Pixels = {RED, GREEN, FAINT_ORANGE, NOTHING};
+    return picture;
+}
+
+TEST_F(Textures, PixelsKeepTheirPlaceAndStraightAlphaThroughFileAndDevice) {
+    WritePicture("Art/Corners.png", Corners());
+    const auto texture = Resources::Load<Texture2D>("Art/Corners");
+    texture->SetFilter(FilterMode::Point);
+    RenderTexture target(4, 4);
+    Graphics::Blit(*texture, target);
+
+    Texture2D copy(2, 2);
+    copy.ReadPixels(target, {1, 1, 9, 9});
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_THAT(copy.GetPixels32()[index], LooksLike(Corners().Pixels[index])) << index;
+    }
+
+    texture->SetPixel(1, 1, BLUE.ToColor());
+    Graphics::Blit(*texture, target);
+    EXPECT_EQ(target.Read().At(3, 3), BLUE);
+    EXPECT_EQ(target.Clone()->Read().Pixels, target.Read().Pixels);
+}
+
+TEST_F(Textures, BilinearReadsHaveTexelCentresAtHalfOffsets) {
+    const Texture2D texture(Corners());
+    EXPECT_EQ(texture.GetPixelBilinear(0.25f, 0.25f), RED.ToColor());
+    EXPECT_EQ(texture.GetPixelBilinear(0.5f, 0.25f), (Color{0.5f, 0.5f, 0, 1}));
+    EXPECT_EQ(texture.GetPixelBilinear(1, 0), GREEN.ToColor());
+}
+
+TEST_F(Textures, PicturesThatAreCutShortAreRefused) {
+    const Picture picture(40, 40, GREEN);
+    for (auto bytes : {picture.EncodePng(), picture.EncodeJpeg(100)}) {
+        Texture2D texture(2, 2);
+        ASSERT_TRUE(texture.LoadImage(bytes));
+        EXPECT_THAT(texture.GetPicture().At(39, 39), LooksLike(GREEN));
+        bytes.resize(bytes.size() - 24);
+        EXPECT_FALSE(texture.LoadImage(bytes));
+        WriteAsset("Art/Torn.png", std::string(bytes.begin(), bytes.end()));
+        EXPECT_THAT([] { Resources::Load<Sprite>("Art/Torn"); },
+                    ThrowsMessage<ContentError>(HasSubstr("Art/Torn.png")));
+    }
+}
+
+TEST_F(Textures, ASpriteSharesItsPicturesTextureAndTakesItsSettings) {
+    WritePicture("Art/Sign.png", Picture(200, 100));
+    WriteAsset("Art/Sign.sprite.json", R"({"pivot": [0.5, 0], "pixelsPerUnit": 50, "wrap": "Repeat"})");
+    const auto sprite = Resources::Load<Sprite>("Art/Sign");
+    EXPECT_EQ(sprite->Bounds(), (Rect{-2, 0, 4, 2}));
+    EXPECT_EQ(sprite->GetTexture(), Resources::Load<Texture>("Art/Sign"));
+    EXPECT_EQ(sprite->GetTexture()->Wrap(), WrapMode::Repeat);
+}
+
+TEST_F(Textures, ATemporaryIsReusedOnlyOnceItIsLetGo) {
+    auto first = RenderTexture::GetTemporary(8, 8);
+    const RenderTexture* address = first.get();
+    EXPECT_NE(RenderTexture::GetTemporary(8, 8).get(), address);
+    first.reset();
+    EXPECT_EQ(RenderTexture::GetTemporary(8, 8).get(), address);
+}
+
+TEST_F(Materials, ValuesComeFromOverridesThenTheMaterialThenTheShader) {
+    WriteAsset("Shaders/Test/Mix.glsl", R"(
+        uniform float _Red;
+        uniform float _Green;
+        uniform sampler2D _Blue;
+        #pragma default _Red 1
+        vec4 Shade() { return vec4(_Red, _Green, texture(_Blue, vUv).b, 1.0); })");
+    WritePicture("Art/Black.png", Picture(1, 1, BLACK));
+    WriteAsset("Mix.json", R"({"type": "Material", "shader": "Test/Mix", "values": {"_Blue": "Art/Black"}})");
+    const auto material = Resources::Load<Material>("Mix");
+    EXPECT_TRUE(material->HasProperty("_Green"));
+    EXPECT_FALSE(material->HasProperty("_Color"));
+
+    Camera& camera = MakeCamera();
+    MakeBlock({0, 0, 8, 8}, WHITE).SetMaterial(material);
+    SpriteRenderer& copied = MakeBlock({8, 0, 8, 8}, WHITE);
+    copied.SetMaterial(material);
+    copied.OwnMaterial()->SetFloat("_Red", 0);
+    SpriteRenderer& overridden = MakeBlock({16, 0, 8, 8}, WHITE);
+    overridden.SetMaterial(material);
+    overridden.Overrides.SetFloat("_Green", 1);
+    overridden.Overrides.SetTexture("_Blue", Texture2D::White());
+    Instantiate(overridden).GetTransform().SetPosition({24, 0, 0});
+    camera.Render();
+
+    const Picture picture = camera.TargetTexture->Read();
+    EXPECT_EQ(picture.At(4, 4), RED);
+    EXPECT_EQ(picture.At(12, 4), BLACK);
+    EXPECT_EQ(picture.At(20, 4), WHITE);
+    EXPECT_EQ(picture.At(28, 4), WHITE);
+}
+
+TEST_F(Materials, BrokenOnesAreReportedWithTheirFileAndFault) {
+    WriteAsset("Shaders/Odd.glsl", "\n#pragma blend Sideways\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("shader": "Missing")", "no shader \"Missing\""},
+        {R"("shader": "Odd")", "line 2"},
+        {R"("values": {"_Colour": "#fff"})", "_Colour"},
+        {R"("values": {"_MainTex": "Art/Missing"})", "Art/Missing"},
+    };
+    for (const auto& [members, fault] : cases) {
+        WriteAsset("Broken.json", fmt::format(R"({{"type": "Material", {}}})", members));
+        EXPECT_THAT([] { Resources::Load<Material>("Broken"); },
+                    ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("Broken.json"), HasSubstr(fault))));
+    }
+}
+
+TEST_F(Materials, AShaderThatDoesNotCompileSpoilsOnlyItsOwnRenderer) {
+    Camera& camera = MakeCamera();
+    const auto shader = std::make_shared<Shader>("Typo", "vec4 Shade() { return colour; }");
+    MakeBlock({0, 0, 8, 8}, RED).SetMaterial(std::make_shared<Material>(shader));
+    MakeBlock({8, 0, 8, 8}, GREEN);
+    camera.Render();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Shader Typo")));
+    EXPECT_EQ(camera.TargetTexture->Read().At(12, 4), GREEN);
+}
+
+}  // namespace
+}  // namespace Engine
