@@ -1,0 +1,39 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/GameOptions.h"
+#include "engine/system/Application.h"
+#include "engine/system/Window.h"
+
+namespace {
+
+void Play(const Marlo::GameOptions& options) {
+    Engine::RuntimeOptions runtimeOptions = options.ForRuntime();
+    runtimeOptions.isHeadless = false;
+
+    Engine::Application::CatchQuitSignals();
+    Engine::Runtime runtime(runtimeOptions);
+    options.Apply();
+    Engine::Runtime::Service<Engine::Window>().Open("Marlo");
+    options.LoadFirstScene();
+    Engine::Application::Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App parser("Marlo, a story-driven puzzle adventure.", "marlo");
+    Marlo::GameOptions options;
+    options.AddTo(parser);
+    try {
+        parser.parse(argc, argv);
+        Play(options);
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "marlo: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
