@@ -35,6 +35,7 @@ private:
     std::shared_ptr<bool> m_isAlive = std::make_shared<bool>(true);
 };
 
+std::string FullTypeName(const std::type_info& type);
 /// A class's name without its namespaces.
 std::string ShortTypeName(const std::type_info& type);
 

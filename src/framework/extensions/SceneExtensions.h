@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/Orvin.h"
+
+/// The toolbox's functions for scene objects and transforms.
+namespace Orvin::ExtensionMethods {
+
+SceneObject& AddEmptyChild(SceneObject& parent);
+
+/// A copy of `source` under `parent`. The copy takes the parent's layer; its descendants keep their own.
+SceneObject& AddChild(SceneObject& parent, const SceneObject& source);
+inline SceneObject& AddChild(SceneObject& parent, const Template& source) {
+    return AddChild(parent, source.Prototype());
+}
+template <std::derived_from<Component> T>
+requires(!std::same_as<T, Transform>) T& AddChild(SceneObject& parent, const T& source) {
+    return *AddChild(parent, source.Owner()).template GetComponent<T>();
+}
+/// A copy without a parent.
+inline SceneObject& AddChild(const SceneObject& source) { return Engine::Instantiate(source); }
+template <class T>
+T& AddChild(const SceneObject& source) {
+    return AddChild(source).GetOrAddComponent<T>();
+}
+
+/// Moves `child` under `parent` with its local pose, or with none, and gives it the parent's layer.
+SceneObject& SetChild(Transform& parent, Transform& child, bool resetTransform = false);
+inline SceneObject& AddChild(Transform& parent, Transform& child) { return SetChild(parent, child, true); }
+
+template <class T>
+T& AddOrGetComponent(SceneObject& object) {
+    return object.GetOrAddComponent<T>();
+}
+
+using Engine::Instantiate;
+
+inline void Destroy(SceneObject& object) { object.Destroy(); }
+/// Destroys the component's whole object.
+inline void Destroy(Component& component) { component.Owner().Destroy(); }
+/// Destroys them all and empties the list.
+void Destroy(std::vector<Ref<SceneObject>>& objects);
+void DestroyChild(SceneObject& object);
+inline void DestroyAllChildren(Transform& transform) { DestroyChild(transform.Owner()); }
+inline bool IsDestroyed(const Ref<SceneObject>& object) { return object.IsDestroyed(); }
+
+void SetPositionX(Transform& transform, float value);
+void SetPositionY(Transform& transform, float value);
+void SetPositionZ(Transform& transform, float value);
+void SetLocalPositionX(Transform& transform, float value);
+void SetLocalPositionY(Transform& transform, float value);
+void SetLocalPositionZ(Transform& transform, float value);
+void SetLocalScaleX(Transform& transform, float value);
+void SetLocalScaleY(Transform& transform, float value);
+void SetLocalScaleZ(Transform& transform, float value);
+void SetLocalScaleXY(SceneObject& object, float scale);
+void SetLocalRotationX(Transform& transform, float degrees);
+void SetLocalRotationY(Transform& transform, float degrees);
+void SetLocalRotationZ(Transform& transform, float degrees);
+
+/// Changes the layer of the object and of its descendants.
+void ChangeLayer(SceneObject& object, int layer, bool includeInactiveChild = false);
+inline void ChangeLayer(SceneObject& object, const SceneObject& parent) { ChangeLayer(object, parent.Layer()); }
+
+/// One entry for each child, null for a child without a `T`.
+template <class T>
+std::vector<T*> GetComponentsInFirstDepth(const Transform& transform) {
+    std::vector<T*> components;
+    for (const SceneObject* child : transform.Owner().Children()) {
+        components.push_back(child->GetComponent<T>());
+    }
+    return components;
+}
+
+}  // namespace Orvin::ExtensionMethods
