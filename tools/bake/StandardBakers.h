@@ -7,6 +7,6 @@ namespace Bake {
 class Style;
 
 /// A baker for every kind of source that the game has. The style must outlive them.
-Bakers StandardBakers(const Style& style);
+Bakers StandardBakers(const Path& contentFolder, const Style& style);
 
 }  // namespace Bake

@@ -20,7 +20,7 @@ int Report(const std::vector<std::string>& errors) {
 
 int BakeContent(const BakeFolders& folders) {
     const Style style(folders.content);
-    const BakeReport report = BakeAll(folders, StandardBakers(style), std::cout);
+    const BakeReport report = BakeAll(folders, StandardBakers(folders.content, style), std::cout);
     if (report.baked + report.removed > 0) {
         fmt::print("{} baked, {} up to date, {} removed\n", report.baked, report.upToDate, report.removed);
     }

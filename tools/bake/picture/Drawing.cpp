@@ -1,10 +1,12 @@
 #include "Drawing.h"
 
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <memory>
 
+#include "../GlibError.h"
 #include "Painter.h"
 
 namespace Bake {
@@ -14,14 +16,6 @@ namespace {
 constexpr double WOBBLE_MARGIN = 3;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
-
-void ThrowIfSet(GError* error) {
-    if (error) {
-        const std::string message = error->message;
-        g_error_free(error);
-        throw std::runtime_error(message);
-    }
-}
 
 Handle Load(const std::string& document) {
     GError* error = nullptr;
@@ -33,6 +27,16 @@ Handle Load(const std::string& document) {
 
 RsvgRectangle Viewport(Box viewBox) {
     return {viewBox.left, viewBox.top, viewBox.width, viewBox.height};
+}
+
+/// Wraps the document in one that shows `area`. Moving Cairo's origin would not do: librsvg cuts whatever has an
+/// opacity or a filter at the edges of the outermost view box.
+std::string Framed(const std::string& document, Box viewBox, Box area) {
+    constexpr std::string_view OPENING = "<svg";
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">)"
+                       R"(<svg x="{}" y="{}" width="{}" height="{}"{}</svg>)",
+                       area.left, area.top, area.width, area.height, viewBox.left, viewBox.top, viewBox.width,
+                       viewBox.height, document.substr(OPENING.size()));
 }
 
 int ToPixels(double units, double scale) {
@@ -61,17 +65,14 @@ Box Drawing::Bounds() const {
 Bitmap Drawing::Paint(Box area, double scale, Look look) const {
     Bitmap bitmap(ToPixels(area.width, scale), ToPixels(area.height, scale));
     const Painter painter(bitmap);
-    cairo_scale(painter.Context(), scale, scale);
-    cairo_translate(painter.Context(), -area.left, -area.top);
-
-    const Handle handle = Load(m_document);
+    const Handle handle = Load(Framed(m_document, m_viewBox, area));
     GError* error = nullptr;
     if (look == Look::Map) {
         constexpr std::string_view CRISP = "* { shape-rendering: crispEdges }";
         rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(CRISP.data()), CRISP.size(), &error);
         ThrowIfSet(error);
     }
-    const RsvgRectangle viewport = Viewport(m_viewBox);
+    const RsvgRectangle viewport = {0, 0, area.width * scale, area.height * scale};
     rsvg_handle_render_document(handle.get(), painter.Context(), &viewport, &error);
     ThrowIfSet(error);
     ApplyLook(bitmap, look, ToPixels(area.left, scale), ToPixels(area.top, scale));

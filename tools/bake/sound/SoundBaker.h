@@ -1,0 +1,21 @@
+#pragma once
+
+#include "../Baker.h"
+
+namespace Bake {
+
+/// Bakes the recipe "X.sound.json" to the clip "X", and each recipe in the bank "X.sounds.json" to "X/<name>".
+/// Loops are FLAC, which keeps their seam exact; the rest are Ogg Vorbis.
+class SoundBaker : public Baker {
+public:
+    /// Recipes take their instruments from "Style/Instruments.json" in the content folder.
+    explicit SoundBaker(const Path& contentFolder);
+
+    bool Accepts(const Source& source) const override;
+    std::vector<Job> Plan(const Source& source) const override;
+
+private:
+    Path m_instruments;
+};
+
+}  // namespace Bake
