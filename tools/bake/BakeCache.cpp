@@ -1,4 +1,4 @@
-#include "BakeCache.h"
+#include "bake/BakeCache.h"
 
 #include <glib.h>
 #include <unistd.h>
@@ -32,9 +32,7 @@ void RunJob(const Job& job, const Path& folder) {
 
 BakeCache::BakeCache(Path folder) : m_folder(std::move(folder)) {}
 
-Path BakeCache::DefaultFolder() {
-    return Path(g_get_user_cache_dir()) / "marlo" / "bake";
-}
+Path BakeCache::DefaultFolder() { return Path(g_get_user_cache_dir()) / "marlo" / "bake"; }
 
 Path BakeCache::Obtain(const Job& job, const std::string& hash) const {
     const Path entry = m_folder / hash;

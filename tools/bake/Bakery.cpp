@@ -1,4 +1,4 @@
-#include "Bakery.h"
+#include "bake/Bakery.h"
 
 #include <fmt/format.h>
 #include <glib.h>
@@ -9,8 +9,8 @@
 #include <map>
 #include <mutex>
 
-#include "BakeCache.h"
-#include "FileIo.h"
+#include "bake/BakeCache.h"
+#include "bake/FileIo.h"
 
 namespace Bake {
 

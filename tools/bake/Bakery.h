@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <memory>
 
-#include "Baker.h"
+#include "bake/Baker.h"
 
 namespace Bake {
 

@@ -1,13 +1,11 @@
-#include "CopyBaker.h"
+#include "bake/CopyBaker.h"
 
-#include "FileIo.h"
-#include "picture/Style.h"
+#include "bake/FileIo.h"
+#include "bake/picture/Style.h"
 
 namespace Bake {
 
-bool CopyBaker::Accepts(const Source& source) const {
-    return !Style::Owns(source);
-}
+bool CopyBaker::Accepts(const Source& source) const { return !Style::Owns(source); }
 
 std::vector<Job> CopyBaker::Plan(const Source& source) const {
     const std::string bytes = ReadFile(source.file);

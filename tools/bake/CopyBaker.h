@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Baker.h"
+#include "bake/Baker.h"
 
 namespace Bake {
 

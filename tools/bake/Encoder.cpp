@@ -1,10 +1,10 @@
-#include "Encoder.h"
+#include "bake/Encoder.h"
 
 #include <gio/gio.h>
 
 #include <csignal>
 
-#include "GlibError.h"
+#include "bake/GlibError.h"
 
 namespace Bake {
 
@@ -22,7 +22,8 @@ Encoder::Encoder(const std::vector<std::string>& arguments) : m_process(nullptr,
 
 void Encoder::Write(std::span<const std::byte> bytes) {
     GError* error = nullptr;
-    g_output_stream_write_all(g_subprocess_get_stdin_pipe(m_process.get()), bytes.data(), bytes.size(), nullptr, nullptr, &error);
+    g_output_stream_write_all(g_subprocess_get_stdin_pipe(m_process.get()), bytes.data(), bytes.size(), nullptr,
+                              nullptr, &error);
     ThrowIfSet(error);
 }
 

@@ -1,4 +1,4 @@
-#include "FileIo.h"
+#include "bake/FileIo.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,16 +3,14 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
-#include "FileIo.h"
+#include "bake/FileIo.h"
 
 namespace Bake {
 
 using Json = nlohmann::ordered_json;
 
 /// Throws, with the line, when the file is not JSON.
-inline Json ReadJson(const std::filesystem::path& file) {
-    return Json::parse(ReadFile(file));
-}
+inline Json ReadJson(const std::filesystem::path& file) { return Json::parse(ReadFile(file)); }
 
 /// Throws unless `object` is an object whose members all have one of these names.
 inline void ExpectMembers(const Json& object, std::initializer_list<std::string_view> names) {

@@ -1,11 +1,11 @@
-#include "StandardBakers.h"
+#include "bake/StandardBakers.h"
 
-#include "CopyBaker.h"
-#include "cinema/CinemaBaker.h"
-#include "picture/PictureBaker.h"
-#include "picture/RoomBaker.h"
-#include "picture/SheetBaker.h"
-#include "sound/SoundBaker.h"
+#include "bake/CopyBaker.h"
+#include "bake/cinema/CinemaBaker.h"
+#include "bake/picture/PictureBaker.h"
+#include "bake/picture/RoomBaker.h"
+#include "bake/picture/SheetBaker.h"
+#include "bake/sound/SoundBaker.h"
 
 namespace Bake {
 

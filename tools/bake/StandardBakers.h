@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bakery.h"
+#include "bake/Bakery.h"
 
 namespace Bake {
 

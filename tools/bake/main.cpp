@@ -1,11 +1,14 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "BakeCache.h"
-#include "StandardBakers.h"
-#include "picture/PictureBaker.h"
+#include "bake/BakeCache.h"
+#include "bake/StandardBakers.h"
+#include "bake/picture/PictureBaker.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/core/Runtime.h"
 
 namespace {
 
@@ -27,6 +30,24 @@ int BakeContent(const BakeFolders& folders) {
     return Report(report.errors);
 }
 
+int BakeAndCheck(const BakeFolders& folders) {
+    const int bakeResult = BakeContent(folders);
+    // The check gets a data folder of its own, so that nothing it loads can touch the player's save.
+    const Path dataFolder = std::filesystem::temp_directory_path() / fmt::format("marlo-check-{}", getpid());
+    std::vector<std::string> problems;
+    {
+        const Engine::Runtime runtime({.dataFolder = dataFolder, .assetFolders = {folders.assets}});
+        problems = Engine::ContentCheck::Run();
+    }
+    std::filesystem::remove_all(dataFolder);
+    if (bakeResult != EXIT_SUCCESS || !problems.empty()) {
+        Report(problems);
+        return EXIT_FAILURE;
+    }
+    fmt::print("The content is sound.\n");
+    return EXIT_SUCCESS;
+}
+
 int Preview(const Path& content, const Path& svg, const Path& png) {
     const Style style(content);
     try {
@@ -40,12 +61,14 @@ int Preview(const Path& content, const Path& svg, const Path& png) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    BakeFolders folders{MARLO_CONTENT_DIR, MARLO_ASSETS_DIR, BakeCache::DefaultFolder()};
+    BakeFolders folders{MARLO_CONTENT_DIR, Engine::Files::DefaultAssetsFolder(), BakeCache::DefaultFolder()};
     CLI::App app("Turns the content sources into the assets that the game ships.", "marlo-bake");
     app.fallthrough();
     app.add_option("--content", folders.content, "The sources")->capture_default_str();
     app.add_option("--out", folders.assets, "Where the assets go")->capture_default_str();
     app.add_option("--cache", folders.cache, "Where results are kept between builds")->capture_default_str();
+
+    const CLI::App* check = app.add_subcommand("check", "Bakes, then loads every asset and tests the story's rules");
 
     Path svg;
     Path png;
@@ -55,7 +78,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        return *preview ? Preview(folders.content, svg, png) : BakeContent(folders);
+        if (*preview) {
+            return Preview(folders.content, svg, png);
+        }
+        return *check ? BakeAndCheck(folders) : BakeContent(folders);
     } catch (const std::exception& error) {
         return Report({error.what()});
     }

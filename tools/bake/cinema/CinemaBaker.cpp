@@ -1,10 +1,10 @@
-#include "CinemaBaker.h"
+#include "bake/cinema/CinemaBaker.h"
 
 #include <fmt/format.h>
 
-#include "../Encoder.h"
-#include "../JsonSource.h"
-#include "Film.h"
+#include "bake/Encoder.h"
+#include "bake/JsonSource.h"
+#include "bake/cinema/Film.h"
 
 namespace Bake {
 
@@ -54,18 +54,36 @@ Shot ReadShot(const Json& json, const Style& style) {
 }
 
 void Encode(const std::vector<Shot>& shots, const Path& file) {
-    Encoder encoder({"-f", "rawvideo", "-pix_fmt", "bgr0", "-s", fmt::format("{}x{}", FILM_WIDTH, FILM_HEIGHT), "-r",
-                     std::to_string(FRAMES_PER_SECOND), "-i", "-", "-c:v", "libx264", "-preset", "veryfast", "-tune",
-                     "fastdecode", "-crf", "19", "-pix_fmt", "yuv420p", "-threads", "1", "file:" + file.string()});
+    Encoder encoder({"-f",
+                     "rawvideo",
+                     "-pix_fmt",
+                     "bgr0",
+                     "-s",
+                     fmt::format("{}x{}", FILM_WIDTH, FILM_HEIGHT),
+                     "-r",
+                     std::to_string(FRAMES_PER_SECOND),
+                     "-i",
+                     "-",
+                     "-c:v",
+                     "libx264",
+                     "-preset",
+                     "veryfast",
+                     "-tune",
+                     "fastdecode",
+                     "-crf",
+                     "19",
+                     "-pix_fmt",
+                     "yuv420p",
+                     "-threads",
+                     "1",
+                     "file:" + file.string()});
     RenderFilm(shots, [&](const Bitmap& frame) { encoder.Write(std::as_bytes(std::span(frame.Pixels()))); });
     encoder.Finish();
 }
 
 }  // namespace
 
-bool CinemaBaker::Accepts(const Source& source) const {
-    return source.name.ends_with(SUFFIX);
-}
+bool CinemaBaker::Accepts(const Source& source) const { return source.name.ends_with(SUFFIX); }
 
 std::vector<Job> CinemaBaker::Plan(const Source& source) const {
     const Json json = ReadJson(source.file);

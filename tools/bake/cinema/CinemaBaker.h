@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../picture/Style.h"
+#include "bake/picture/Style.h"
 
 namespace Bake {
 

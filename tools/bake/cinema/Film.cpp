@@ -1,10 +1,10 @@
-#include "Film.h"
+#include "bake/cinema/Film.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "../picture/Painter.h"
+#include "bake/picture/Painter.h"
 
 namespace Bake {
 
@@ -19,15 +19,15 @@ double Progress(double time, double start, double end) {
     return end > start ? std::clamp((time - start) / (end - start), 0.0, 1.0) : time >= start;
 }
 
-double EaseInOut(double amount) {
-    return (1 - std::cos(amount * std::numbers::pi)) / 2;
-}
+double EaseInOut(double amount) { return (1 - std::cos(amount * std::numbers::pi)) / 2; }
 
 /// A layer's drawing, painted once for all the frames of its shot.
 class Cel {
 public:
     explicit Cel(const Layer& layer)
-        : m_layer(layer), m_area(AreaOf(layer.drawing)), m_bitmap(layer.drawing.Paint(m_area, LAYER_SCALE, Look::Gouache)) {
+        : m_layer(layer),
+          m_area(AreaOf(layer.drawing)),
+          m_bitmap(layer.drawing.Paint(m_area, LAYER_SCALE, Look::Gouache)) {
         if (layer.spreadFrom) {
             MeasureSpread(*layer.spreadFrom);
         }
@@ -82,7 +82,7 @@ private:
 
     Bitmap Spread(float progress) const {
         Bitmap wet = m_bitmap;
-        for (size_t index = 0; Pixel& pixel : wet.Pixels()) {
+        for (size_t index = 0; Pixel & pixel : wet.Pixels()) {
             const float soaked = (progress * (1 + WET_EDGE) - m_arrival[index++]) / WET_EDGE;
             pixel = Mix({}, pixel, std::clamp(soaked, 0.0f, 1.0f));
         }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "../picture/Drawing.h"
+#include "bake/picture/Drawing.h"
 
 namespace Bake {
 

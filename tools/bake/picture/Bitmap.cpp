@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "bake/picture/Bitmap.h"
 
 #include <fmt/format.h>
 #include <png.h>

@@ -1,4 +1,4 @@
-#include "Drawing.h"
+#include "bake/picture/Drawing.h"
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "../GlibError.h"
-#include "Painter.h"
+#include "bake/GlibError.h"
+#include "bake/picture/Painter.h"
 
 namespace Bake {
 
@@ -25,9 +25,7 @@ Handle Load(const std::string& document) {
     return handle;
 }
 
-RsvgRectangle Viewport(Box viewBox) {
-    return {viewBox.left, viewBox.top, viewBox.width, viewBox.height};
-}
+RsvgRectangle Viewport(Box viewBox) { return {viewBox.left, viewBox.top, viewBox.width, viewBox.height}; }
 
 /// Wraps the document in one that shows `area`. Moving Cairo's origin would not do: librsvg cuts whatever has an
 /// opacity or a filter at the edges of the outermost view box.
@@ -39,9 +37,7 @@ std::string Framed(const std::string& document, Box viewBox, Box area) {
                        viewBox.height, document.substr(OPENING.size()));
 }
 
-int ToPixels(double units, double scale) {
-    return static_cast<int>(std::lround(units * scale));
-}
+int ToPixels(double units, double scale) { return static_cast<int>(std::lround(units * scale)); }
 
 }  // namespace
 

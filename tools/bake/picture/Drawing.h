@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Look.h"
-#include "SvgFile.h"
+#include "bake/picture/Look.h"
+#include "bake/picture/SvgFile.h"
 
 namespace Bake {
 

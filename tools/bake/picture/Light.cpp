@@ -1,4 +1,4 @@
-#include "Light.h"
+#include "bake/picture/Light.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "Look.h"
+#include "bake/picture/Look.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,8 @@ struct Fibre {
 };
 
 float Lattice(int x, int y, uint32_t seed) {
-    uint32_t hash = static_cast<uint32_t>(x) * 0x9E3779B1u + static_cast<uint32_t>(y) * 0x85EBCA77u + seed * 0xC2B2AE3Du;
+    uint32_t hash =
+        static_cast<uint32_t>(x) * 0x9E3779B1u + static_cast<uint32_t>(y) * 0x85EBCA77u + seed * 0xC2B2AE3Du;
     hash = (hash ^ (hash >> 15)) * 0x2C1B3C6Du;
     hash = (hash ^ (hash >> 12)) * 0x297A2D39u;
     return static_cast<float>(hash >> 8) / (1 << 23) - 1.0f;
@@ -101,14 +102,13 @@ void ApplyLook(Bitmap& bitmap, Look look, int left, int top) {
         const int paperRow = (top + y) & (PAPER_SIZE - 1);
         for (int x = 0; x < bitmap.Width(); ++x) {
             const Fibre& fibre = paper[paperRow * PAPER_SIZE + ((left + x) & (PAPER_SIZE - 1))];
-            const Pixel paint = look == Look::Gouache ? drawn.Sample(x + fibre.shiftX, y + fibre.shiftY) : drawn.At(x, y);
+            const Pixel paint =
+                look == Look::Gouache ? drawn.Sample(x + fibre.shiftX, y + fibre.shiftY) : drawn.At(x, y);
             bitmap.At(x, y) = Toned(paint, fibre.tone);
         }
     }
 }
 
-float Noise(float x, float y, uint32_t seed) {
-    return WrappedNoise(x, y, seed, ~0, ~0);
-}
+float Noise(float x, float y, uint32_t seed) { return WrappedNoise(x, y, seed, ~0, ~0); }
 
 }  // namespace Bake

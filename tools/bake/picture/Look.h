@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Bitmap.h"
+#include "bake/picture/Bitmap.h"
 
 namespace Bake {
 

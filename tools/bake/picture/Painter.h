@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Bitmap.h"
+#include "bake/picture/Bitmap.h"
 
 namespace Bake {
 

@@ -1,4 +1,4 @@
-#include "PictureBaker.h"
+#include "bake/picture/PictureBaker.h"
 
 #include <fmt/format.h>
 
@@ -8,9 +8,7 @@ namespace {
 
 constexpr std::string_view SUFFIX = ".svg";
 
-Look LookOf(const SvgFile& svg) {
-    return ParseLook(svg.root.Attribute("data-look"));
-}
+Look LookOf(const SvgFile& svg) { return ParseLook(svg.root.Attribute("data-look")); }
 
 /// Pixels a unit: `data-scale`, or else what the root's width makes of its view box.
 double ScaleOf(const SvgFile& svg) {
@@ -19,9 +17,7 @@ double ScaleOf(const SvgFile& svg) {
 
 }  // namespace
 
-bool PictureBaker::Accepts(const Source& source) const {
-    return source.name.ends_with(SUFFIX) && !Style::Owns(source);
-}
+bool PictureBaker::Accepts(const Source& source) const { return source.name.ends_with(SUFFIX) && !Style::Owns(source); }
 
 std::vector<Job> PictureBaker::Plan(const Source& source) const {
     const SvgFile svg = SvgFile::Read(source.file);

@@ -1,4 +1,4 @@
-#include "RoomBaker.h"
+#include "bake/picture/RoomBaker.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 #include <array>
 #include <sstream>
 
-#include "../FileIo.h"
-#include "SheetPart.h"
+#include "bake/FileIo.h"
+#include "bake/picture/SheetPart.h"
 
 namespace Bake {
 
@@ -29,7 +29,8 @@ struct Side {
 };
 
 /// In the order of the strip.
-constexpr std::array<Side, 4> SIDES = {{{"front", 0, 1, 0}, {"right", 1, 0, 90}, {"back", 0, -1, 180}, {"left", -1, 0, 270}}};
+constexpr std::array<Side, 4> SIDES = {
+    {{"front", 0, 1, 0}, {"right", 1, 0, 90}, {"back", 0, -1, 180}, {"left", -1, 0, 270}}};
 
 /// The floor or the ceiling: a plan of the room from -512 to 512, some way below or above the eye.
 struct Plane {
@@ -112,9 +113,7 @@ std::string LayoutOf(const std::vector<SheetPart>& props) {
 
 }  // namespace
 
-bool RoomBaker::Accepts(const Source& source) const {
-    return source.name.ends_with(SUFFIX);
-}
+bool RoomBaker::Accepts(const Source& source) const { return source.name.ends_with(SUFFIX); }
 
 std::vector<Job> RoomBaker::Plan(const Source& source) const {
     SvgFile svg = SvgFile::Read(source.file);

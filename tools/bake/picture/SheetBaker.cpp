@@ -1,9 +1,9 @@
-#include "SheetBaker.h"
+#include "bake/picture/SheetBaker.h"
 
 #include <fmt/format.h>
 
-#include "../FileIo.h"
-#include "SheetPart.h"
+#include "bake/FileIo.h"
+#include "bake/picture/SheetPart.h"
 
 namespace Bake {
 
@@ -26,9 +26,7 @@ std::string LayoutOf(const std::vector<SheetPart>& parts, Box composition) {
 
 }  // namespace
 
-bool SheetBaker::Accepts(const Source& source) const {
-    return source.name.ends_with(SUFFIX);
-}
+bool SheetBaker::Accepts(const Source& source) const { return source.name.ends_with(SUFFIX); }
 
 std::vector<Job> SheetBaker::Plan(const Source& source) const {
     const SvgFile svg = SvgFile::Read(source.file);

@@ -1,4 +1,4 @@
-#include "SheetPart.h"
+#include "bake/picture/SheetPart.h"
 
 #include <fmt/format.h>
 
@@ -25,9 +25,7 @@ Box SheetPart::Area() const {
     }
 }
 
-Bitmap SheetPart::Paint() const {
-    return m_drawing.Paint(Area(), m_scale, m_look);
-}
+Bitmap SheetPart::Paint() const { return m_drawing.Paint(Area(), m_scale, m_look); }
 
 Job SheetPart::BakeInto(const std::string& sheet) const {
     const std::string output = fmt::format("{}/{}.png", sheet, m_name);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Style.h"
+#include "bake/picture/Style.h"
 
 namespace Bake {
 

@@ -1,4 +1,4 @@
-#include "Style.h"
+#include "bake/picture/Style.h"
 
 #include <fmt/format.h>
 
@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "../FileIo.h"
-#include "Light.h"
+#include "bake/FileIo.h"
+#include "bake/picture/Light.h"
 
 namespace Bake {
 
@@ -97,21 +97,20 @@ Style::Style(const Path& contentFolder) {
     }
 }
 
-bool Style::Owns(const Source& source) {
-    return source.name.starts_with(STYLE_FOLDER);
-}
+bool Style::Owns(const Source& source) { return source.name.starts_with(STYLE_FOLDER); }
 
 Drawing Style::Compose(const SvgFile& file, const std::string& markup, Look look) const {
-    const std::string body = fmt::format(R"(<g id="_drawing"{}>{}</g>)", InheritedAttributes(file.root), WithSteadyLines(markup));
+    const std::string body =
+        fmt::format(R"(<g id="_drawing"{}>{}</g>)", InheritedAttributes(file.root), WithSteadyLines(markup));
     const std::string definitions = Definitions(file, body);
     CheckClasses(file, definitions + body);
     const bool isInked = look == Look::Gouache || look == Look::Grain;
     const Box& box = file.viewBox;
-    std::string document = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                        R"(viewBox="{} {} {} {}" overflow="visible" class="{}">)"
-                        "<style><![CDATA[{}]]></style>{}<defs>{}</defs>{}</svg>",
-                        box.left, box.top, box.width, box.height, isInked ? "inked" : "", m_css, file.css, definitions,
-                        body);
+    std::string document = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+        R"(viewBox="{} {} {} {}" overflow="visible" class="{}">)"
+        "<style><![CDATA[{}]]></style>{}<defs>{}</defs>{}</svg>",
+        box.left, box.top, box.width, box.height, isInked ? "inked" : "", m_css, file.css, definitions, body);
     return {Relight(std::move(document), file.root.Attribute("data-light")), box};
 }
 

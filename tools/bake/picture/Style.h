@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../Baker.h"
-#include "Drawing.h"
+#include "bake/Baker.h"
+#include "bake/picture/Drawing.h"
 
 namespace Bake {
 

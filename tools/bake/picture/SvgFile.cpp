@@ -1,4 +1,4 @@
-#include "SvgFile.h"
+#include "bake/picture/SvgFile.h"
 
 #include <fmt/format.h>
 #include <libxml/parser.h>
@@ -7,15 +7,13 @@
 #include <memory>
 #include <sstream>
 
-#include "../FileIo.h"
+#include "bake/FileIo.h"
 
 namespace Bake {
 
 namespace {
 
-std::string Text(const xmlChar* text) {
-    return text ? reinterpret_cast<const char*>(text) : "";
-}
+std::string Text(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
 std::string MarkupOf(xmlNode* node) {
     const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), &xmlBufferFree);
@@ -64,7 +62,8 @@ std::vector<double> SvgElement::Numbers(const std::string& name, size_t count) c
         numbers.push_back(number);
     }
     if (numbers.size() != count || !stream.eof()) {
-        throw std::runtime_error(fmt::format("<{}> needs {} plain number(s) in {}, not \"{}\"", tag, count, name, text));
+        throw std::runtime_error(
+            fmt::format("<{}> needs {} plain number(s) in {}, not \"{}\"", tag, count, name, text));
     }
     return numbers;
 }
@@ -87,7 +86,8 @@ SvgFile SvgFile::Read(const std::filesystem::path& file) {
     if (!document) {
         const xmlError* error = xmlGetLastError();
         const std::string message = error && error->message ? error->message : "the file is empty\n";
-        throw std::runtime_error(fmt::format("line {}: {}", error ? error->line : 1, message.substr(0, message.find('\n'))));
+        throw std::runtime_error(
+            fmt::format("line {}: {}", error ? error->line : 1, message.substr(0, message.find('\n'))));
     }
 
     xmlNode* rootNode = xmlDocGetRootElement(document.get());

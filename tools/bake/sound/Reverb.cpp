@@ -1,4 +1,4 @@
-#include "Reverb.h"
+#include "bake/sound/Reverb.h"
 
 #include <cmath>
 #include <numeric>

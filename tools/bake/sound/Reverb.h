@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Synthesizer.h"
+#include "bake/sound/Synthesizer.h"
 
 namespace Bake {
 

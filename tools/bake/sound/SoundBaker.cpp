@@ -1,10 +1,10 @@
-#include "SoundBaker.h"
+#include "bake/sound/SoundBaker.h"
 
 #include <fmt/format.h>
 
-#include "../Encoder.h"
-#include "../JsonSource.h"
-#include "Synthesizer.h"
+#include "bake/Encoder.h"
+#include "bake/JsonSource.h"
+#include "bake/sound/Synthesizer.h"
 
 namespace Bake {
 

@@ -1,4 +1,4 @@
-#include "Synthesizer.h"
+#include "bake/sound/Synthesizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,20 +6,20 @@
 #include <numbers>
 #include <random>
 
-#include "Reverb.h"
+#include "bake/sound/Reverb.h"
 
 namespace Bake {
 
 namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
-constexpr size_t BLOCK = 32;             ///< Samples for which a note's pitch holds still.
-constexpr float HIGHEST_PITCH = 15000;   ///< Hz.
+constexpr size_t BLOCK = 32;            ///< Samples for which a note's pitch holds still.
+constexpr float HIGHEST_PITCH = 15000;  ///< Hz.
 constexpr float GRAIN_SECONDS = 0.04f;
-constexpr float SOFTEST_NOTE = 0.82f;    ///< Notes vary between this and full strength, as a player's would.
+constexpr float SOFTEST_NOTE = 0.82f;  ///< Notes vary between this and full strength, as a player's would.
 constexpr float SOFTEST_GRAIN = 0.25f;
 constexpr size_t INTRO_BLEND = SAMPLE_RATE / 4;
-constexpr float INAUDIBLE = 0.002f;      ///< Of the peak.
+constexpr float INAUDIBLE = 0.002f;  ///< Of the peak.
 constexpr size_t FADE_OUT = SAMPLE_RATE / 200;
 
 /// One note or grain as it is played.
@@ -90,7 +90,8 @@ public:
             for (const Note& note : track.notes) {
                 if (note.start >= from && note.start < to) {
                     const size_t start = SampleAt(recipe, note.start) - SampleAt(recipe, from);
-                    PlayNote(track, {start, static_cast<float>(note.length * 60 / recipe.tempo), note.pitch, track.volume});
+                    PlayNote(track,
+                             {start, static_cast<float>(note.length * 60 / recipe.tempo), note.pitch, track.volume});
                 }
             }
         }
@@ -141,8 +142,8 @@ private:
         }
     }
 
-    static std::array<float, BLOCK> NextPartials(const Instrument& instrument, std::vector<std::complex<double>>& phasors,
-                                                 float pitch, float time) {
+    static std::array<float, BLOCK> NextPartials(const Instrument& instrument,
+                                                 std::vector<std::complex<double>>& phasors, float pitch, float time) {
         std::array<float, BLOCK> block{};
         for (size_t index = 0; index < phasors.size(); ++index) {
             const auto [multiple, gain] = instrument.partials[index];
@@ -161,13 +162,9 @@ private:
     std::minstd_rand m_random;
 };
 
-float Magnitude(StereoSample sample) {
-    return std::max(std::abs(sample.left), std::abs(sample.right));
-}
+float Magnitude(StereoSample sample) { return std::max(std::abs(sample.left), std::abs(sample.right)); }
 
-float PeakOf(const Sound& sound) {
-    return sound.empty() ? 0 : Magnitude(std::ranges::max(sound, {}, Magnitude));
-}
+float PeakOf(const Sound& sound) { return sound.empty() ? 0 : Magnitude(std::ranges::max(sound, {}, Magnitude)); }
 
 StereoSample Blend(StereoSample from, StereoSample to, float amount) {
     return {std::lerp(from.left, to.left, amount), std::lerp(from.right, to.right, amount)};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Recipe.h"
+#include "bake/sound/Recipe.h"
 
 namespace Bake {
 
