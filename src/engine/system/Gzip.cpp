@@ -1,0 +1,58 @@
+#include "engine/system/Gzip.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine::Gzip {
+namespace {
+
+constexpr int GZIP_WINDOW_BITS = MAX_WBITS + 16;  ///< The 16 asks zlib for a gzip header and trailer.
+constexpr int MEMORY_LEVEL = 8;
+constexpr std::size_t BUFFER_SIZE = 4096;
+
+/// Feeds the whole input to a prepared stream, and ends the stream.
+std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int (*end)(z_streamp),
+                 int flush) {
+    const std::unique_ptr<z_stream, int (*)(z_streamp)> ending(&stream, end);
+    stream.next_in = reinterpret_cast<const Bytef*>(input.data());
+    stream.avail_in = static_cast<uInt>(input.size());
+
+    std::string output;
+    std::array<char, BUFFER_SIZE> buffer;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+        stream.avail_out = BUFFER_SIZE;
+        status = step(&stream, flush);
+        output.append(buffer.data(), BUFFER_SIZE - stream.avail_out);
+    }
+    if (status != Z_STREAM_END) {
+        throw std::runtime_error(std::string("Bad gzip stream: ") + (stream.msg ? stream.msg : "it ends too early"));
+    }
+    return output;
+}
+
+}  // namespace
+
+std::string Compress(std::string_view bytes) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        throw std::bad_alloc();
+    }
+    return Pump(stream, bytes, deflate, deflateEnd, Z_FINISH);
+}
+
+std::string Decompress(std::string_view gzip) {
+    z_stream stream{};
+    if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    return Pump(stream, gzip, inflate, inflateEnd, Z_NO_FLUSH);
+}
+
+}  // namespace Engine::Gzip
