@@ -38,6 +38,7 @@ std::vector<Camera*> RenderPipeline::Cameras() const {
 }
 
 void RenderPipeline::CatchUp(const Texture& texture) {
+    PixelsWanted.Invoke();
     if (&texture == &m_screen) {
         if (std::exchange(m_isScreenSkipped, false)) {
             m_screen.Clear(Color::Black());

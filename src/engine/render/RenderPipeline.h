@@ -28,6 +28,9 @@ public:
 
     /// Draws whatever the latest frame still owes to this texture.
     void CatchUp(const Texture& texture);
+    /// Raised before a frame is drawn and before a texture is read or blitted: the moment to make pixels that were put
+    /// off.
+    Event<> PixelsWanted;
 
     void OnPhase(Phase phase) override;
 
