@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/HitOrder.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Vertex.h"
 #include "engine/scene/Transform.h"
@@ -19,7 +20,7 @@ REFLECT_ENUM(RenderMode, Overlay, Camera, World)
 ///
 /// A root canvas that fills a picture sets its own pose and size. A canvas below another takes the
 /// mode, camera and scale of the root, and with `OverrideSorting` leaves its ancestors' order and masks.
-class Canvas final : public Component, public Drawable {
+class Canvas final : public Component, public Drawable, public IHitOrderSource {
 public:
     bool OverrideSorting = false;
     int SortingLayer = 0;  ///< An id of SortingLayers.
@@ -41,6 +42,8 @@ public:
     const Canvas& Root() const;
     /// Whether it has a place of its own in the drawing order.
     bool SortsItself() const { return OverrideSorting || IsRoot(); }
+    /// The nearest canvas that has: this one or an ancestor.
+    const Canvas& SortingCanvas() const { return SortsItself() ? *this : ParentCanvas()->SortingCanvas(); }
     /// Screen pixels to a canvas unit, as the root's CanvasScaler has it; 1 without one.
     float ScaleFactor() const;
 
@@ -52,6 +55,8 @@ public:
     std::optional<SortKey> SortFor(const Camera& camera) const override;
     std::optional<SortKey> SortForOverlay() const override;
     void Draw(DrawContext& context) override;
+    int HitSortingLayer() const override { return SortingCanvas().SortingLayer; }
+    int HitSortingOrder() const override { return SortingCanvas().SortingOrder; }
 
     static void Reflect(TypeBuilder<Canvas>& type);
 
