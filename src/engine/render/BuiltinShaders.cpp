@@ -80,7 +80,8 @@ uniform vec2 _Levels;
 #pragma keeps_alpha
 vec4 Shade() {
     vec4 scene = texture(_MainTex, vUv);
-    vec3 color = scene.rgb + texture(_GlowTex, vUv).rgb * _Glow;
+    // Screened rather than added, so that pale walls keep their detail.
+    vec3 color = scene.rgb + min(texture(_GlowTex, vUv).rgb * _Glow, 1.0) * (1.0 - scene.rgb);
     color = mix(color, dot(color, _Luma) * _Colorize.rgb, _Colorize.a);
     color = color * _Levels.x + _Levels.y * scene.a;
     float edge = clamp((length(vUv * 2.0 - 1.0) - _VignetteRamp.x) * _VignetteRamp.y, 0.0, 1.0);

@@ -131,6 +131,7 @@ void Camera::AddCommandBuffer(std::shared_ptr<CommandBuffer> buffer) {
 void Camera::RemoveCommandBuffer(const std::shared_ptr<CommandBuffer>& buffer) { std::erase(m_commandBuffers, buffer); }
 
 void Camera::Render() {
+    RenderPipeline::Get().CatchUp(Target());
     Draw();
     OnPostRender.Invoke();
 }
@@ -140,8 +141,7 @@ void Camera::OnEnable() { RenderPipeline::Get().AddCamera(*this); }
 void Camera::OnDisable() { RenderPipeline::Get().RemoveCamera(*this); }
 
 void Camera::Draw() {
-    RenderPipeline& pipeline = RenderPipeline::Get();
-    RenderTexture& target = TargetTexture ? *TargetTexture : pipeline.ScreenTexture();
+    RenderTexture& target = Target();
     const IVec2 low(glm::round(GetPixelRect().Min()));
     const IVec2 high(glm::round(GetPixelRect().Max()));
     const PixelRect viewport{low.x, low.y, high.x - low.x, high.y - low.y};
@@ -153,7 +153,7 @@ void Camera::Draw() {
         if (Clear == ClearFlags::SolidColor) {
             context.Clear(TargetTexture ? BackgroundColor : BackgroundColor.WithAlpha(1));
         }
-        pipeline.Drawables().Draw(context);
+        RenderPipeline::Get().Drawables().Draw(context);
         for (const auto& buffer : m_commandBuffers) {
             buffer->Execute(context);
         }
@@ -163,7 +163,9 @@ void Camera::Draw() {
     }
 }
 
-Vec2 Camera::TargetSize() const { return TargetTexture ? TargetTexture->Size() : Vec2(Runtime::Options().screenSize); }
+RenderTexture& Camera::Target() const { return TargetTexture ? *TargetTexture : RenderPipeline::Get().ScreenTexture(); }
+
+Vec2 Camera::TargetSize() const { return Target().Size(); }
 
 Vec2 Camera::HalfExtentAt(float distance) const {
     const float halfHeight = Orthographic ? OrthographicSize : distance * std::tan(glm::radians(FieldOfView) / 2);

@@ -89,6 +89,7 @@ private:
 
     /// Draws without raising OnPostRender.
     void Draw();
+    RenderTexture& Target() const;
     Vec2 TargetSize() const;
     /// Half the width and height of what is seen at a distance.
     Vec2 HalfExtentAt(float distance) const;

@@ -65,7 +65,7 @@ void RenderPipeline::OnPhase(Phase phase) {
 
 void RenderPipeline::RenderCameras() {
     m_skippedCameras.clear();
-    m_isScreenSkipped = false;
+    m_isScreenSkipped = !m_isDrawing;
     m_isOverlayOwed = false;
     if (m_isDrawing) {
         m_screen.Clear(Color::Black());

@@ -28,6 +28,10 @@ TEST_F(Effects, BloomSpreadsOnlyWhatIsBrighterThanItsThreshold) {
     EXPECT_EQ(Render().At(28, 32).g, 0);
     EXPECT_EQ(Render().At(2, 32), BLACK);
 
+    const Picture once = Render();
+    Step();
+    EXPECT_EQ(Render().Pixels, once.Pixels) << "a skipped frame must not add its bloom as well";
+
     bloom.SetEnabled(false);
     EXPECT_EQ(Render().At(28, 32), BLACK);
     bloom.SetEnabled(true);

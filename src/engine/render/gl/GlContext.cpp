@@ -62,6 +62,12 @@ void OpenWindow(const std::string& title, int width, int height) {
     if (Exists()) {
         throw std::logic_error("The window must be opened before anything is drawn");
     }
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Wayland cannot work without this folder, and trying it prints a confusing error.
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+#endif
     StartVideo();
     if (HasFallenBackToNoDisplay()) {
         throw std::runtime_error("No display is available (neither X11 nor Wayland answers)");
