@@ -10,7 +10,6 @@ namespace Engine {
 class Animated : public Component {
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     friend class AnimationSystem;
@@ -28,8 +27,13 @@ struct AnimationSource {
 
     void ReadJson(const Json& json, Reader& reader) {
         ReadValue(asset, json, reader);
-        if (asset && reader.Holder()) {
-            asset->CheckTargets(reader);
+        // A number is the handle of an asset in a live copy, which was checked when it was first read.
+        if (asset && reader.Holder() && !json.IsInteger()) {
+            try {
+                asset->CheckTargets(*reader.Holder());
+            } catch (const ContentError& error) {
+                reader.Fail(error.what());
+            }
         }
     }
     Json WriteJson(Writer& writer) const { return WriteValue(asset, writer); }

@@ -17,7 +17,7 @@ struct ClipTrack {
         Ease ease = Ease::Linear;  ///< Of the way to this key.
     };
 
-    std::string target;  ///< "Lid/Knob:Transform.Position.x"
+    std::string target;  ///< "Lid/Knob:position.x"
     std::vector<Key> keys;
 };
 

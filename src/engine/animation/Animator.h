@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ class AnimatorLayer;
 /// Plays the states of a controller on its object and those below; `docs/authoring.md` has the format.
 ///
 /// Disabling it pauses it. Deactivating its object sends it back to its first states and its parameters'
-/// defaults, unless content says "KeepState". What is set while it is inactive takes effect on activation.
+/// defaults, unless content says "keepState". What is set while it is inactive takes effect on activation.
 class Animator : public Animated {
 public:
     /// Stands for the first layer that has the state.
@@ -68,17 +69,20 @@ private:
 
     void Animate() override;
     /// Makes the layers on first need, since a parent's create hook may come before this component's.
-    void Bind();
+    const std::vector<std::shared_ptr<AnimatorLayer>>& Layers() const;
+    bool HasLayer(int layer) const { return layer >= 0 && layer < LayerCount(); }
     bool TryEnter(int stateHash, float fadeSeconds, int layer, float normalizedTime);
-    void ResetParameters();
+    /// None, with a warning, for an unknown name.
+    std::optional<std::size_t> FindParameter(std::string_view name) const;
+    std::vector<float>& Parameters();
 
     AnimationSource<AnimatorController> m_controller;
     float m_speed = 1;
     bool m_isUnscaled = false;
     bool m_keepState = false;
-    std::vector<float> m_parameters;  ///< In the controller's order; empty until one is set or it is bound.
-    /// Shared with a running step, whose events may replace the controller.
-    std::vector<std::shared_ptr<AnimatorLayer>> m_layers;
+    std::vector<float> m_parameters;  ///< In the controller's order; empty while all have their defaults.
+    mutable bool m_isBound = false;
+    mutable std::vector<std::shared_ptr<AnimatorLayer>> m_layers;
 };
 
 }  // namespace Engine

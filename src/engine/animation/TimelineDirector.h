@@ -15,8 +15,8 @@ class Timeline : public Asset {
 public:
     AnimationClip Clip;
 
-    /// Fails unless the clip fits the reader's object.
-    void CheckTargets(Reader& reader) const;
+    /// Throws a `ContentError` unless the clip fits the object.
+    void CheckTargets(SceneObject& object) const;
 
     static void Reflect(TypeBuilder<Timeline>& type);
 };
@@ -29,7 +29,7 @@ public:
     void SetTimeline(std::shared_ptr<Timeline> timeline);
     /// Seconds; 0 without a timeline.
     float Duration() const;
-    /// Seconds since it started.
+    /// Seconds since it started; 0 when it is not playing.
     float Elapsed() const;
     bool IsPlaying() const { return m_player != nullptr; }
 

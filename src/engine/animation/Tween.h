@@ -39,7 +39,7 @@ public:
     Tween SetUnscaled(bool isUnscaled = true) const;
     /// False keeps the tween after it completes, to be rewound or restarted.
     Tween SetAutoKill(bool autoKill) const;
-    /// Ties the tween to an object's life, in place of the target that it was made with.
+    /// Also kills the tween when this object is destroyed, and lets `Tweens::KillAll` find it by the object.
     Tween SetTarget(const Object& target) const;
     /// Jumps to the end value now and plays from there to the present value.
     Tween From() const;
@@ -90,6 +90,9 @@ protected:
 private:
     friend class TweenNode;
     friend class TweenSystem;
+
+    template <class Change>
+    Tween Edit(Change change) const;
 
     std::uint32_t m_slot = 0;
     std::uint32_t m_serial = 0;  ///< 0: empty.

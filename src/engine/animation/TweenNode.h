@@ -23,7 +23,8 @@ struct TweenSettings {
     bool isSpeedBased = false;
     bool isUnscaled = false;
     bool autoKill = true;
-    Ref<const Object> target;
+    Ref<const Object> target;  ///< What the driver works on.
+    Ref<const Object> owner;   ///< What `SetTarget` tied it to.
     Action onStart;
     Action onUpdate;
     Action onComplete;
@@ -76,6 +77,8 @@ private:
 
     /// Plays up to a time that counts from before the delay.
     void Seek(double time);
+    template <class Work>
+    void Drive(Work work);
     void Prepare();
     void ShowLoops(double elapsed, bool isAtEnd);
     void ShowLoop(int loop, float share);
@@ -86,7 +89,7 @@ private:
     void LayOut();
     bool IsBackwards(int loop) const { return settings.looping == LoopType::Yoyo && loop % 2 == 1; }
     bool IsEndless() const { return settings.loops < 0 && !IsNested(); }
-    bool HasLostTarget() const { return settings.target.IsDestroyed(); }
+    bool HasLostTarget() const { return settings.target.IsDestroyed() || settings.owner.IsDestroyed(); }
     bool MayPlayAgain() const;
     bool IsInterrupted(unsigned revision) const { return m_revision != revision; }
 

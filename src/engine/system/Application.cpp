@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/WindowInput.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Window.h"
@@ -93,6 +94,7 @@ void Run() {
     Window& window = Runtime::Service<Window>();
     Lifecycle lifecycle;
     window.OnEvent.Add({&lifecycle, &Lifecycle::OnEvent});
+    const WindowInput input(window);
 
     auto frameStart = Clock::now();
     while (!ShouldQuit()) {
