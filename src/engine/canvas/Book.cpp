@@ -92,7 +92,7 @@ void Book::BeginDrag(FlipMode direction) {
 }
 
 std::optional<Vec2> Book::FingerOnPaper() const {
-    const auto point = CanvasSpace::ScreenToLocal(GetTransform(), Vec2(0));
+    const auto point = CanvasSpace::ScreenToLocal(GetTransform(), Input::MousePosition());
     if (!point) {
         return std::nullopt;
     }

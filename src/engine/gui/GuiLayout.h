@@ -31,6 +31,8 @@ public:
     /// Adds to the open group. A group that is added is the open one until it is closed.
     void Add(Node node);
     void Close();
+    /// None inside a group that was not measured.
+    const Node* Open() const { return m_open.back().Group; }
 
     /// Places everything inside the screen and goes back to the start.
     void Solve(Vec2 screenSize);

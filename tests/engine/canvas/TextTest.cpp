@@ -1,0 +1,132 @@
+#include "CanvasTest.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Utf8.h"
+
+namespace Engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextTest : public CanvasTest {
+protected:
+    /// Makes the box just as wide as `sample`, and then shows `text` in it.
+    Lines Wrapped(std::string text, std::string sample) {
+        m_text.SetText(std::move(sample));
+        m_text.GetTransform().SetSize({m_text.PreferredWidth(), 400});
+        m_text.SetText(std::move(text));
+        return m_text.ShownLines();
+    }
+
+    int CountPixels(const std::function<bool(Color32)>& matches) {
+        Step();
+        return static_cast<int>(std::ranges::count_if(Screen::Capture().Pixels, matches));
+    }
+
+    Text& m_text = Put<Text>(R"({"size": [600, 200], "Text": {"fontSize": 40}})");
+};
+
+TEST_F(TextTest, LinesBreakBetweenWordsAndKeepPunctuationWithItsWord) {
+    EXPECT_EQ(Wrapped("the tide comes in", "comes in"), (Lines{"the tide", "comes in"}));
+    EXPECT_EQ(Wrapped("a\n\nb", "wide"), (Lines{"a", "", "b"}));
+    EXPECT_EQ(Wrapped("salt-white", "white-"), (Lines{"salt-", "white"}));
+    EXPECT_EQ(Wrapped("mmmmm", "mmm"), (Lines{"mmm", "mm"}));
+    EXPECT_EQ(Wrapped("潮水涨了又退", "四个汉字"), (Lines{"潮水涨了", "又退"}));
+    EXPECT_EQ(Wrapped("潮水涨了。好", "四个汉字"), (Lines{"潮水涨", "了。好"}));
+    EXPECT_EQ(Wrapped("她说道「好」", "四个汉字"), (Lines{"她说道", "「好」"}));
+    EXPECT_EQ(Wrapped("守塔人Zodi的", "四个汉字"), (Lines{"守塔人", "Zodi的"}));
+}
+
+TEST_F(TextTest, TagsAreReadAndAnythingElseIsShown) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>a<i>b</b>c</i>", "abc"},
+        {R"(<color="#33A100ff">on</color><size=20>!</size>)", "on!"},
+        {"1 < 2 <b>and</b> 3 > 2", "1 < 2 and 3 > 2"},
+        {"</b><color=nope><size=-1><", "</b><color=nope><size=-1><"},
+        {"cut \xe6\xbd", "cut \ufffd\ufffd"},
+    };
+    m_text.Style.Wrap = false;
+    for (const auto& [source, shown] : cases) {
+        m_text.SetText(source);
+        EXPECT_EQ(m_text.ShownLines(), Lines{shown});
+    }
+    m_text.Style.RichText = false;
+    m_text.SetText("<b>");
+    EXPECT_EQ(m_text.ShownLines(), Lines{"<b>"});
+}
+
+TEST_F(TextTest, PreferredSizesAreRightAsSoonAsAnythingIsSet) {
+    m_text.SetText("潮水涨了");
+    const float oneLine = m_text.PreferredHeight();
+    EXPECT_FLOAT_EQ(m_text.PreferredWidth(), 160);
+
+    m_text.GetTransform().SetSize({100, 10});
+    EXPECT_FLOAT_EQ(m_text.PreferredHeight(), 2 * oneLine);
+    m_text.Style.FontSize = 20;
+    EXPECT_FLOAT_EQ(m_text.PreferredHeight(), oneLine / 2);
+    m_text.SetText("潮<size=60>水</size>");
+    EXPECT_FLOAT_EQ(m_text.PreferredWidth(), 80);
+    m_text.SetText(" ");
+    EXPECT_FLOAT_EQ(m_text.PreferredWidth(), m_text.GetFont()->Advance(U' ', 20));
+}
+
+TEST_F(TextTest, BestFitShrinksAndTruncationCuts) {
+    m_text.GetTransform().SetSize({100, 40});
+    m_text.SetText("潮水涨了");
+    m_text.Style.Truncate = true;
+    EXPECT_EQ(m_text.ShownLines(), Lines{"潮水"});
+
+    m_text.Style.BestFit = true;
+    EXPECT_EQ(m_text.ShownFontSize(), 25);
+    EXPECT_EQ(m_text.ShownLines(), Lines{"潮水涨了"});
+}
+
+TEST_F(TextTest, ALinkIsFoundOnEachOfItsLinesAndNowhereElse) {
+    m_text.GetTransform().SetSize({160, 96});
+    m_text.SetText(R"(请读<link="terms">用户协议</link>。)");
+    m_text.Style.Align = Alignment::TopLeft;
+
+    EXPECT_EQ(m_text.FindLink(MIDDLE + Vec2(20, 24), nullptr), "terms");
+    EXPECT_EQ(m_text.FindLink(MIDDLE + Vec2(-60, -24), nullptr), "terms");
+    EXPECT_EQ(m_text.FindLink(MIDDLE + Vec2(-20, 24), nullptr), std::nullopt);
+    EXPECT_EQ(m_text.FindLink(MIDDLE + Vec2(20, -24), nullptr), std::nullopt);
+}
+
+TEST_F(TextTest, TaggedColoursAndOutlinesAreDrawnAndFadeWithTheText) {
+    m_text.SetText("<color=#00ff00>Tide 潮</color>");
+    m_text.Style.OutlineWidth = 3;
+    m_text.Style.OutlineColor = {1, 0, 0, 1};
+    EXPECT_GT(CountPixels([](Color32 pixel) { return pixel.g > 240; }), 200);
+    EXPECT_GT(CountPixels([](Color32 pixel) { return pixel.r > 240; }), 200);
+
+    m_text.SetAlpha(0.25f);
+    EXPECT_EQ(CountPixels([](Color32 pixel) { return pixel.g > 128 || pixel.r > 128; }), 0);
+}
+
+TEST_F(TextTest, GlyphsSurviveAnAtlasThatFillsUp) {
+    m_text.SetText("潮水");
+    Step();
+    const Picture before = Screen::Capture();
+
+    std::u32string flood(400, U'一');
+    std::iota(flood.begin(), flood.end(), U'一');
+    Text& other = Put<Text>(R"({"position": [0, 9000], "size": [600, 200], "Text": {"fontSize": 90}})");
+    other.SetText(Utf8::Encode(flood));
+    Step();
+    EXPECT_TRUE(Screen::Capture().Pixels == before.Pixels);
+
+    other.SetText("潮水");
+    other.Style = m_text.Style;
+    other.GetTransform().SetAnchoredPosition({0, 0});
+    m_text.SetEnabled(false);
+    const auto isInk = [](Color32 pixel) { return pixel.r > 128; };
+    EXPECT_NEAR(CountPixels(isInk), std::ranges::count_if(before.Pixels, isInk), 5);
+}
+
+TEST_F(TextTest, AFontWithAMissingFileIsAContentError) {
+    WriteAsset("Broken.json", R"({"type": "Font", "typefaces": [{"regular": "Nowhere.ttf"}]})");
+    EXPECT_THAT([] { Resources::Load<Font>("Broken"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Nowhere.ttf")));
+}
+
+}  // namespace
+}  // namespace Engine
