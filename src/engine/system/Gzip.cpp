@@ -16,7 +16,7 @@ constexpr std::size_t BUFFER_SIZE = 4096;
 
 /// Feeds the whole input to a prepared stream, and ends the stream.
 std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int (*end)(z_streamp),
-                 int flush) {
+                 int flush, std::size_t maxSize) {
     const std::unique_ptr<z_stream, int (*)(z_streamp)> ending(&stream, end);
     stream.next_in = reinterpret_cast<const Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
@@ -28,6 +28,9 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp
         stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
         stream.avail_out = BUFFER_SIZE;
         status = step(&stream, flush);
+        if (stream.total_out > maxSize) {
+            throw std::runtime_error("Bad gzip stream: it holds too much");
+        }
         output.append(buffer.data(), BUFFER_SIZE - stream.avail_out);
     }
     if (status != Z_STREAM_END) {
@@ -44,15 +47,15 @@ std::string Compress(std::string_view bytes) {
         Z_OK) {
         throw std::bad_alloc();
     }
-    return Pump(stream, bytes, deflate, deflateEnd, Z_FINISH);
+    return Pump(stream, bytes, deflate, deflateEnd, Z_FINISH, std::string::npos);
 }
 
-std::string Decompress(std::string_view gzip) {
+std::string Decompress(std::string_view gzip, std::size_t maxSize) {
     z_stream stream{};
     if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK) {
         throw std::bad_alloc();
     }
-    return Pump(stream, gzip, inflate, inflateEnd, Z_NO_FLUSH);
+    return Pump(stream, gzip, inflate, inflateEnd, Z_NO_FLUSH, maxSize);
 }
 
 }  // namespace Engine::Gzip

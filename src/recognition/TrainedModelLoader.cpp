@@ -1,0 +1,52 @@
+#include "recognition/TrainedModelLoader.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "services/files/BinaryAssetFileSystem.h"
+#include "services/files/ZipCompresser.h"
+
+namespace ImageRecognition::TrainedModelLoader {
+
+using namespace Engine;
+using namespace Marlo::Utilities;
+
+namespace {
+
+struct LoadedModel {
+    std::shared_ptr<SVMTrainedModelBinary> model;
+};
+
+std::shared_ptr<SVMTrainedModelBinary> ReadModel(const Path& file) {
+    auto model = BinaryAssetFileSystem::DeserializeObjectFromFile<SVMTrainedModelBinary>(file);
+    if (!model) {
+        throw SerializationError("There is no model in " + file.string());
+    }
+    return std::make_shared<SVMTrainedModelBinary>(std::move(*model));
+}
+
+}  // namespace
+
+std::shared_ptr<SVMTrainedModelBinary> CurrentModel() { return Runtime::Service<LoadedModel>().model; }
+
+void SetCurrentModel(std::shared_ptr<SVMTrainedModelBinary> model) {
+    Runtime::Service<LoadedModel>().model = std::move(model);
+}
+
+Routine LoadModel(Action fnPuzzleStartEvent) {
+    Log::Info("Start load trained model");
+    const Path source = Resources::FindFile(PACKED_MODEL_FILE).value_or(Files::AssetsFolder() / PACKED_MODEL_FILE);
+    const Path target = Files::DataFolder() / MODEL_FILE;
+    co_await ZipCompresser::DecompressToFileAsync(source, target);
+
+    SetCurrentModel(std::make_shared<SVMTrainedModelBinary>());
+    if (std::filesystem::exists(target)) {
+        SetCurrentModel(ReadModel(target));
+        fnPuzzleStartEvent();
+    } else {
+        Log::Warning("Trained model file not found:{}", target.string());
+    }
+    Log::Info("Complete load trained model");
+}
+
+}  // namespace ImageRecognition::TrainedModelLoader

@@ -1,0 +1,54 @@
+#include "services/files/ZipCompresser.h"
+
+#include "engine/core/Log.h"
+#include "engine/system/Gzip.h"
+#include "engine/system/WebRequest.h"
+
+namespace Marlo::Utilities::ZipCompresser {
+
+using namespace Engine;
+
+namespace {
+
+std::shared_ptr<WebRequest> Fetch(const Path& file) {
+    return WebRequest::Get("file://" + std::filesystem::absolute(file).string());
+}
+
+void Unpack(const WebRequest& request, const Path& source, const Path& target, LogLevel failureLevel) {
+    try {
+        if (!request.Succeeded()) {
+            throw std::runtime_error(request.Error());
+        }
+        Files::Replace(target, Gzip::Decompress(request.Body()));
+    } catch (const std::exception& error) {
+        Log::Write(failureLevel, fmt::format("Cannot unpack {}: {}", source.string(), error.what()));
+    }
+}
+
+}  // namespace
+
+Routine DecompressToFileAsync(Path compressFileName, Path decompressFileName) {
+    const auto request = Fetch(compressFileName);
+    co_await request;
+    Unpack(*request, compressFileName, decompressFileName, LogLevel::Error);
+}
+
+void DecompressToFile(const Path& compressFileName, const Path& decompressFileName) {
+    const auto request = Fetch(compressFileName);
+    request->WaitUntilDone();
+    Unpack(*request, compressFileName, decompressFileName, LogLevel::Warning);
+}
+
+void CompressToFile(const Path& compressFileName, const Path& sourceFilePath) {
+    try {
+        const std::optional<std::string> bytes = Files::Read(sourceFilePath);
+        if (!bytes) {
+            throw std::runtime_error("it cannot be read");
+        }
+        Files::Replace(compressFileName, Gzip::Compress(*bytes));
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot pack {}: {}", sourceFilePath.string(), error.what());
+    }
+}
+
+}  // namespace Marlo::Utilities::ZipCompresser
