@@ -11,8 +11,8 @@ namespace Orvin {
 ///
 /// Destroying any `T` ends the singleton for the rest of the run, so hooks that run while the game quits must
 /// check `I()` for none. An override of `OnCreate` or `OnDestroy` calls the one here.
-template <class T>
-class MonoSingleton : public Component {
+template <class T, class Base = Component>
+class MonoSingleton : public Base {
 public:
     /// The active `T` in the loaded scenes, or else a new one. None once a `T` has been destroyed.
     static Ref<T> I() {
@@ -34,12 +34,16 @@ public:
 
 protected:
     void OnCreate() override {
+        Base::OnCreate();
         if (const Ref<T> instance = I()) {
             Scenes::KeepAcrossLoads(instance->Owner());
         }
     }
 
-    void OnDestroy() override { Runtime::Service<State>().applicationIsQuitting = true; }
+    void OnDestroy() override {
+        Base::OnDestroy();
+        Runtime::Service<State>().applicationIsQuitting = true;
+    }
 
 private:
     struct State {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+
+#include "framework/singletons/MonoSingleton.h"
+#include "services/audio/AmbientEnv.h"
+
+namespace Marlo {
+
+class PraxAudioTrack;
+
+/// The background beds that play now.
+class AmbientManager : public MonoSingleton<AmbientManager> {
+public:
+    static constexpr float DEFAULT_FADE_TIME = 1;
+
+    /// Fades a bed in. One that plays already only gets a warning.
+    void Join(const AmbientEnv& env);
+    /// Fades a bed out over the time given here. One that does not play only gets a warning.
+    void Leave(const AmbientEnv& env);
+    /// Fades every bed out; 0 or less means the default time.
+    void Clear(float fadeTime);
+    /// Fades every bed out while this one fades in.
+    void Change(const AmbientEnv& env);
+
+private:
+    std::map<std::string, Ref<PraxAudioTrack>> m_activeEnvs;  ///< No track for a sound that is not in the table.
+};
+
+}  // namespace Marlo

@@ -1,0 +1,36 @@
+#include "services/audio/PanoramicAmbient.h"
+
+#include "engine/audio/AudioMixerGroup.h"
+#include "services/audio/AmbientManager.h"
+#include "services/audio/PraxAudioManager.h"
+
+namespace Marlo {
+
+void PanoramicAmbient::Reflect(TypeBuilder<PanoramicAmbient>& type) {
+    type.Field("Chapter", &PanoramicAmbient::Chapter)
+        .Field("Enviroment", &PanoramicAmbient::Enviroment)
+        .Field("OverrideMixer", &PanoramicAmbient::OverrideMixer);
+}
+
+void PanoramicAmbientHold::Join(std::span<const PanoramicAmbient> rows, Chapter chapter) {
+    const auto row = std::ranges::find_if(
+        rows, [chapter](const PanoramicAmbient& each) { return (each.Chapter >> static_cast<int>(chapter) & 1) != 0; });
+    if (row == rows.end()) {
+        return;
+    }
+    if (m_joined && m_joined->GetKey() != row->Enviroment.GetKey()) {
+        Leave();
+    }
+    m_joined = row->Enviroment;
+    AmbientManager::I()->Join(row->Enviroment);
+    PraxAudioManager::I()->SetSoundMixer(row->OverrideMixer);
+}
+
+void PanoramicAmbientHold::Leave() {
+    const std::optional<AmbientEnv> joined = std::exchange(m_joined, std::nullopt);
+    if (const auto ambience = joined ? AmbientManager::I() : nullptr) {
+        ambience->Leave(*joined);
+    }
+}
+
+}  // namespace Marlo
