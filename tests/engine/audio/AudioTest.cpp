@@ -1,0 +1,195 @@
+#include "../Ffmpeg.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/IntroLoopAudio.h"
+#include "engine/audio/IntroLoopPlayer.h"
+#include "support/EngineTest.h"
+#include "support/Sounds.h"
+
+namespace Engine {
+namespace {
+
+using namespace Sounds;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() { AudioSystem::Get().StartCapture(); }
+
+    static std::shared_ptr<AudioClip> ClipOf(SampleBuffer sound) {
+        return std::make_shared<AudioClip>(std::move(sound));
+    }
+
+    static AudioSource& Playing(std::shared_ptr<AudioClip> clip) {
+        auto& source = SceneObject::Create().AddComponent<AudioSource>();
+        source.SetClip(std::move(clip));
+        source.Play();
+        return source;
+    }
+
+    static std::shared_ptr<IntroLoopAudio> MusicOf(SampleBuffer sound, double introBoundary = 0) {
+        auto music = std::make_shared<IntroLoopAudio>();
+        music->audioClip = ClipOf(std::move(sound));
+        music->introBoundary = introBoundary;
+        return music;
+    }
+
+    float LevelAfter(float seconds) {
+        RunFor(seconds);
+        return TakeLevel();
+    }
+};
+
+TEST_F(AudioTest, OneShotsOverlapAndFollowTheSourcesLiveVolumeGroupAndPitch) {
+    AudioSource& source = Playing(nullptr);
+    source.PlayOneShot(ClipOf(Steady(0.25f, 1)));
+    source.PlayOneShot(ClipOf(Steady(0.5f, 1)));
+    EXPECT_FLOAT_EQ(LevelAfter(0.1f), 0.75f);
+
+    const auto group = std::make_shared<AudioMixerGroup>();
+    group->Parent = std::make_shared<AudioMixerGroup>();
+    group->Parent->Volume = 0.5f;
+    source.SetMixerGroup(group);
+    source.SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(LevelAfter(0.1f), 0.1875f);
+
+    source.SetMuted(true);
+    EXPECT_EQ(LevelAfter(0.1f), 0);
+
+    source.SetPitch(2);  // The remaining 0.7 s now take 0.35 s.
+    RunFor(0.3f);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, PauseHoldsThePlayheadSeekMovesItAndDisablingStops) {
+    AudioSource& source = Playing(ClipOf(Ramp(2)));
+    EXPECT_NEAR(LevelAfter(0.5f), 0.25f, 1e-4);
+
+    source.Pause();
+    EXPECT_EQ(LevelAfter(1), 0);
+    EXPECT_EQ(source.PlayTimeInSamples(), RATE / 2);
+
+    source.Play();
+    EXPECT_NEAR(LevelAfter(0.5f), 0.5f, 1e-4);
+    source.SetPlayTime(0.1);
+    EXPECT_NEAR(LevelAfter(0.1f), 0.1f, 1e-4);
+
+    source.Owner().SetActive(false);
+    source.Play();
+    EXPECT_EQ(LevelAfter(0.1f), 0);
+}
+
+TEST_F(AudioTest, AClipOfAnotherRateKeepsItsLengthAndItsSides) {
+    SampleBuffer sound{RATE / 2, 2, {}};
+    for (int frame = 0; frame < sound.SampleRate; ++frame) {
+        sound.Samples.insert(sound.Samples.end(), {0.25f, -0.5f});
+    }
+    WriteAsset("Slow.wav", WavFile(sound));
+    Playing(Resources::Load<AudioClip>("Slow"));
+    RunFor(2);
+
+    const std::vector<float> mix = AudioSystem::Get().TakeCapture().Samples;
+    EXPECT_THAT(std::span(mix).subspan(2 * RATE - 2, 4), ElementsAre(0.25f, -0.5f, 0, 0));
+}
+
+TEST_F(AudioTest, UnloadingAClipThatPlaysIsSafeAndItLoadsAgain) {
+    WriteAsset("Hum.wav", WavFile(Steady(0.5f, 1)));
+    const auto clip = Resources::Load<AudioClip>("Hum");
+    EXPECT_FALSE(clip->IsLoaded());
+    clip->LoadAudioData();
+    AudioSource& source = Playing(clip);
+
+    clip->UnloadAudioData();
+    EXPECT_FALSE(clip->IsLoaded());
+    EXPECT_EQ(LevelAfter(0.5f), 0.5f);
+    EXPECT_EQ(LevelAfter(1), 0);
+    source.Play();
+    EXPECT_EQ(LevelAfter(0.5f), 0.5f);
+}
+
+TEST_F(AudioTest, WhenTooMuchSoundsTheLeastImportantIsDropped) {
+    Playing(ClipOf(Steady(0.5f, 1))).SetPriority(200);
+    const auto quiet = ClipOf(Steady(1.0f / 1024, 0.5));
+    for (std::size_t count = 0; count < VoiceMixer::MAX_AUDIBLE_VOICES; ++count) {
+        Playing(quiet);
+    }
+    EXPECT_EQ(LevelAfter(0.25f), VoiceMixer::MAX_AUDIBLE_VOICES / 1024.0f);
+    EXPECT_EQ(LevelAfter(0.5f), 0.5f);
+}
+
+TEST_F(AudioTest, CompressedClipsDecodeAndCutOnesAreErrorsThatNameTheFile) {
+    Restart([this](RuntimeOptions& options) { options.assetFolders = {TempFolder() / "assets"}; });
+    for (const std::string format : {"ogg", "flac"}) {
+        SCOPED_TRACE(format);
+        const std::string bytes =
+            Encode("-f lavfi -i anoisesrc=duration=3:sample_rate=44100", TempFolder() / ("noise." + format));
+        WriteAsset(format + "/Whole." + format, bytes);
+        WriteAsset(format + "/Cut." + format, bytes.substr(0, bytes.size() * 2 / 3));
+
+        const auto whole = Resources::Load<AudioClip>(format + "/Whole");
+        EXPECT_NEAR(whole->Length(), 3, 0.01);
+        EXPECT_GT(Peak(whole->Sound()->Samples), 0.5f);
+
+        EXPECT_FALSE(Playing(Resources::Load<AudioClip>(format + "/Cut")).IsPlaying());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut." + format)));
+        EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("Cut." + format)));
+    }
+}
+
+TEST_F(AudioTest, MusicPlaysItsIntroOnceAndThenLoopsToTheSample) {
+    constexpr std::size_t INTRO = 10007;  // Neither seam falls on a frame's edge.
+    const SampleBuffer sound = Ramp(0.61);
+    auto& player = SceneObject::Create().AddComponent<IntroLoopPlayer>();
+    player.Play(MusicOf(sound, static_cast<double>(INTRO) / RATE));
+    RunFor(2);
+
+    std::vector<float> expected = sound.Samples;
+    while (expected.size() < 2 * RATE) {
+        expected.insert(expected.end(), sound.Samples.begin() + INTRO, sound.Samples.end());
+    }
+    expected.resize(2 * RATE);
+    EXPECT_TRUE(TakeMix() == expected);
+    EXPECT_EQ(sound.Samples[player.PlayheadSamples() - 1], expected.back());
+}
+
+TEST_F(AudioTest, MusicCrossFadesAndAChangeHalfWayCutsNothingOff) {
+    auto& player = SceneObject::Create().AddComponent<IntroLoopPlayer>();
+    player.Play(MusicOf(Steady(0.8f, 1)));
+    player.Play(MusicOf(Steady(0.4f, 1)), 1);
+    EXPECT_NEAR(LevelAfter(0.5f), 0.4f + 0.2f, 1e-4);
+
+    player.Play(MusicOf(Steady(0.1f, 1)), 1);
+    EXPECT_NEAR(LevelAfter(0.25f), 0.2f + 0.15f + 0.025f, 1e-4);
+
+    player.Stop(0.5f);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_GT(LevelAfter(0.25f), 0);
+    EXPECT_EQ(LevelAfter(0.3f), 0);
+}
+
+TEST_F(AudioTest, SoundKeepsTimeOnTheCardAndWithoutOne) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, true);
+        Restart([](RuntimeOptions& options) {
+            options.isHeadless = false;
+            options.fixedStep.reset();
+        });
+        const AudioSource& source = Playing(ClipOf(Steady(0.5f, 0.1)));
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_TRUE(RunUntil([&] { return !source.IsPlaying(); }));
+        const auto isWarning = [](const std::string& line) { return line.starts_with("There is no sound card"); };
+        EXPECT_EQ(std::ranges::count_if(LogLines(), isWarning), driver == std::string("dummy") ? 0 : 1);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,116 @@
+#include <thread>
+
+#include "engine/system/Base64.h"
+#include "engine/system/Checksums.h"
+#include "engine/system/Gzip.h"
+#include "engine/system/JobHandle.h"
+#include "engine/system/MessageQueue.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/SimulatedDevice.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using SystemServicesTest = EngineTest;
+
+class Letterbox : public Component {
+public:
+    static void Reflect(TypeBuilder<Letterbox>& type) {
+        type.Operation("Receive", [](Letterbox& self, std::string text) { self.Received.push_back(text); });
+    }
+
+    std::vector<std::string> Received;
+};
+REGISTER_TYPE(Letterbox, Component);
+
+TEST(Encodings, MatchTheirStandardsAndRefuseBrokenInput) {
+    EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Crc32("6789", Crc32("12345")), 0xCBF43926);
+
+    for (const auto& [bytes, text] : {std::pair{""s, ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\0\xff\xfe"s, "AP/+"}}) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text), bytes);
+    }
+    for (const std::string& text : {"Zg"s, "Z==="s, "Zg==Zg=="s, "Z*8="s, "Zg\0\0"s}) {
+        EXPECT_THROW(Base64::Decode(text), std::invalid_argument) << text;
+    }
+
+    for (const std::string& bytes : {""s, std::string(8192, 'a')}) {
+        const std::string gzip = Gzip::Compress(bytes);
+        EXPECT_TRUE(gzip.starts_with("\x1f\x8b"));
+        EXPECT_EQ(Gzip::Decompress(gzip), bytes);
+        EXPECT_THROW(Gzip::Decompress(gzip.substr(0, gzip.size() - 1)), std::runtime_error);
+        EXPECT_THROW(Gzip::Decompress(bytes), std::runtime_error);
+    }
+}
+
+TEST(Jobs, RunEveryIndexOnceAndPassOnFailure) {
+    std::vector<int> visits(100'000);
+    JobHandle::Schedule(visits.size(), [&](std::size_t index) { ++visits[index]; }).Complete();
+    EXPECT_THAT(visits, Each(1));
+    {
+        const JobHandle dropped = JobHandle::Schedule(visits.size(), [&](std::size_t index) { ++visits[index]; });
+    }
+    EXPECT_THAT(visits, Each(2));
+
+    JobHandle failing = JobHandle::Schedule(10, [](std::size_t) { throw std::range_error("bad"); });
+    EXPECT_THROW(failing.Complete(), std::range_error);
+    EXPECT_TRUE(failing.IsCompleted());
+}
+
+TEST_F(SystemServicesTest, PreferencesOutliveTheRunAndABadFileIsKeptAside) {
+    Preferences::SetString("brush", "画笔");
+    Preferences::SetInt("count", -7);
+    Preferences::SetFloat("size", 0.1f);
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Preferences::GetString("brush"), "画笔");
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+    EXPECT_EQ(Preferences::GetFloat("size"), 0.1f);
+    EXPECT_EQ(Preferences::GetInt("brush", 3), 3);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    Files::Replace(Files::DataFolder() / "preferences.json", "{\"cut");
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("brush"));
+    EXPECT_EQ(Files::Read(Files::DataFolder() / "preferences.json.bad"), "{\"cut");
+}
+
+TEST_F(SystemServicesTest, MessagesFromAnotherThreadArriveInOrderInTheNextFrame) {
+    const auto& letterbox = SceneObject::Create("Back:Some.Client").AddComponent<Letterbox>();
+    std::jthread([&queue = MessageQueue::Get()] {
+        queue.Send("Back:Some.Client", "Receive", "{\"a\":1}");
+        queue.Send("Nobody", "Receive", "lost");
+        queue.Send("Back:Some.Client", "Receive", "2");
+    }).join();
+    EXPECT_TRUE(letterbox.Received.empty());
+
+    Step();
+    EXPECT_THAT(letterbox.Received, ElementsAre("{\"a\":1}", "2"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nobody")));
+}
+
+TEST_F(SystemServicesTest, OnlyWebAndMailAddressesAreOpened) {
+    for (const char* url : {"https://example.org/a?b=$(c)", "file:///bin/sh", "--help", "/tmp/run.desktop", ""}) {
+        Device::Current().OpenUrl(url);
+    }
+    EXPECT_THAT(Runtime::Service<SimulatedDevice>().OpenedUrls, ElementsAre("https://example.org/a?b=$(c)"));
+}
+
+TEST(SystemLanguages, ChineseIsToldApartByCountry) {
+    EXPECT_EQ(LanguageOfLocale("zh", "CN"), SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(LanguageOfLocale("zh", "TW"), SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(LanguageOfLocale("en", "GB"), SystemLanguage::English);
+    EXPECT_EQ(LanguageOfLocale("xx", ""), SystemLanguage::Unknown);
+}
+
+}  // namespace
+}  // namespace Engine
