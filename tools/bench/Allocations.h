@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Bench {
+
+/// How often the calling thread has used `operator new` so far.
+std::size_t AllocationCount();
+
+}  // namespace Bench

@@ -1,0 +1,75 @@
+#include "BenchRun.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "Allocations.h"
+#include "Floor.h"
+#include "engine/render/Graphics.h"
+#include "engine/system/Screen.h"
+
+namespace Bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr double FRAME_SECONDS = 1.0 / 30;
+/// Enough to compile the shaders, upload the textures and grow every buffer.
+constexpr int WARM_UP_FRAMES = 5;
+constexpr int FLOOR_SAMPLES = 30;
+
+Seconds TimeFloor() {
+    Floor floor;
+    floor.Draw();
+    const auto start = Clock::now();
+    for (int sample = 0; sample < FLOOR_SAMPLES; ++sample) {
+        floor.Draw();
+    }
+    return Seconds(Clock::now() - start) / FLOOR_SAMPLES;
+}
+
+}  // namespace
+
+BenchRun::BenchRun() : m_dataFolder(std::filesystem::temp_directory_path() / fmt::format("marlo-bench-{}", getpid())) {
+    m_runtime.emplace(Engine::RuntimeOptions{.dataFolder = m_dataFolder, .fixedStep = FRAME_SECONDS, .seed = 1});
+    Engine::Screen::SetDrawing(true);
+}
+
+BenchRun::~BenchRun() {
+    m_runtime.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dataFolder, ignored);
+}
+
+void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()>& eachFrame) {
+    const auto runFrame = [&] {
+        if (eachFrame) {
+            eachFrame();
+        }
+        m_runtime->Frame();
+        if (Engine::Screen::IsDrawing()) {
+            Engine::Graphics::Finish();
+        }
+    };
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        runFrame();
+    }
+
+    const Seconds floorBefore = TimeFloor();
+    const std::size_t allocationsBefore = AllocationCount();
+    const auto start = Clock::now();
+    for ([[maybe_unused]] auto iteration : state) {
+        runFrame();
+    }
+    const Seconds elapsed = Clock::now() - start;
+    const std::size_t allocations = AllocationCount() - allocationsBefore;
+    const Seconds floor = (floorBefore + TimeFloor()) / 2;
+
+    state.counters["floors"] = benchmark::Counter(elapsed / floor, benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace Bench
