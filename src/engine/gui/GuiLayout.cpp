@@ -86,6 +86,15 @@ void ShareAlong(Node& group, int axis, float room) {
     }
 }
 
+/// A row whose fixed widths already fill it closes its gaps, rather than run off the screen.
+float GapWithin(const Node& group, int axis, float room) {
+    float needed = Gaps(group);
+    for (const Node& child : group.Children) {
+        needed += child.Size[axis];
+    }
+    return axis == X && needed > room + 1 ? 0 : GuiLayout::GAP;
+}
+
 void Place(Node& group, int axis) {
     const bool scrolls = group.Type == Kind::ScrollView;
     const float room = group.Size[axis] - (scrolls && axis == X ? GuiLayout::SCROLLBAR_WIDTH : 0);
@@ -93,11 +102,12 @@ void Place(Node& group, int axis) {
     if (isAlong) {
         ShareAlong(group, axis, room);
     }
+    const float gap = isAlong ? GapWithin(group, axis, room) : 0;
     float position = scrolls ? 0 : group.Position[axis];
     for (Node& child : group.Children) {
         child.Position[axis] = position;
         if (isAlong) {
-            position += child.Size[axis] + GuiLayout::GAP;
+            position += child.Size[axis] + gap;
         } else {
             child.Size[axis] = Limit(child, axis, Expands(child, axis) ? room : std::min(room, Preferred(child, axis)));
         }

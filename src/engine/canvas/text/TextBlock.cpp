@@ -9,7 +9,7 @@ namespace {
 // Small glyphs get two texels to a screen pixel, which keeps them sharp wherever they fall between
 // pixels. Large ones are sharp enough with one.
 constexpr float OVERSAMPLING = 2;
-constexpr float OVERSAMPLED_UP_TO = 96;
+constexpr float OVERSAMPLED_UP_TO = 192;
 constexpr float LARGEST_PIXEL_SIZE = 320;
 
 // A text that is tweened in size takes new glyphs only at these steps.
