@@ -40,7 +40,7 @@ std::vector<Vec3> TweenPath::Route() const {
 void TweenPath::Reflect(TypeBuilder<TweenPath>& type) {
     type.Field("waypoints", &TweenPath::Waypoints)
         .Field("duration", &TweenPath::Duration)
-        .Field("type", &TweenPath::Type)
+        .Field("shape", &TweenPath::Type)
         .Field("mode", &TweenPath::Mode)
         .Field("isLocal", &TweenPath::IsLocal)
         .Field("ease", &TweenPath::EaseType)
