@@ -1,0 +1,37 @@
+#include "services/loading/LoadManager.h"
+
+namespace Marlo::Utilities {
+
+REGISTER_TYPE(LoadManager, Component);
+
+void LoadManager::Next() {
+    if (!m_isBusy) {
+        StartRoutine(ServeQueue());
+    }
+}
+
+Routine LoadManager::ServeQueue() {
+    m_isBusy = true;
+    for (; !m_queue.empty(); m_queue.pop_front()) {
+        co_await Serve(m_queue.front());
+    }
+    m_isBusy = false;
+}
+
+Routine LoadManager::Serve(LoadInfo info) {
+    if (info.Path.empty()) {
+        Log::Error("下載路徑錯誤: {}", info.Path);
+        co_return;
+    }
+    const std::shared_ptr<ResourceRequest> request = Resources::LoadInBackground(info.Path, *info.Type);
+    while (!request->IsDone()) {
+        co_await EndOfFrame();
+    }
+    if (request->Result()) {
+        RunLogged(this, [&] { info.CompletedEvent(request->Result()); });
+    } else {
+        Log::Error("下載失敗: {}", info.Path);
+    }
+}
+
+}  // namespace Marlo::Utilities
