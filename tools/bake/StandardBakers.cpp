@@ -1,6 +1,7 @@
 #include "bake/StandardBakers.h"
 
 #include "bake/CopyBaker.h"
+#include "bake/TextsBaker.h"
 #include "bake/cinema/CinemaBaker.h"
 #include "bake/picture/PictureBaker.h"
 #include "bake/picture/RoomBaker.h"
@@ -17,6 +18,7 @@ Bakers StandardBakers(const Path& contentFolder, const Style& style) {
     bakers.push_back(std::make_unique<PictureBaker>(style));
     bakers.push_back(std::make_unique<SoundBaker>(contentFolder));
     bakers.push_back(std::make_unique<CinemaBaker>(style));
+    bakers.push_back(std::make_unique<TextsBaker>());
     bakers.push_back(std::make_unique<CopyBaker>());
     return bakers;
 }

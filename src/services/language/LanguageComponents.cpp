@@ -48,11 +48,13 @@ void LanguageTextChanger::OnLanguage(const LanguageEvent&) {
 }
 
 void SpriteLanguage::Reflect(TypeBuilder<SpriteLanguage>& type) {
-    type.Field("Language", &SpriteLanguage::Language).Field("ResourcesSpritePath", &SpriteLanguage::ResourcesSpritePath);
+    type.Field("Language", &SpriteLanguage::Language)
+        .Field("ResourcesSpritePath", &SpriteLanguage::ResourcesSpritePath);
 }
 
 void LanguageSpriteChangerBase::Reflect(TypeBuilder<LanguageSpriteChangerBase>& type) {
-    type.Field("DefaultSpritePath", &LanguageSpriteChangerBase::DefaultSpritePath).Field("Override", &LanguageSpriteChangerBase::Override);
+    type.Field("DefaultSpritePath", &LanguageSpriteChangerBase::DefaultSpritePath)
+        .Field("Override", &LanguageSpriteChangerBase::Override);
 }
 
 void LanguageSpriteChangerBase::OnDestroy() {
@@ -77,7 +79,10 @@ void LanguageSpriteChangerBase::ShowSprite() {
 }
 
 void LanguageTrigger::Reflect(TypeBuilder<LanguageTrigger>& type) {
-    type.Field("Key", &LanguageTrigger::Key).Field("IsPuzzleRelated", &LanguageTrigger::IsPuzzleRelated).Field("RelatePuzzleKey", &LanguageTrigger::RelatePuzzleKey).Field("PuzzlePassedOS", &LanguageTrigger::PuzzlePassedOS);
+    type.Field("Key", &LanguageTrigger::Key)
+        .Field("IsPuzzleRelated", &LanguageTrigger::IsPuzzleRelated)
+        .Field("RelatePuzzleKey", &LanguageTrigger::RelatePuzzleKey)
+        .Field("PuzzlePassedOS", &LanguageTrigger::PuzzlePassedOS);
 }
 
 void LanguageTrigger::OnPointerClick(const PointerEventData&) {

@@ -55,7 +55,9 @@ std::string LanguageManager::GetItemTitleMessage(std::string_view key) {
     return GetMessage(fmt::format("{0}/{1}/Title", PREFIX_ITEM, key));
 }
 
-std::string LanguageManager::GetItemDescKey(std::string_view key) { return fmt::format("{0}/{1}/Desc", PREFIX_ITEM, key); }
+std::string LanguageManager::GetItemDescKey(std::string_view key) {
+    return fmt::format("{0}/{1}/Desc", PREFIX_ITEM, key);
+}
 
 std::string LanguageManager::GetHintKey(std::string_view type, std::string_view value) {
     return fmt::format("{0}/{1}/{2}", PREFIX_HINT, type, value);
@@ -72,8 +74,9 @@ void LanguageManager::ChangeLanguage(std::string key) {
 }
 
 void LanguageManager::ChangeLanguage(SystemLanguage language) {
-    const LanguageInfo* info = ExtensionMethods::Find(SettingManager::I().LanguageSetting().Infos,
-                                                      [&](const LanguageInfo& row) { return !row.GetKey(language).empty(); });
+    const LanguageInfo* info =
+        ExtensionMethods::Find(SettingManager::I().LanguageSetting().Infos,
+                               [&](const LanguageInfo& row) { return !row.GetKey(language).empty(); });
     ChangeLanguage(info ? info->Key : m_defaultKey);
 }
 

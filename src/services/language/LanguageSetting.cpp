@@ -12,11 +12,20 @@ std::string LanguageInfo::GetKey(SystemLanguage language) const {
 }
 
 void LanguageInfo::Reflect(TypeBuilder<LanguageInfo>& type) {
-    type.Field("Key", &LanguageInfo::Key).Field("Languages", &LanguageInfo::Languages).Field("Voice", &LanguageInfo::Voice).Field("Path", &LanguageInfo::Path).Field("RelateSheetName", &LanguageInfo::RelateSheetName).Field("DisplayName", &LanguageInfo::DisplayName);
+    type.Field("Key", &LanguageInfo::Key)
+        .Field("Languages", &LanguageInfo::Languages)
+        .Field("Voice", &LanguageInfo::Voice)
+        .Field("Path", &LanguageInfo::Path)
+        .Field("RelateSheetName", &LanguageInfo::RelateSheetName)
+        .Field("DisplayName", &LanguageInfo::DisplayName);
 }
 
 void LanguageSetting::Reflect(TypeBuilder<LanguageSetting>& type) {
-    type.Field("SpreadsheetID", &LanguageSetting::SpreadsheetID).Field("DefaultLanguage", &LanguageSetting::DefaultLanguage).Field("OSSetting", &LanguageSetting::OSSetting).Field("VoiceSheetName", &LanguageSetting::VoiceSheetName).Field("Infos", &LanguageSetting::Infos);
+    type.Field("SpreadsheetID", &LanguageSetting::SpreadsheetID)
+        .Field("DefaultLanguage", &LanguageSetting::DefaultLanguage)
+        .Field("OSSetting", &LanguageSetting::OSSetting)
+        .Field("VoiceSheetName", &LanguageSetting::VoiceSheetName)
+        .Field("Infos", &LanguageSetting::Infos);
 }
 
 void LanguageTypeSetting::Reflect(TypeBuilder<LanguageTypeSetting>& type) {

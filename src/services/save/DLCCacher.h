@@ -18,7 +18,9 @@ public:
     }
 
 private:
-    static std::map<std::string, PaintingCompleteData>& Paintings() { return Runtime::Service<DLCCacher>().m_paintings; }
+    static std::map<std::string, PaintingCompleteData>& Paintings() {
+        return Runtime::Service<DLCCacher>().m_paintings;
+    }
 
     std::map<std::string, PaintingCompleteData> m_paintings;
 };

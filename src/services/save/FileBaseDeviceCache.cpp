@@ -5,7 +5,9 @@
 
 namespace Marlo::Common::FileBaseDeviceCache {
 
-void SetJson(std::string_view key, const Json& record) { SaveStore::Get().SetString(key, Base64::Encode(record.Dump())); }
+void SetJson(std::string_view key, const Json& record) {
+    SaveStore::Get().SetString(key, Base64::Encode(record.Dump()));
+}
 
 bool ReadJson(std::string_view key, const std::function<void(const Json&)>& read) {
     const std::string text = SaveStore::Get().GetString(key);

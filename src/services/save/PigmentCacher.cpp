@@ -34,7 +34,11 @@ const PigmentSetting& CurrentSetting() {
 REGISTER_TYPE(PigmentSetting, Asset);
 
 void PigmentInfo::Reflect(TypeBuilder<PigmentInfo>& type) {
-    type.Field("Key", &PigmentInfo::Key).Field("Item", &PigmentInfo::Item).Field("DrawColor", &PigmentInfo::DrawColor).Field("NightDrawColor", &PigmentInfo::NightDrawColor).Field("Cinema", &PigmentInfo::Cinema);
+    type.Field("Key", &PigmentInfo::Key)
+        .Field("Item", &PigmentInfo::Item)
+        .Field("DrawColor", &PigmentInfo::DrawColor)
+        .Field("NightDrawColor", &PigmentInfo::NightDrawColor)
+        .Field("Cinema", &PigmentInfo::Cinema);
 }
 
 const PigmentInfo* PigmentSetting::GetInfo(PigmentColor color) const {
@@ -58,7 +62,8 @@ bool HasPigment(PigmentColor color) {
 
 ColorSwitch ToColorSwitch() {
     using enum PigmentColor;
-    return {HasPigment(White), HasPigment(Green), HasPigment(Blue), HasPigment(Yellow), HasPigment(Red), HasPigment(Purple)};
+    return {HasPigment(White),  HasPigment(Green), HasPigment(Blue),
+            HasPigment(Yellow), HasPigment(Red),   HasPigment(Purple)};
 }
 
 Color GetDrawColor(PigmentColor color, PigmentType type) {

@@ -35,7 +35,16 @@ struct StreetLists {
 }  // namespace
 
 void DeviceData::Reflect(TypeBuilder<DeviceData>& type) {
-    type.Field("Language", &DeviceData::Language).Field("IsMotion", &DeviceData::IsMotion).Field("MusicVolume", &DeviceData::MusicVolume).Field("SoundVolume", &DeviceData::SoundVolume).Field("VoiceVolume", &DeviceData::VoiceVolume).Field("AmbienceVolume", &DeviceData::AmbienceVolume).Field("PassChapter", &DeviceData::PassChapter).Field("PassChapterDLC", &DeviceData::PassChapterDLC).Field("IsTutorial", &DeviceData::IsTutorial).Field("IsTutorial360", &DeviceData::IsTutorial360);
+    type.Field("Language", &DeviceData::Language)
+        .Field("IsMotion", &DeviceData::IsMotion)
+        .Field("MusicVolume", &DeviceData::MusicVolume)
+        .Field("SoundVolume", &DeviceData::SoundVolume)
+        .Field("VoiceVolume", &DeviceData::VoiceVolume)
+        .Field("AmbienceVolume", &DeviceData::AmbienceVolume)
+        .Field("PassChapter", &DeviceData::PassChapter)
+        .Field("PassChapterDLC", &DeviceData::PassChapterDLC)
+        .Field("IsTutorial", &DeviceData::IsTutorial)
+        .Field("IsTutorial360", &DeviceData::IsTutorial360);
 }
 
 FlowData::FlowData(FlowMode mode)
@@ -59,7 +68,12 @@ void PigmentData::SetCinema(PigmentColor color, bool isEnd) {
 }
 
 void PigmentData::Reflect(TypeBuilder<PigmentData>& type) {
-    type.Field("YellowCinema", &PigmentData::YellowCinema).Field("GreenCinema", &PigmentData::GreenCinema).Field("RedCinema", &PigmentData::RedCinema).Field("BlueCinema", &PigmentData::BlueCinema).Field("WhiteCinema", &PigmentData::WhiteCinema).Field("PurpleCinema", &PigmentData::PurpleCinema);
+    type.Field("YellowCinema", &PigmentData::YellowCinema)
+        .Field("GreenCinema", &PigmentData::GreenCinema)
+        .Field("RedCinema", &PigmentData::RedCinema)
+        .Field("BlueCinema", &PigmentData::BlueCinema)
+        .Field("WhiteCinema", &PigmentData::WhiteCinema)
+        .Field("PurpleCinema", &PigmentData::PurpleCinema);
 }
 
 void PaintingCompleteData::Reflect(TypeBuilder<PaintingCompleteData>& type) {
@@ -67,7 +81,10 @@ void PaintingCompleteData::Reflect(TypeBuilder<PaintingCompleteData>& type) {
 }
 
 void GameData::Reflect(TypeBuilder<GameData>& type) {
-    type.Field("MainPaintCache", &GameData::MainPaintCache).Field("RepairPaintCache", &GameData::RepairPaintCache).Field("MissingCatJigsaw", &GameData::MissingCatJigsaw).Field("PictureJigsaw", &GameData::PictureJigsaw);
+    type.Field("MainPaintCache", &GameData::MainPaintCache)
+        .Field("RepairPaintCache", &GameData::RepairPaintCache)
+        .Field("MissingCatJigsaw", &GameData::MissingCatJigsaw)
+        .Field("PictureJigsaw", &GameData::PictureJigsaw);
 }
 
 void StreetNPCDataDLC::ReadJson(const Json& json, Reader& reader) {
@@ -89,7 +106,8 @@ Json StreetNPCDataDLC::WriteJson(Writer& writer) const {
 }
 
 void GameDataDLC::Reflect(TypeBuilder<GameDataDLC>& type) {
-    type.Field("StreetNPCDataDLC", &GameDataDLC::StreetNPCDataDLC).Field("StreetSwitchSceneCount", &GameDataDLC::StreetSwitchSceneCount);
+    type.Field("StreetNPCDataDLC", &GameDataDLC::StreetNPCDataDLC)
+        .Field("StreetSwitchSceneCount", &GameDataDLC::StreetSwitchSceneCount);
 }
 
 float* AnalyticData::TimeOf(Chapter chapter) {
@@ -99,7 +117,12 @@ float* AnalyticData::TimeOf(Chapter chapter) {
 }
 
 void AnalyticData::Reflect(TypeBuilder<AnalyticData>& type) {
-    type.Field("Chapter1Time", &AnalyticData::Chapter1Time).Field("Chapter2Time", &AnalyticData::Chapter2Time).Field("Chapter3Time", &AnalyticData::Chapter3Time).Field("Chapter4Time", &AnalyticData::Chapter4Time).Field("Chapter5Time", &AnalyticData::Chapter5Time).Field("Chapter6Time", &AnalyticData::Chapter6Time);
+    type.Field("Chapter1Time", &AnalyticData::Chapter1Time)
+        .Field("Chapter2Time", &AnalyticData::Chapter2Time)
+        .Field("Chapter3Time", &AnalyticData::Chapter3Time)
+        .Field("Chapter4Time", &AnalyticData::Chapter4Time)
+        .Field("Chapter5Time", &AnalyticData::Chapter5Time)
+        .Field("Chapter6Time", &AnalyticData::Chapter6Time);
 }
 
 void HintData::Reflect(TypeBuilder<HintData>& type) {
@@ -111,7 +134,9 @@ void RecordData::Reflect(TypeBuilder<RecordData>& type) {
 }
 
 void CNData::Reflect(TypeBuilder<CNData>& type) {
-    type.Field("LoginName", &CNData::LoginName).Field("IsAgreePolicy", &CNData::IsAgreePolicy).Field("RecordedRole", &CNData::RecordedRole);
+    type.Field("LoginName", &CNData::LoginName)
+        .Field("IsAgreePolicy", &CNData::IsAgreePolicy)
+        .Field("RecordedRole", &CNData::RecordedRole);
 }
 
 }  // namespace Marlo::Common

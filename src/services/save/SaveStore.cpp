@@ -88,7 +88,9 @@ void SaveStore::Set(std::vector<Entry<T>>& entries, std::string_view key, T valu
     Write();
 }
 
-void SaveStore::SetString(std::string_view key, std::string value) { Set(m_document.StringData, key, std::move(value)); }
+void SaveStore::SetString(std::string_view key, std::string value) {
+    Set(m_document.StringData, key, std::move(value));
+}
 
 void SaveStore::SetInt(std::string_view key, int value) { Set(m_document.IntData, key, value); }
 

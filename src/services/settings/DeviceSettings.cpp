@@ -42,10 +42,15 @@ void DeviceDependentSettings::Reflect(TypeBuilder<DeviceDependentSettings>& type
 
 int ResolutionSettings::manualScreenWidth() const { return ForPlatform(manualScreenWidthWin, manualScreenWidthOsx); }
 
-int ResolutionSettings::windowedScreenWidth() const { return ForPlatform(windowedScreenWidthWin, windowedScreenWidthOsx); }
+int ResolutionSettings::windowedScreenWidth() const {
+    return ForPlatform(windowedScreenWidthWin, windowedScreenWidthOsx);
+}
 
 void ResolutionSettings::Reflect(TypeBuilder<ResolutionSettings>& type) {
-    type.Field("manualScreenWidthWin", &ResolutionSettings::manualScreenWidthWin).Field("manualScreenWidthOsx", &ResolutionSettings::manualScreenWidthOsx).Field("windowedScreenWidthWin", &ResolutionSettings::windowedScreenWidthWin).Field("windowedScreenWidthOsx", &ResolutionSettings::windowedScreenWidthOsx);
+    type.Field("manualScreenWidthWin", &ResolutionSettings::manualScreenWidthWin)
+        .Field("manualScreenWidthOsx", &ResolutionSettings::manualScreenWidthOsx)
+        .Field("windowedScreenWidthWin", &ResolutionSettings::windowedScreenWidthWin)
+        .Field("windowedScreenWidthOsx", &ResolutionSettings::windowedScreenWidthOsx);
 }
 
 void IOSLocalizationConfig::Reflect(TypeBuilder<IOSLocalizationConfig>& type) {

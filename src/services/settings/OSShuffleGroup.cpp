@@ -6,9 +6,7 @@ namespace Marlo::Settings {
 
 REGISTER_TYPE(OSShuffleGroup, Asset);
 
-void PuzzleOS::Reflect(TypeBuilder<PuzzleOS>& type) {
-    type.Field("OS", &PuzzleOS::OS);
-}
+void PuzzleOS::Reflect(TypeBuilder<PuzzleOS>& type) { type.Field("OS", &PuzzleOS::OS); }
 
 const PuzzleOS& OSShuffleGroup::GetKey() {
     if (m_pointer >= std::ssize(Info)) {
@@ -18,8 +16,6 @@ const PuzzleOS& OSShuffleGroup::GetKey() {
     return Info.at(m_pointer++);
 }
 
-void OSShuffleGroup::Reflect(TypeBuilder<OSShuffleGroup>& type) {
-    type.Field("Info", &OSShuffleGroup::Info);
-}
+void OSShuffleGroup::Reflect(TypeBuilder<OSShuffleGroup>& type) { type.Field("Info", &OSShuffleGroup::Info); }
 
 }  // namespace Marlo::Settings
