@@ -217,6 +217,7 @@ void Override(std::string_view path, std::string_view field, std::string_view va
     const std::string_view top = field.substr(0, field.find('.'));
     type->Read(*asset, Json().Set(top, changed[top]), reader);
     reader.Finish();
+    reader.At({}, [&] { asset->OnLoaded(); });
     ResourceCache::Get().Pin(asset);
 }
 
