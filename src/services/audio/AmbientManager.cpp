@@ -2,7 +2,7 @@
 
 #include "services/audio/PraxAudioManager.h"
 
-namespace Marlo {
+namespace Marlo::Utilities {
 
 REGISTER_TYPE(AmbientManager, Component);
 
@@ -37,4 +37,4 @@ void AmbientManager::Change(const AmbientEnv& env) {
     Join(env);
 }
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

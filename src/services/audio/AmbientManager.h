@@ -4,10 +4,9 @@
 
 #include "framework/singletons/MonoSingleton.h"
 #include "services/audio/AmbientEnv.h"
+#include "services/audio/PraxAudioTrack.h"
 
-namespace Marlo {
-
-class PraxAudioTrack;
+namespace Marlo::Utilities {
 
 /// The background beds that play now.
 class AmbientManager : public MonoSingleton<AmbientManager> {
@@ -27,4 +26,4 @@ private:
     std::map<std::string, Ref<PraxAudioTrack>> m_activeEnvs;  ///< No track for a sound that is not in the table.
 };
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Orvin.h"
+#include "services/Marlo.h"
 #include "services/audio/VibrationType.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include "services/audio/PraxAudioManager.h"
 
-namespace Marlo {
+namespace Marlo::Utilities {
 
 REGISTER_TYPE(BGMManager, Component);
 
@@ -40,4 +40,4 @@ void BGMManager::SetVolume(float volume) {
     }
 }
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "framework/singletons/MonoSingleton.h"
+#include "services/Marlo.h"
 
-namespace Marlo {
+namespace Marlo::Utilities {
 
 /// The story's music by key. It remembers the key that it was given last, so that asking again does not restart it.
 /// Music that is played or stopped through the audio manager itself goes unnoticed here.
@@ -21,4 +22,4 @@ private:
     std::string m_playingKey;
 };
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

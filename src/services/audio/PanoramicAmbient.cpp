@@ -14,7 +14,7 @@ void PanoramicAmbient::Reflect(TypeBuilder<PanoramicAmbient>& type) {
 
 void PanoramicAmbientHold::Join(std::span<const PanoramicAmbient> rows, Chapter chapter) {
     const auto row = std::ranges::find_if(
-        rows, [chapter](const PanoramicAmbient& each) { return (each.Chapter >> static_cast<int>(chapter) & 1) != 0; });
+        rows, [chapter](const PanoramicAmbient& each) { return ChapterHelper::IsMasked(each.Chapter, chapter); });
     if (row == rows.end()) {
         return;
     }

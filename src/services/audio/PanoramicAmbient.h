@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "services/Chapter.h"
 #include "services/audio/AmbientEnv.h"
 
 namespace Engine {
@@ -10,8 +11,6 @@ class AudioMixerGroup;
 }  // namespace Engine
 
 namespace Marlo {
-
-enum class Chapter;
 
 /// How a panoramic scene sounds in some chapters.
 struct PanoramicAmbient {

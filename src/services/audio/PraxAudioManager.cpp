@@ -6,21 +6,16 @@
 #include "services/audio/PraxAudioSetting.h"
 #include "services/audio/PraxMusicPlayer.h"
 #include "services/audio/VibrationManager.h"
+#include "services/settings/SettingManager.h"
 
-namespace Marlo {
+namespace Marlo::Utilities {
 namespace {
 
 using Clips = std::vector<std::shared_ptr<AudioClip>>;
 
 constexpr int NO_VARIATION = PraxAudioManager::NO_VARIATION;
 
-const PraxAudioSetting& Setting() {
-    const auto setting = Resources::Load<PraxAudioSetting>("Settings/AudioSetting");
-    if (!setting) {
-        throw std::runtime_error("The audio settings are missing");
-    }
-    return *setting;
-}
+const PraxAudioSetting& Setting() { return SettingManager::I().AudioSetting(); }
 
 const AudioGroup& VoicesOf(VoiceType type) {
     switch (type) {
@@ -287,4 +282,4 @@ void PraxAudioManager::PlayOneShot(PraxAudioPlayer& player, const AudioData& dat
     }
 }
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

@@ -12,7 +12,7 @@ namespace Engine {
 class AudioMixer;
 }  // namespace Engine
 
-namespace Marlo {
+namespace Marlo::Utilities {
 
 /// The game's audio hub: plays the entries of the audio table by key, and holds the four volumes.
 /// A key that is not in the table plays nothing; only music and preloading log it.
@@ -107,4 +107,4 @@ private:
     bool m_inited = false;
 };
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "framework/Orvin.h"
+#include "services/Marlo.h"
 
 namespace Marlo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerHandlers.h"
-#include "framework/Orvin.h"
+#include "services/Marlo.h"
 
 namespace Marlo {
 

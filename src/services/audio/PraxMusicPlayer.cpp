@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IntroLoopAudio.h"
 
-namespace Marlo {
+namespace Marlo::Utilities {
 namespace {
 
 bool IsMusicOrLog(const AudioData& audio) {
@@ -109,4 +109,4 @@ void PraxMusicPlayer::Begin(const AudioData& audio, float fadeTime, float target
     Play(audio.IntroAudio(), fadeTime, startTime);
 }
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

@@ -6,7 +6,7 @@
 #include "framework/singletons/MonoSingleton.h"
 #include "services/audio/AudioData.h"
 
-namespace Marlo {
+namespace Marlo::Utilities {
 
 /// The game's music: three ways to change it, under the player's music volume and mute.
 /// Each `targetVolume` is a share of the music volume. An entry that is no music changes nothing.
@@ -41,4 +41,4 @@ private:
     float m_internalVolume = 1;
 };
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

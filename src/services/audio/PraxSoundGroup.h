@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/Orvin.h"
+#include "services/Marlo.h"
 
 namespace Marlo {
 

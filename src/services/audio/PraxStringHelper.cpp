@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/core/Utf8.h"
-#include "framework/Orvin.h"
 #include "framework/util/StringHelper.h"
 
-namespace Marlo::PraxStringHelper {
+namespace Marlo::Utilities::PraxStringHelper {
 namespace {
 
 enum class Swaps { CountTwice, CountOnce };
@@ -58,4 +57,4 @@ void GetPostFixStrs(std::span<std::string> strs, std::string_view prefix) {
     }
 }
 
-}  // namespace Marlo::PraxStringHelper
+}  // namespace Marlo::Utilities::PraxStringHelper

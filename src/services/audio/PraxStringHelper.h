@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "services/Marlo.h"
+
 /// Edit distances and prefixes, for finding the key that was meant. Distances count characters, not bytes.
-namespace Marlo::PraxStringHelper {
+namespace Marlo::Utilities::PraxStringHelper {
 
 /// The fewest insertions, deletions and substitutions that turn one text into the other.
 int LevenshteinDistance(std::string_view s, std::string_view t);
@@ -19,4 +21,4 @@ std::string GetNearestStr(std::span<const std::string> candidates, std::string_v
 std::string GetPostFixStr(std::string_view str, std::string_view prefix);
 void GetPostFixStrs(std::span<std::string> strs, std::string_view prefix);
 
-}  // namespace Marlo::PraxStringHelper
+}  // namespace Marlo::Utilities::PraxStringHelper

@@ -3,11 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "services/Chapter.h"
 #include "services/audio/AmbientEnv.h"
 
 namespace Marlo {
-
-enum class Chapter;
 
 struct ChapterAmbience {
     Marlo::Chapter Chapter{};

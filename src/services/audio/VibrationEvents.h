@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Orvin.h"
+#include "services/Marlo.h"
 
 namespace Marlo {
 

@@ -2,7 +2,7 @@
 
 #include "engine/system/Device.h"
 
-namespace Marlo {
+namespace Marlo::Utilities {
 
 void VibrationManager::Init() { Device::Current().InitHaptics(); }
 
@@ -34,4 +34,4 @@ const VibrationEventBase* VibrationManager::PatternOf(VibrationType type) const 
     }
 }
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

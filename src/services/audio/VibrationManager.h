@@ -4,7 +4,7 @@
 #include "services/audio/VibrationEvents.h"
 #include "services/audio/VibrationType.h"
 
-namespace Marlo {
+namespace Marlo::Utilities {
 
 /// Plays the haptic patterns that go with sounds. Only an iPhone plays them.
 class VibrationManager : public Singleton<VibrationManager> {
@@ -25,4 +25,4 @@ private:
     const VibrationEventBase* PatternOf(VibrationType type) const;
 };
 
-}  // namespace Marlo
+}  // namespace Marlo::Utilities

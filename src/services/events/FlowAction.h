@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/Orvin.h"
+#include "services/Marlo.h"
 
 namespace Marlo {
 
