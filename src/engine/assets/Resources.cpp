@@ -48,7 +48,38 @@ Json Replaced(const Json& json, std::string_view path, const Json& value, Reader
 /// Holds what has been loaded, until it is found unused.
 class ResourceCache {
 public:
-    static ResourceCache& Get() { return Runtime::Service<ResourceCache>(); }
+    ResourceCache() = default;
+    /// Stands in for the run's cache for as long as it lives.
+    ResourceCache(std::vector<Path> folders, std::shared_ptr<Asset> owner)
+        : m_folders(std::move(folders)), m_owner(std::move(owner)), m_replaced(&Get()) {
+        m_replaced->m_standIn = this;
+    }
+    ResourceCache(const ResourceCache&) = delete;
+    ResourceCache& operator=(const ResourceCache&) = delete;
+    ~ResourceCache() {
+        if (m_replaced) {
+            m_replaced->m_standIn = nullptr;
+        }
+    }
+
+    static ResourceCache& Get() {
+        ResourceCache* cache = &Runtime::Service<ResourceCache>();
+        while (cache->m_standIn) {
+            cache = cache->m_standIn;
+        }
+        return *cache;
+    }
+
+    std::optional<Path> FindFile(std::string_view relativePath) const {
+        for (const std::vector<Path>* roots : {&m_folders, &Runtime::Options().assetFolders}) {
+            for (const Path& root : *roots) {
+                if (std::error_code ignored; fs::exists(root / relativePath, ignored)) {
+                    return root / relativePath;
+                }
+            }
+        }
+        return std::nullopt;
+    }
 
     std::shared_ptr<Asset> Load(const std::string& path, const std::type_info& wanted) {
         for (auto [entry, end] = m_assets.equal_range(path); entry != end; ++entry) {
@@ -133,6 +164,9 @@ private:
         m_opening.erase(opening);
         if (asset) {
             Name(*asset, path);
+            if (m_owner) {
+                asset->m_dependencies.push_back(m_owner);
+            }
             m_assets.emplace(path, asset);
         }
         return asset;
@@ -141,6 +175,10 @@ private:
     std::multimap<std::string, std::shared_ptr<Asset>> m_assets;
     std::multiset<std::string> m_opening;
     std::vector<std::shared_ptr<Asset>> m_pinned;
+    std::vector<Path> m_folders;
+    std::shared_ptr<Asset> m_owner;
+    ResourceCache* m_replaced = nullptr;
+    ResourceCache* m_standIn = nullptr;
 };
 
 namespace {
@@ -189,13 +227,11 @@ std::vector<std::string> List(std::string_view folder) {
     return {paths.begin(), paths.end()};
 }
 
-std::optional<Path> FindFile(std::string_view relativePath) {
-    for (const Path& root : Runtime::Options().assetFolders) {
-        if (std::error_code ignored; fs::exists(root / relativePath, ignored)) {
-            return root / relativePath;
-        }
-    }
-    return std::nullopt;
+std::optional<Path> FindFile(std::string_view relativePath) { return ResourceCache::Get().FindFile(relativePath); }
+
+std::shared_ptr<Asset> LoadFrom(std::vector<Path> folders, std::shared_ptr<Asset> owner, std::string_view path,
+                                const std::type_info& type) {
+    return ResourceCache(std::move(folders), std::move(owner)).Load(std::string(path), type);
 }
 
 void ReleaseUnused() { Runtime::Service<Sweeper>().isRequested = true; }
@@ -220,6 +256,8 @@ void Override(std::string_view path, std::string_view field, std::string_view va
     reader.At({}, [&] { asset->OnLoaded(); });
     ResourceCache::Get().Pin(asset);
 }
+
+bool IsOfType(const Asset& asset, const std::type_info& type) { return IsA(typeid(asset), type); }
 
 bool RegisterLoader(AssetLoader loader) {
     AllLoaders().push_back(std::move(loader));

@@ -63,6 +63,11 @@ std::shared_ptr<ResourceRequest> LoadInBackground(std::string_view path) {
     return LoadInBackground(path, typeid(T));
 }
 
+/// Loads afresh, outside the cache, looking in `folders` before the shipped assets; so does whatever the asset
+/// refers to. The assets keep `owner`, which stands for those folders, alive.
+std::shared_ptr<Asset> LoadFrom(std::vector<Path> folders, std::shared_ptr<Asset> owner, std::string_view path,
+                                const std::type_info& type);
+
 /// The paths of all resources in a folder and below it, sorted.
 std::vector<std::string> List(std::string_view folder);
 /// The same with the file endings.
@@ -89,6 +94,8 @@ std::size_t LoadedCount();
 /// Sets a field of a reflected asset for the rest of the run. `field` may reach into records and arrays
 /// ("Build.Environment"), and `value` is JSON or bare text. Throws a `ContentError` for an unknown target.
 void Override(std::string_view path, std::string_view field, std::string_view value);
+
+bool IsOfType(const Asset& asset, const std::type_info& type);
 
 bool RegisterLoader(AssetLoader loader);
 const std::vector<AssetLoader>& Loaders();

@@ -71,6 +71,12 @@ Path DefaultAssetsFolder() {
     return (Path(programFolder ? programFolder.get() : ".") / ".." / "assets").lexically_normal();
 }
 
+bool IsSafeRelativePath(std::string_view name) {
+    const std::string framed = "/" + std::string(name) + "/";
+    const auto holds = [&](std::string_view part) { return framed.find(part) != std::string::npos; };
+    return !holds("//") && !holds("/./") && !holds("/../") && !holds({"\0", 1});
+}
+
 std::optional<std::string> Read(const Path& file) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);

@@ -18,6 +18,10 @@ const Path& AssetsFolder();
 /// The `assets` folder beside the folder of the running program.
 Path DefaultAssetsFolder();
 
+/// Whether a name from outside stays below the folder that it is joined to: it is not absolute, and none of its
+/// steps is empty, "." or "..".
+bool IsSafeRelativePath(std::string_view name);
+
 /// The whole file, or none when it cannot be read.
 std::optional<std::string> Read(const Path& file);
 
