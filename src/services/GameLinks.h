@@ -11,6 +11,9 @@ struct GameLinks {
     /// Whether the notebook holds an item.
     Callback<bool(const std::string& itemKey)> HasItem;
     Callback<bool(const std::string& puzzleKey)> IsPassPuzzle;
+    /// The outgoing puzzle of a cross-fade is drawn by a view of its own.
+    Callback<void(const std::string& puzzleKey)> MovePuzzleToSubCanvas;
+    Callback<void(const std::string& puzzleKey)> MovePuzzleToMainCanvas;
     /// Relabels the menu's settings page, if the menu is loaded.
     Action UpdateMenuTexts;
 

@@ -1,6 +1,10 @@
 #include "services/audio/PraxAudioPlayer.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "services/audio/AudioData.h"
 #include "services/audio/PraxAudioManager.h"
+#include "services/util/GameUtil.h"
 
 namespace Marlo {
 namespace {
@@ -18,7 +22,7 @@ REGISTER_TYPE(PraxAudioPlayer, Component);
 PraxAudioPlayer& PraxAudioPlayer::Generate(std::string name, SceneObject& root, bool genDefault,
                                            std::shared_ptr<AudioMixerGroup> group, float defaultTrackVolume) {
     Pool();
-    auto& player = SceneObject::Create(std::move(name), &root).AddComponent<PraxAudioPlayer>();
+    auto& player = GameUtil::CreateSceneObject<PraxAudioPlayer>(std::move(name), root);
     player.SetMixerGroup(std::move(group));
     if (genDefault) {
         player.GenDefaultTrack(defaultTrackVolume);

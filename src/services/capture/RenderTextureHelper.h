@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "services/Marlo.h"
+
+namespace Engine {
+class RenderTexture;
+class Sprite;
+class Texture;
+class Texture2D;
+}  // namespace Engine
+
+namespace Marlo::Utilities::RenderTextureHelper {
+
+/// Copies pixels into `target`, or into a new texture, and leaves that with point filtering.
+std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, std::shared_ptr<Texture2D> target = nullptr);
+std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, const Rect& area,
+                                           std::shared_ptr<Texture2D> target = nullptr);
+
+/// These replace the file, and throw when it cannot be written.
+void SaveTex2DPNG(const Texture2D& texture, const Path& file);
+void SaveRenTex2DPNG(const RenderTexture& texture, const Path& file);
+/// A missing or damaged file gives a blank texture of 2 by 2.
+std::shared_ptr<Texture2D> LoadTex2D(const Path& file);
+
+/// Scales without smoothing, and leaves the source with point filtering.
+std::shared_ptr<Texture2D> Resize(Texture& source, int width, int height);
+
+std::shared_ptr<RenderTexture> CreateRT(int width, int height);
+std::shared_ptr<RenderTexture> CreateRT(const Texture& ofSize);
+void ClearRT(RenderTexture& texture);
+
+/// A copy of the sprite's pixels; none for none.
+std::shared_ptr<Texture2D> Sprite2Texture(const Sprite* sprite);
+
+}  // namespace Marlo::Utilities::RenderTextureHelper

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/input/RaycastResult.h"
+#include "framework/singletons/MonoSingleton.h"
+#include "services/Marlo.h"
+#include "services/input/InputFX.h"
+#include "services/input/LockType.h"
+
+namespace Engine {
+class EventSystem;
+}  // namespace Engine
+
+namespace Marlo::Inputs {
+
+struct ClickEvent;
+struct DragEndEvent;
+struct DragEvent;
+struct MotionEvent;
+class MotionHandler;
+struct Touch;
+class TouchHandler;
+struct ZoomEndEvent;
+struct ZoomEvent;
+
+class InputSettings : public Asset {
+public:
+    float MaximumTapTime = 1;      ///< Seconds.
+    float MaximumTapDistance = 3;  ///< Pixels.
+    float DragRotateSpeed = 1;
+    float MobileZoomSpeed = 10;
+    float MouseZoomSpeed = 10;
+
+    static void Reflect(TypeBuilder<InputSettings>& type);
+};
+
+/// Where gestures meet the game: taps go to what they hit, and drags, pinches and the gyro to the camera, unless
+/// they are locked.
+class InputManager : public MonoSingleton<InputManager> {
+public:
+    static constexpr int everything = -1;
+
+    /// After every tap that is not locked.
+    Event<> OnClicked;
+
+    void Init(bool isMotionEnabled);
+    /// None while the game quits.
+    static const InputSettings* Settings();
+
+    Inputs::LockType LockType() const { return m_lockType; }
+    /// Replaces the lock.
+    void Lock(Inputs::LockType lock) { m_lockType = lock; }
+    void UnLock() { m_lockType = Inputs::LockType::None; }
+    void AddLock(Inputs::LockType bits) { m_lockType = m_lockType | bits; }
+    void RemoveLock(Inputs::LockType bits) { m_lockType = Without(m_lockType, bits); }
+
+    /// Also saves the choice.
+    void SetMotionControl(bool isEnabled);
+    bool IsMotionEnabled() const;
+    void TestMotion() { SetMotionControl(true); }
+
+    /// In the menu's mode, drags and pinches leave the camera alone.
+    void SetInputFXMode(InputFXMode mode);
+    void SetClickState(InputFXState state) { TargetFX().SetState(state); }
+    InputFXHandler& IngameClickFX() { return m_fxIngameClick; }
+    InputFXHandler& OutgameClickFX() { return m_fxOutgameClick; }
+
+    /// The topmost thing under a touch. With all layers, a touch costs one raycast a frame.
+    RaycastResult FindCastResult(const Touch& touch, int layerMask = everything);
+
+    static void Reflect(TypeBuilder<InputManager>& type);
+
+protected:
+    /// Made when the scenes have none.
+    static EventSystem& eventSystem();
+
+    void OnClick(const ClickEvent& event);
+    void OnDrag(const DragEvent& event);
+    void OnDragEnd(const DragEndEvent& event);
+    void OnZoom(const ZoomEvent& event);
+    void OnZoomEnd(const ZoomEndEvent& event);
+    void OnMotionUpdate(const MotionEvent& event);
+    void PlayClickFX(InputFXEvent event, Vec2 screenPoint) { TargetFX().Play(event, screenPoint); }
+
+private:
+    InputFXHandler& TargetFX() { return m_inputFXMode == InputFXMode::Ingame ? m_fxIngameClick : m_fxOutgameClick; }
+    bool CanMoveCamera(Inputs::LockType bit) const {
+        return !HasAny(m_lockType, bit) && m_inputFXMode == InputFXMode::Ingame;
+    }
+
+    Ref<MotionHandler> m_motionHandler;
+    Ref<TouchHandler> m_touchHandler;
+    InputFXHandler m_fxIngameClick;
+    InputFXHandler m_fxOutgameClick;
+    std::shared_ptr<InputSettings> m_settings;
+    std::vector<RaycastResult> m_hits;
+    std::map<int, RaycastResult> m_cachedHits;  ///< By finger.
+    std::uint64_t m_recordRaycastTick = 0;
+    Inputs::LockType m_lockType = Inputs::LockType::None;
+    InputFXMode m_inputFXMode = InputFXMode::Outgame;
+};
+
+}  // namespace Marlo::Inputs
