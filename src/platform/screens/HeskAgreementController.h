@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/account/HeskSDKController.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+class Toggle;
+}  // namespace Engine
+
+namespace Marlo::UI {
+
+class TextHyperlinkListener;
+
+/// The screen before the menu: the player ticks the agreement, may read its three documents, and presses to log in.
+class HeskAgreementController : public Component {
+public:
+    void Init(Ref<HeskSDKController> controller);
+    /// Shows the tick box and its sentence.
+    void ShowToggle();
+    void DisableToggle();
+    /// Ends with a press on the start page while the box is ticked.
+    Task<> WaitPressToStart();
+    /// Remembers the player's choice for the next start.
+    static void Save(bool agree);
+    /// Fades the mask in over the screen.
+    void DoFade(float fadeTime);
+    void Close();
+
+    void ShowAgreement();
+    void ShowPrivacy();
+    void ShowChildPrivacy();
+    /// The sentence's links are "user", "privacy" and "child".
+    void HandleHyperLinkClicked(const std::string& linkID);
+
+    /// The agreement was saved earlier, or is ticked now.
+    bool AgreementSuccess() const { return m_agreementSuccess; }
+    bool LoginClicked() const { return m_loginClicked; }
+
+    static void Reflect(TypeBuilder<HeskAgreementController>& type);
+
+    Ref<SceneObject> HeskAgreement;  ///< The root of the screen.
+    Ref<Toggle> AgreeToggle;
+    Ref<TextHyperlinkListener> AgreementClickListener;
+    Ref<Button> UserAgreeButton;
+    Ref<Button> PrivacyButton;
+    Ref<Button> ChildPrivacyButton;
+    Ref<SceneObject> Hint;  ///< The reminder to tick the box.
+    bool SelfInit = false;  ///< The screen stands alone, with a controller of its own.
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void InitAgreement();
+    void OnToggleChanged(bool isOn);
+    void OnStartPressed();
+    void ShowStartPage();
+    Button& StartButton() const;
+    void HandleHeskLoginFailed(const HeskLoginFailed&);
+    void HandleHeskLoginCanceled(const HeskLoginCanceled&);
+
+    Ref<Text> m_startPage;  ///< It carries a button.
+    Ref<Image> m_mask;
+    Ref<HeskSDKController> m_heskSdkController;
+    std::unique_ptr<HeskSDKController> m_ownController;
+    bool m_agreementSuccess = false;
+    bool m_loginClicked = false;
+};
+
+}  // namespace Marlo::UI
