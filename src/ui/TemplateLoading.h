@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "framework/extensions/SceneExtensions.h"
+#include "services/loading/LoadManager.h"
+
+namespace Marlo::UI {
+
+/// Queues a template, copies it under `parent`, and hands over the `T` on its root. It never calls back when the
+/// template is missing or the parent has gone by then.
+template <class T>
+void LoadChild(const std::string& path, SceneObject& parent, Callback<void(T&)> onLoaded) {
+    const auto create = [&parent, onLoaded](const std::shared_ptr<Template>& resource) {
+        onLoaded(*Ref<T>(ExtensionMethods::AddChild(parent, *resource).template GetComponent<T>()));
+    };
+    LoadManager::I()->Load<Template>(path, {&parent, create});
+}
+
+/// Destroys the object of a loaded template, if there is one, and frees what only it used.
+template <class T>
+void UnloadChild(Ref<T>& loaded) {
+    if (loaded) {
+        std::exchange(loaded, nullptr)->Owner().Destroy();
+        Resources::ReleaseUnused();
+    }
+}
+
+}  // namespace Marlo::UI

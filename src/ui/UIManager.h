@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "framework/singletons/MonoSingleton.h"
+#include "ui/CommonUI.h"
+#include "ui/IngameUI.h"
+#include "ui/OutgameUI.h"
+
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
+namespace Marlo::UI {
+
+class DebugGameFlowUI;
+
+/// Loads and unloads the four screen sets. A load calls back in a later frame, and never when it fails.
+class UIManager : public MonoSingleton<UIManager> {
+public:
+    // None while the set is not loaded.
+    Ref<OutgameUI> Outgame;
+    Ref<IngameUI> Ingame;
+    Ref<DebugGameFlowUI> DebugUI;
+    Ref<UI::CommonUI> CommonUI;
+    bool IsLoading = false;  ///< The menu set is on its way.
+    bool IsOutgame = false;  ///< The set that was asked for last is the menu's.
+
+    Engine::Camera* Camera() const { return m_camera; }
+    // These three need the common set.
+    DialogHandler& Dialog() const { return CommonUI->Dialog(); }
+    LoadingHandler& Loading() const { return CommonUI->Loading(); }
+    LetterBoxHandler& LetterBox() const { return CommonUI->LetterBox(); }
+
+    void LoadCommon(Action onCompleted);
+    /// A second call while the first is under way is dropped.
+    void LoadOutgame(Action onCompleted);
+    void LoadIngame(Action onCompleted);
+    void LoadDebug(Action onCompleted);
+    void UnloadOutgame();
+    void UnloadIngame();
+    void UnloadDebug();
+
+    static void Reflect(TypeBuilder<UIManager>& type);
+
+private:
+    template <class T>
+    void LoadSet(const std::string& path, Ref<T> UIManager::*set, Action onCompleted);
+
+    std::string m_pathCommon;
+    std::string m_pathOutgame;
+    std::string m_pathIngame;
+    std::string m_pathDebug;
+    Ref<Engine::Camera> m_camera;
+    Ref<SceneObject> m_root;
+};
+
+}  // namespace Marlo::UI
