@@ -5,14 +5,15 @@
 
 namespace Bake {
 
+Job CopyJob(const std::string& output, const std::string& bytes) {
+    return {.outputs = {output},
+            .inputs = bytes,
+            .run = [=](const Path& folder) { WriteFile(folder / output, bytes); },
+            .isWorthCaching = false};
+}
+
 bool CopyBaker::Accepts(const Source& source) const { return !Style::Owns(source); }
 
-std::vector<Job> CopyBaker::Plan(const Source& source) const {
-    const std::string bytes = ReadFile(source.file);
-    return {{.outputs = {source.name},
-             .inputs = bytes,
-             .run = [bytes, name = source.name](const Path& folder) { WriteFile(folder / name, bytes); },
-             .isWorthCaching = false}};
-}
+std::vector<Job> CopyBaker::Plan(const Source& source) const { return {CopyJob(source.name, ReadFile(source.file))}; }
 
 }  // namespace Bake

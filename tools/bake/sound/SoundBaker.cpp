@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "bake/Encoder.h"
+#include "bake/CopyBaker.h"
 #include "bake/JsonSource.h"
-#include "bake/sound/Synthesizer.h"
+#include "bake/sound/SoundFile.h"
 
 namespace Bake {
 
@@ -76,18 +76,23 @@ Recipe ReadRecipe(const Json& json) {
     return recipe;
 }
 
-Job PlanClip(const std::string& clip, const Json& json) {
+/// The asset that the music player takes: the clip, and where its loop starts.
+Job PlanIntroLoop(const std::string& clip, const Recipe& recipe) {
+    const Json asset = {{"type", "IntroLoopAudio"},
+                        {"audioClip", clip},
+                        {"introBoundary", static_cast<double>(SampleAt(recipe, recipe.introBeats)) / SAMPLE_RATE}};
+    return CopyJob(clip + "Loop.json", asset.dump(2));
+}
+
+void PlanClip(const std::string& clip, const Json& json, std::vector<Job>& jobs) {
     const Recipe recipe = ReadRecipe(json);
     const bool isLoop = recipe.loopBeats > 0;
-    const std::string output = clip + (isLoop ? ".flac" : ".ogg");
-    return {{output}, json.dump(), [=](const Path& folder) {
-                const Sound sound = Synthesize(recipe);
-                Encoder encoder({"-f", "f32le", "-ar", std::to_string(SAMPLE_RATE), "-ac", "2", "-i", "-",
-                                 isLoop ? "-sample_fmt" : "-c:a", isLoop ? "s16" : "libvorbis",
-                                 "file:" + (folder / output).string()});
-                encoder.Write(std::as_bytes(std::span(sound)));
-                encoder.Finish();
-            }};
+    const std::string output = clip + (isLoop ? ".flac" : ".wav");
+    const auto save = isLoop ? SaveFlac : SaveWav;
+    jobs.push_back({{output}, json.dump(), [=](const Path& folder) { save(Synthesize(recipe), folder / output); }});
+    if (isLoop && recipe.introBeats > 0) {
+        jobs.push_back(PlanIntroLoop(clip, recipe));
+    }
 }
 
 }  // namespace
@@ -109,13 +114,14 @@ std::vector<Job> SoundBaker::Plan(const Source& source) const {
     }
 
     const Json json = ReadJson(source.file);
-    if (source.name.ends_with(RECIPE_SUFFIX)) {
-        return {PlanClip(source.Stem(RECIPE_SUFFIX), WithInstruments(json, instruments))};
-    }
     std::vector<Job> jobs;
+    if (source.name.ends_with(RECIPE_SUFFIX)) {
+        PlanClip(source.Stem(RECIPE_SUFFIX), WithInstruments(json, instruments), jobs);
+        return jobs;
+    }
     for (const auto& [name, recipe] : json.items()) {
         try {
-            jobs.push_back(PlanClip(source.Stem(BANK_SUFFIX) + "/" + name, WithInstruments(recipe, instruments)));
+            PlanClip(source.Stem(BANK_SUFFIX) + "/" + name, WithInstruments(recipe, instruments), jobs);
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
         }

@@ -5,7 +5,8 @@
 namespace Bake {
 
 /// Bakes the recipe "X.sound.json" to the clip "X", and each recipe in the bank "X.sounds.json" to "X/<name>".
-/// Loops are FLAC, which keeps their seam exact; the rest are Ogg Vorbis.
+/// Loops are FLAC, which keeps their seam exact. The rest are short, and WAV spares them an encoder's slow start.
+/// A loop with an intro also gets "XLoop", the asset for the music player.
 class SoundBaker : public Baker {
 public:
     /// Recipes take their instruments from "Style/Instruments.json" in the content folder.

@@ -1,0 +1,57 @@
+#include "engine/canvas/SheetPlacement.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+
+REGISTER_TYPE(SheetPlacement, Component);
+
+void SheetPlacement::Reflect(TypeBuilder<SheetPlacement>& type) { type.Field("sheet", &SheetPlacement::m_sheet); }
+
+void SheetPlacement::OnCreate() {
+    if (m_sheet) {
+        PlaceChildren(Owner(), Vec3(0), NO_ROTATION);
+    }
+}
+
+void SheetPlacement::PlaceChildren(const SceneObject& parent, Vec3 position, Quat rotation) const {
+    for (const SceneObject* child : parent.Children()) {
+        Transform& transform = child->GetTransform();
+        if (const SheetLayout::Part* part = m_sheet->Find(child->Name())) {
+            const bool isStretched = transform.AnchorMin() != transform.AnchorMax();
+            if (!isStretched && transform.SizeDelta() == Vec2(0)) {
+                transform.SetSizeDelta(part->Size);
+            }
+            if (!isStretched && transform.AnchoredPosition() == Vec2(0)) {
+                const Quat facing = FromEuler({0, part->Yaw, 0});
+                const Vec3 pivot = part->Position - facing * Vec3(transform.LocalRect().Center(), 0);
+                transform.SetLocalPosition(glm::inverse(rotation) * (pivot - position));
+                if (transform.LocalRotation() == NO_ROTATION) {
+                    transform.SetLocalRotation(glm::inverse(rotation) * facing);
+                }
+            }
+            GiveSprite(*child, *part);
+        }
+        if (!child->GetComponent<SheetPlacement>()) {
+            PlaceChildren(*child, position + rotation * transform.LocalPosition(),
+                          rotation * transform.LocalRotation());
+        }
+    }
+}
+
+void SheetPlacement::GiveSprite(const SceneObject& object, const SheetLayout::Part& part) const {
+    const std::string path = m_sheet->ResourcePath() + "/" + object.Name();
+    if (auto* image = object.GetComponent<Image>(); image && !image->GetSprite()) {
+        image->SetSprite(Resources::Load<Sprite>(path));
+    }
+    if (auto* renderer = object.GetComponent<SpriteRenderer>(); renderer && !renderer->GetSprite()) {
+        renderer->SetSprite(Resources::Load<Sprite>(path));
+        if (renderer->SortingOrder == 0) {
+            renderer->SortingOrder = part.Order;
+        }
+    }
+}
+
+}  // namespace Engine

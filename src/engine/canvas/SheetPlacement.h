@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/canvas/SheetLayout.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Puts a drawing together again from its sheet. Every object below it that is named after a part, active or not,
+/// gets what it was not given itself: the part's place and size, and the sprite for its `Image` or `SpriteRenderer`.
+/// This object stands for the middle of the page or room. Scales on the way down are not made up for.
+class SheetPlacement : public Component {
+public:
+    static void Reflect(TypeBuilder<SheetPlacement>& type);
+
+protected:
+    void OnCreate() override;
+
+private:
+    /// The pose is that of `parent` as seen from this object.
+    void PlaceChildren(const SceneObject& parent, Vec3 position, Quat rotation) const;
+    void GiveSprite(const SceneObject& object, const SheetLayout::Part& part) const;
+
+    std::shared_ptr<SheetLayout> m_sheet;
+};
+
+}  // namespace Engine
