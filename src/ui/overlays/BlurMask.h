@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationCurve.h"
 #include "services/Marlo.h"
-
 namespace Engine {
-class AnimationCurve;
 class Image;
 class Material;
 }  // namespace Engine
