@@ -1,18 +1,12 @@
 #pragma once
 
-#include "ui/notebook/ItemSetting.h"
+#include "ui/notebook/ItemPageGroup.h"
 
 namespace Marlo::UI {
-
-class ItemPageGroup;
-struct ItemPageParam;
 
 /// The pop-ups of items: a card, and a page with a description.
 class ItemPageHandler : public Component {
 public:
-    ItemPageHandler();
-    ~ItemPageHandler() override;
-
     /// Asks for the notebook's glow as an item lands; the flag says whether it shines.
     Event<bool, Action> PlayEffectEvent;
 
@@ -35,12 +29,12 @@ protected:
 
 private:
     /// Marks a pop-up as running, and gives what its closing does.
-    Action BeginPopUp(const ItemPageGroup& group, Action onClose);
+    Action BeginPopUp(ItemPageGroup& group, Action onClose);
     void ReleaseBackKey();
 
     Ref<ItemPageGroup> m_chip;
     Ref<ItemPageGroup> m_desc;
-    std::unique_ptr<ItemPageParam> m_param;
+    ItemPageParam m_param;
     bool m_isRunning = false;
     bool m_holdsBackKey = false;
 };

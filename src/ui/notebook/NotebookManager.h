@@ -14,6 +14,10 @@ class BoxCollider2D;
 class Image;
 }  // namespace Engine
 
+namespace Marlo::Utilities {
+struct TweenParam;
+}
+
 namespace Marlo::UI {
 
 class NotebookColorsPage;
@@ -128,10 +132,11 @@ private:
     void InitPage(SceneObject* pageObject, int number);
     void CalculatePositions();
     void OnBoarderMaskClick();
-    void OnBackKey();
 
     void LoadInfo();
     const ItemInfo& RequireInfo(const std::string& key);
+    std::vector<Ref<NotebookPage>> PagesOf(const std::string& key) const;
+    void ShowPictures(const std::string& key, bool isGetting);
     void ShowGettingItem(const std::string& key, Action onMoveStart, Action onMoveEnd);
     void OnGettingClosed(ItemGettingType type);
     void ActiveHotSpots();
@@ -146,6 +151,9 @@ private:
     void TweenToGetting(NotebookState current, bool isTween, Action onDone);
     /// Where the body stands as an icon, in its parent's space.
     Vec3 IconPose() const;
+    Vec3 HiddenPose() const { return IconPose() + m_hiddenPos; }
+    /// An opened cover is hidden at the end.
+    Tween SlideCover(bool isOpening, const TweenParam& param, Action onDone = {});
     void PlaceCover(Vec3 position, bool isShown);
     void ShowShut();
 

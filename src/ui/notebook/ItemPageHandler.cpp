@@ -1,0 +1,71 @@
+#include "ui/notebook/ItemPageHandler.h"
+
+#include "services/input/BackController.h"
+#include "ui/UIManager.h"
+#include "ui/IngameUI.h"
+
+namespace Marlo::UI {
+
+REGISTER_TYPE(ItemPageHandler, Component);
+
+void ItemPageHandler::Reflect(TypeBuilder<ItemPageHandler>& type) {
+    type.Field("m_chip", &ItemPageHandler::m_chip).Field("m_desc", &ItemPageHandler::m_desc).Field("m_param", &ItemPageHandler::m_param);
+}
+
+void ItemPageHandler::Init() {
+    m_isRunning = false;
+    for (ItemPageGroup* group : {&*m_chip, &*m_desc}) {
+        group->Init(m_param);
+        group->PlayEffectEvent.Add({this, &ItemPageHandler::PlayEffect});
+    }
+}
+
+void ItemPageHandler::SetTargetPosition(Vec3 point) {
+    m_chip->SetTargetPosition(point);
+    m_desc->SetTargetPosition(point);
+}
+
+void ItemPageHandler::Get(const ItemInfo& info, Action onClose, Action onMoveStart, Action onMoveEnd) {
+    UIManager::I()->Ingame->HiddenOS();
+    if (info.GettingType == ItemGettingType::None) {
+        return;
+    }
+    const bool isCard = info.GettingType != ItemGettingType::DescPage;
+    ItemPageGroup& group = isCard ? *m_chip : *m_desc;
+    group.WhenFree({this, [=, this, &group, &info] {
+                        group.Show(info, true, isCard, BeginPopUp(group, onClose), onMoveStart, onMoveEnd);
+                    }});
+}
+
+void ItemPageHandler::Click(const ItemInfo& info, Action onClose) {
+    UIManager::I()->Ingame->HiddenOS();
+    if (info.ClickType == ItemClickType::DescPage) {
+        m_desc->WhenFree({this, [=, this, &info] { m_desc->Show(info, false, false, BeginPopUp(*m_desc, onClose)); }});
+    }
+}
+
+void ItemPageHandler::OnDestroy() { ReleaseBackKey(); }
+
+Action ItemPageHandler::BeginPopUp(ItemPageGroup& group, Action onClose) {
+    const bool isDescription = &group == m_desc;
+    m_isRunning = true;
+    if (isDescription) {
+        m_holdsBackKey = true;
+        BackController::Register(BackPriority::ItemPage, {&group, &ItemPageGroup::TriggerClose});
+    }
+    return {this, [this, isDescription, onClose] {
+                m_isRunning = false;
+                if (isDescription) {
+                    ReleaseBackKey();
+                }
+                onClose();
+            }};
+}
+
+void ItemPageHandler::ReleaseBackKey() {
+    if (std::exchange(m_holdsBackKey, false)) {
+        BackController::Unregister(BackPriority::ItemPage);
+    }
+}
+
+}  // namespace Marlo::UI
