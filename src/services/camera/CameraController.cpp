@@ -18,6 +18,8 @@ namespace Marlo::Controllers {
 namespace {
 
 constexpr float MAX_PITCH = 80;
+/// One drag may reach this far before it is limited. Over the pole, the view would come down facing backwards.
+constexpr float MAX_DRAGGED_PITCH = 85;
 
 float LimitFocusTime(float time) {
     return std::clamp(time, ControllerSetting::Get().MinFocusTime, ControllerSetting::Get().MaxFocusTime);
@@ -27,7 +29,9 @@ float LimitFocusTime(float time) {
 
 void DragCamera::RotateInput(Vec3 delta, const Transform& camera) {
     if (glm::dot(delta, delta) >= Eplision) {
-        m_deltaRotation = AngleAxis(delta.y, camera.Right()) * AngleAxis(delta.x, camera.Up());
+        const float pitch = DeltaAngle(0, ToEuler(camera.Rotation()).x);
+        const float tilt = std::clamp(delta.y, -MAX_DRAGGED_PITCH - pitch, MAX_DRAGGED_PITCH - pitch);
+        m_deltaRotation = AngleAxis(tilt, camera.Right()) * AngleAxis(delta.x, camera.Up());
         DomainEvents::Raise(CameraDragEvent());
     }
 }
@@ -114,9 +118,8 @@ void CameraController::ZoomCamera(float deltaFOV) {
 Tween CameraController::DoZoom(float endValue, float time, Ease ease) {
     m_targetFOV = endValue;
     m_isZoomAnimating = true;
-    return Tweens::FieldOfView(*m_cameraCache, endValue, time).SetEase(ease).OnKill({this, [this] {
-                                                                                         m_isZoomAnimating = false;
-                                                                                     }});
+    const Action finish{this, [this] { m_isZoomAnimating = false; }};
+    return Tweens::FieldOfView(*m_cameraCache, endValue, time).SetEase(ease).OnKill(finish);
 }
 
 void CameraController::DoZoom(std::shared_ptr<WalkPatternSaveFile> pattern) {

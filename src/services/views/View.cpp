@@ -25,7 +25,7 @@ void View::Init(ViewManager& viewManager, bool needRefreshCanvas) {
     m_viewManager = &viewManager;
     m_toRefreshCanvas = needRefreshCanvas;
     ResetCameras(Screen::Size().x, Screen::Size().y);
-    Camera()->SetEnabled(true);
+    Camera()->SetEnabled(!Transparent());
     for (ImageEffectBase* effect : m_renderTarget->Owner().GetComponents<ImageEffectBase>()) {
         m_imageEffects.emplace_back(effect);
         effect->Init(*this);
