@@ -79,14 +79,6 @@ std::pair<LayeredStage::Layer, SceneObject&> LayeredStage::AddCanvas() {
     return {layer, MakeCanvasFor(layer.camera)};
 }
 
-LayeredStage::Layer LayeredStage::AddPuzzle() {
-    const auto [layer, canvas] = AddCanvas();
-    RawImage& backdrop = Place<RawImage>(canvas, Vec2(0), Vec2(0));
-    backdrop.GetTransform().Stretch();
-    backdrop.SetTexture(MakePattern(FACE_SIDE, 255));
-    return layer;
-}
-
 LayeredStage::Layer LayeredStage::AddInterface() {
     const auto [layer, canvas] = AddCanvas();
     std::array<std::shared_ptr<Sprite>, ICON_KINDS> icons;

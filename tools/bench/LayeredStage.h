@@ -20,8 +20,6 @@ public:
     Layer AddPanorama();
     /// A layer with a canvas over the whole of it, and that canvas's object.
     std::pair<Layer, Engine::SceneObject&> AddCanvas();
-    /// A canvas layer that one opaque picture fills.
-    Layer AddPuzzle();
     /// A canvas layer with 100 images and 10 texts, spread over the screen.
     Layer AddInterface();
 
