@@ -1,0 +1,129 @@
+#include "engine/render/BloomSettings.h"
+#include "engine/render/Material.h"
+#include "engine/render/Panorama.h"
+#include "engine/render/PanoramaRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "support/ViewsTest.h"
+
+namespace Marlo {
+namespace {
+
+constexpr Color32 WHITE{255, 255, 255, 255};
+constexpr Color32 BLACK{0, 0, 0, 255};
+constexpr Color32 RED{255, 0, 0, 255};
+
+/// In a room whose walls are white above the horizon and black below it.
+class Layers : public ViewsTest {
+protected:
+    static constexpr int HORIZON = 360;
+    static constexpr int MIDDLE = 640;
+    static constexpr int EDGE = 40;
+
+    Layers() {
+        Picture wall(1, 2, BLACK);
+        wall.At(0, 1) = WHITE;
+        Panorama::Textures faces;
+        faces.fill(std::make_shared<Texture2D>(wall));
+        faces[0]->SetFilter(FilterMode::Point);
+        Make(R"({"name": "Room", "layer": 8, "PanoramaRenderer": {}})")
+            .GetComponent<PanoramaRenderer>()
+            ->OwnMaterial()
+            ->SetPanorama(std::make_shared<Panorama>(faces));
+    }
+
+    Color32 PixelAt(int x, int y) {
+        Step();
+        return Screen::Capture().At(x, y);
+    }
+    Color32 Sky() { return PixelAt(MIDDLE, HORIZON + 200); }
+    /// Whether the white has spread below the horizon.
+    bool IsSoftAt(int x) { return PixelAt(x, HORIZON - 3).r > 10; }
+
+    static View& Room() { return Views().PanoramicView(); }
+};
+
+TEST_F(Layers, APuzzleFadesInOverTheRoomWhichIsNotDrawnOnceItIsCovered) {
+    Put(MakeCanvas(Views().PuzzleView()), R"({"name": "Puzzle", "stretch": true, "Image": {"color": "#ff0000"}})");
+    EXPECT_EQ(Sky(), WHITE);
+    EXPECT_FALSE(Views().CinemaView().Camera()->IsEnabled());
+    Views().PuzzleView().SetAlpha(0.5f);
+    EXPECT_NEAR(Sky().g, 128, 2);
+
+    Views().PuzzleView().DoFade(1, 0.5f);
+    RunFor(0.6f);
+    Room().Camera()->TargetTexture->Clear();
+    EXPECT_EQ(Sky(), RED);
+    EXPECT_EQ(Room().Camera()->TargetTexture->Read().At(MIDDLE, HORIZON).a, 0);
+
+    Views().KeepPanoramic = true;
+    Views().RefreshPanoramicView();
+    EXPECT_TRUE(Room().Opaque());
+}
+
+TEST_F(Layers, AResetLeavesTheRoomShowingEvenInTheMiddleOfAFade) {
+    Views().CinemaView().SetAlpha(1);
+    EXPECT_EQ(Sky(), BLACK);
+    Views().PuzzleView().DoFade(1, 1);
+    RunFor(0.5f);
+    Views().ResetViews();
+    RunFor(1);
+    EXPECT_EQ(Sky(), WHITE);
+    EXPECT_TRUE(Views().PuzzleView().Transparent());
+}
+
+TEST_F(Layers, TheEvenBlursSoftenTheWholeViewAndGoAgain) {
+    EXPECT_FALSE(IsSoftAt(MIDDLE));
+    Views().FadeInDualBlur(ViewLayer::Panoramic, 0.2f);
+    RunFor(0.3f);
+    EXPECT_TRUE(IsSoftAt(MIDDLE));
+    EXPECT_TRUE(Views().IsDualBlur(ViewLayer::Panoramic));
+    Views().FadeOutDualBlur(ViewLayer::Panoramic, 0.2f);
+    RunFor(0.3f);
+    EXPECT_FALSE(IsSoftAt(MIDDLE));
+    EXPECT_FALSE(Views().IsDualBlur(ViewLayer::Panoramic));
+
+    BokehBlur& bokeh = *Room().GetPostEffectController<BokehBlur>();
+    bokeh.FadeIn(0.2f);
+    RunFor(0.3f);
+    EXPECT_TRUE(IsSoftAt(MIDDLE));
+    bokeh.FadeOut(0.2f);
+    RunFor(0.3f);
+    EXPECT_FALSE(IsSoftAt(MIDDLE));
+}
+
+TEST_F(Layers, TheIrisBlursTheEdgesAtOnceAndKeepsTheMiddleSharp) {
+    EXPECT_FLOAT_EQ(Views().FadeInIrisBlur(ViewLayer::Panoramic, 3).Duration(), 0.1f);
+    EXPECT_TRUE(IsSoftAt(EDGE));
+    EXPECT_FALSE(IsSoftAt(MIDDLE));
+    Views().FadeOuIrisBlur(ViewLayer::Panoramic, 3);
+    EXPECT_FALSE(IsSoftAt(EDGE));
+}
+
+TEST_F(Layers, ATintColoursItsViewAndLeavesItsAlpha) {
+    Room().SetPostEffectValue<TintColor>([](TintColor& tint) { tint.Color = RED.ToColor(); });
+    Room().SetPostEffectActive<TintColor>(true);
+    EXPECT_EQ(Sky(), RED);
+
+    Room().SetAlpha(0.4f);
+    Room().SetPostEffectActive<TintColor>(false);
+    EXPECT_NEAR(Sky().g, 0.4 * 255, 2);
+}
+
+TEST_F(Layers, BloomMakesTheLightGlowIntoTheDark) {
+    Room().GetPostEffectController<BloomPostEffect>()->SetBloomSetting(std::make_shared<BloomSettings>());
+    Room().SetPostEffectActive<BloomPostEffect>(true);
+    EXPECT_TRUE(IsSoftAt(MIDDLE));
+    Room().SetPostEffectActive<BloomPostEffect>(false);
+    EXPECT_FALSE(IsSoftAt(MIDDLE));
+}
+
+TEST_F(Layers, ABloomAnimatorRulesTheRoomsLookWhileItIsActive) {
+    SceneObject& dusk = Make(R"({"name": "Dusk", "BloomSettingsAnimator": {"settingsInline":
+        {"enableBloom": false, "enableBrightnessContrast": true, "brightness": -0.5}}})");
+    EXPECT_NEAR(Sky().r, 128, 2);
+    dusk.SetActive(false);
+    EXPECT_EQ(Sky(), WHITE);
+}
+
+}  // namespace
+}  // namespace Marlo
