@@ -1,0 +1,55 @@
+#include "painting/puzzles/judging/AreaColorSampler.h"
+
+#include "engine/render/Texture2D.h"
+#include "painting/puzzles/judging/AreaColorSample.h"
+
+namespace Marlo::Puzzles {
+
+AreaColorSampler::AreaColorSampler(std::shared_ptr<Texture2D> texture, int samples, int vSamples)
+    : m_texture(std::move(texture)), m_samples(samples), m_vSamples(vSamples) {}
+
+AreaColorSampler::AreaColorSampler(const AreaColorSample& sample)
+    : m_texture(sample.Texture),
+      m_samples(sample.Sample),
+      m_vSamples(sample.VSample),
+      m_sampleData(sample.GetSampleData()) {}
+
+void AreaColorSampler::CalculateSample(std::shared_ptr<Texture2D> texture, float aspectRatio) {
+    m_texture = std::move(texture);
+    CalculateSample(aspectRatio);
+}
+
+void AreaColorSampler::CalculateSample(float aspectRatio) {
+    m_widthSample = m_samples;
+    m_heightSample = static_cast<int>(std::floor(m_samples * aspectRatio));
+    m_sampleData.resize(m_widthSample * m_heightSample);
+    float v = 0;
+    for (int row = 0; row < m_heightSample; ++row, v += 1.f / m_heightSample) {
+        float u = 0;
+        for (int column = 0; column < m_widthSample; ++column, u += 1.f / m_widthSample) {
+            const Color color = m_texture->GetPixelBilinear(u, v);
+            m_sampleData[row * m_widthSample + column] = color.a <= Eplision ? Color::Clear() : color;
+        }
+    }
+}
+
+Color AreaColorSampler::GetColor(float u, float v) const {
+    const auto column = static_cast<int>(std::floor(m_widthSample * u));
+    const auto row = static_cast<int>(std::floor(m_heightSample * v));
+    return m_sampleData.at(row * m_widthSample + column);
+}
+
+void AreaColorSampler::DrawVisualizationGizmo(Vec3 origin, float worldWidth, float worldHeight,
+                                              const DrawSphere& draw) const {
+    const int shownRows = std::max(1, m_texture->Height() * m_vSamples / m_texture->Width());
+    const int columnStep = std::max(1, m_widthSample / m_vSamples);
+    const int rowStep = std::max(1, m_heightSample / shownRows);
+    for (int column = 0; column < m_widthSample; column += columnStep) {
+        for (int row = 0; row < m_heightSample; row += rowStep) {
+            const Vec3 offset(worldWidth * column / m_widthSample, worldHeight * row / m_heightSample, 0);
+            draw(origin + offset, 1, m_sampleData[row * m_widthSample + column]);
+        }
+    }
+}
+
+}  // namespace Marlo::Puzzles
