@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "services/Chapter.h"
+#include "services/Marlo.h"
+#include "services/camera/NPCCameraMove.h"
+
+// What a scene says about an NPC: how it looks, and how the camera comes to it.
+namespace Marlo::NPCs {
+
+/// One look of an NPC. Its handler keeps one of them active.
+class NPCActiveGroup : public Component {
+public:
+    void Show(bool isShown) { Owner().SetActive(isShown); }
+};
+
+/// Marks the point that the camera turns to.
+class NPCLookAtPos : public Component {};
+
+struct NPCActivePuzzleInfo {
+    std::string PuzzleKey;
+    Ref<NPCActiveGroup> Current;
+    Ref<NPCActiveGroup> After;
+
+    static void Reflect(TypeBuilder<NPCActivePuzzleInfo>& type);
+};
+
+struct NPCActiveInfo {
+    Marlo::Chapter Chapter = Marlo::Chapter::Unknown;  ///< `Unknown` serves every chapter without an entry.
+    Ref<NPCActiveGroup> Default;
+    std::vector<NPCActivePuzzleInfo> Puzzles;
+
+    const NPCActivePuzzleInfo* FindPuzzle(const std::string& puzzleKey) const;
+
+    static void Reflect(TypeBuilder<NPCActiveInfo>& type);
+};
+
+struct NPCCameraOverridePuzzleInfo {
+    std::string PuzzleKey;
+    NPCCameraOverride Current;
+    NPCCameraOverride After;
+
+    static void Reflect(TypeBuilder<NPCCameraOverridePuzzleInfo>& type);
+};
+
+struct NPCCameraOverrideInfo {
+    bool IsActive = false;
+    Chapter ActiveChapter = Chapter::Unknown;
+    NPCCameraOverride Default;
+    std::vector<NPCCameraOverridePuzzleInfo> Puzzles;  ///< The last one decides.
+
+    static void Reflect(TypeBuilder<NPCCameraOverrideInfo>& type);
+};
+
+struct NPCStateTrigger_ActiveParam {
+    Ref<SceneObject> Target;
+    bool Active = true;
+
+    static void Reflect(TypeBuilder<NPCStateTrigger_ActiveParam>& type);
+};
+
+/// Switches a list of objects on and off.
+class NPCStateTrigger {
+public:
+    void Trigger() const;
+
+    static void Reflect(TypeBuilder<NPCStateTrigger>& type);
+
+private:
+    std::vector<NPCStateTrigger_ActiveParam> m_activeGameobjects;
+};
+
+}  // namespace Marlo::NPCs

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "framework/singletons/MonoSingleton.h"
+#include "game/world/PanoramicPostEffect.h"
+#include "game/world/PanoramicSetting.h"
+
+namespace Marlo::Panoramics {
+
+class PanoramicScene;
+
+/// Switches from one room to the next, and offers the way home on the back key while a room is loaded.
+class PanoramicManager : public MonoSingleton<PanoramicManager> {
+public:
+    /// Changes as soon as a switch is asked for, before the scene is there.
+    const std::string& Current() const { return m_current; }
+    const std::string& Previous() const { return m_previous; }
+    /// None until the current room has registered.
+    PanoramicScene* CurrentScene() const { return FindScene(m_current); }
+    bool IsSamePanoramic(const std::string& key) const { return key == m_current; }
+
+    /// The room that a chapter opens in; empty when it has none.
+    static std::string GetPanoramic(Chapter chapter);
+    const PanoramicInfo* GetPanoramicInfo(const std::string& key) const;
+    PanoramicType GetType(const std::string& key) const;
+    bool IsShowUI(const std::string& key) const;
+
+    /// With `sync` the callback runs at once and the scene appears a frame later; otherwise it runs once the scene
+    /// has started. For the current room it is all that happens. Throws for an unknown key.
+    void SwitchPanoramic(bool sync, const std::string& next, Action onSwitchComplete = {}, float delay = 0);
+    /// Runs `action` as soon as the current room has started.
+    void WhenSceneStarted(Action action);
+    /// Also cancels the switches that are under way.
+    void UnloadCurrentScene();
+    /// Waits for a room that has not registered yet.
+    void Change(PanoramicState state);
+
+    void RegisterPanoramicScene(PanoramicScene& scene);
+    void UnregisterPanoramicHandler(const std::string& key);
+
+protected:
+    void OnCreate() override;
+
+private:
+    PanoramicScene* FindScene(const std::string& key) const;
+    void LoadSceneSync(const std::string& current, const std::string& nextScene, const Action& onLoaded);
+    void LoadSceneAsync(const std::string& current, const std::string& nextScene, Action onLoaded, float delay);
+    Routine LoadPanoramicAsync(std::string scene, Action onLoaded, float delay);
+    Routine AwaitCurrentScene(Action action);
+    /// Calls at once when `seconds` is not above 0.
+    void DelayCall(float seconds, Action action);
+    void Unload(const std::string& key);
+    void HandlePanoramicChange(PanoramicScene& scene);
+    void AskToGoHome();
+
+    std::string m_previous;
+    std::string m_current;
+    std::map<std::string, Ref<PanoramicScene>> m_panoramicDict;
+    std::map<std::string, const PanoramicInfo*> m_panoramicSceneDict;
+    std::map<std::string, PanoramicState> m_panoramicLightDict;  ///< Changes that wait for their rooms.
+    std::optional<PanoramicPostEffect> m_panoramicPostEffect;
+};
+
+}  // namespace Marlo::Panoramics
