@@ -2,6 +2,7 @@
 
 #include "engine/animation/Ease.h"
 #include "engine/render/Bloom.h"
+#include "game/cinema/CinemaDynamicText.h"
 #include "services/Chapter.h"
 #include "services/audio/PraxAudioManager.h"
 #include "services/input/InputManager.h"
@@ -23,6 +24,7 @@ void IngameUI::Reflect(TypeBuilder<IngameUI>& type) {
     type.Field("m_lowerMask", &IngameUI::m_lowerMask)
         .Field("m_upperMask", &IngameUI::m_upperMask)
         .Field("m_chapterTitle", &IngameUI::m_chapterTitle)
+        .Field("m_dynamicText", &IngameUI::m_dynamicText)
         .Field("m_itemPage", &IngameUI::m_itemPage)
         .Field("m_tutorial", &IngameUI::m_tutorial)
         .Field("m_notebookRoot", &IngameUI::m_notebookRoot)
@@ -89,6 +91,8 @@ void IngameUI::FadeQuote(bool isShow, float duration, float delay, Ease ease, Ac
 void IngameUI::FadeChapterTitle(bool isShow, float duration, float delay, Ease ease, Action onCompleted) {
     FadeQuote(isShow, duration, delay, ease, std::move(onCompleted));
 }
+
+void IngameUI::ShowDynamicText(const DynamicTextInfo& info) { m_dynamicText->Show(info); }
 
 void IngameUI::GameOver(Action onCompleted) {
     m_upperMask->OnEaseBlack(true, m_gameOverMaskDuration, 0, Ease::Linear, [onCompleted] {

@@ -13,6 +13,11 @@
 #include "ui/overlays/OSManager.h"
 #include "ui/overlays/TutorialHandler.h"
 
+namespace Marlo::Cinemas {
+class CinemaDynamicText;
+struct DynamicTextInfo;
+}  // namespace Marlo::Cinemas
+
 namespace Marlo::UI {
 
 class ChapterTitleHandler;
@@ -45,6 +50,8 @@ public:
     void FadeQuote(bool isShow, float duration, float delay, Ease ease, Action onCompleted);
     void FadeChapterTitle(bool isShow, float duration, float delay, Ease ease, Action onCompleted);
 
+    void ShowDynamicText(const DynamicTextInfo& info);
+
     /// Fades to black.
     void GameOver(Action onCompleted);
     /// Shows or hides the notebook.
@@ -63,6 +70,7 @@ private:
     Ref<MaskHandler> m_lowerMask;
     Ref<MaskHandler> m_upperMask;
     Ref<ChapterTitleHandler> m_chapterTitle;
+    Ref<CinemaDynamicText> m_dynamicText;
     Ref<ItemPageHandler> m_itemPage;
     Ref<TutorialHandler> m_tutorial;
     Ref<SceneObject> m_notebookRoot;
