@@ -124,6 +124,7 @@ private:
 
     std::vector<Ref<PuzzlePreviewClickable>> m_previewClickables;
     bool m_isTriggerClick = false;
+    bool m_isEndOwed = false;                ///< It is solved, and `Puzzle_End` has not been raised yet.
     std::optional<float> m_puzzleStartTime;  ///< Set while the time spent is measured.
 };
 

@@ -1,0 +1,36 @@
+#include "puzzles/framework/PuzzleItemGetter.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/input/physics/Collider2D.h"
+#include "ui/UIManager.h"
+#include "ui/notebook/NotebookManager.h"
+#include "ui/overlays/IngameUI.h"
+
+namespace Marlo::Puzzles {
+
+REGISTER_TYPE(PuzzleItemGetter, Component);
+
+void PuzzleItemGetter::OnCreate() {
+    m_image = GetComponent<Image>();
+    m_collider = GetComponent<Collider2D>();
+}
+
+void PuzzleItemGetter::OnPointerClick(const PointerEventData& /*pointer*/) {
+    if (Keys.empty() || !UIManager::I()->Ingame()->Notebook()->IsTriggerOpen()) {
+        return;
+    }
+    Owner().SetActive(false);
+    ClickEvent.Invoke(Keys, {this, [this] { OnNotebookClose.Invoke(); }});
+    if (m_collider) {
+        m_collider->SetEnabled(false);
+    }
+    if (m_image) {
+        m_image->SetEnabled(false);
+    }
+}
+
+void PuzzleItemGetter::Reflect(TypeBuilder<PuzzleItemGetter>& type) {
+    type.Field("Keys", &PuzzleItemGetter::Keys).Field("OnNotebookClose", &PuzzleItemGetter::OnNotebookClose);
+}
+
+}  // namespace Marlo::Puzzles
