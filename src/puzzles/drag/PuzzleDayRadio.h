@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzles/drag/PuzzleDayRadioBase.h"
+#include "services/audio/MusicEventSender.h"
 
 namespace Engine {
 class Animator;

@@ -2,7 +2,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "services/audio/PraxAudioTrack.h"
-#include "services/tweens/TweenParam.h"
+#include "services/tween/TweenParam.h"
 
 namespace Engine {
 class Image;

@@ -13,8 +13,8 @@ void PuzzleNightRadio::OnCompleted() {
     constexpr float FADE_TIME = 2;
     // Leaving now would strand the player in a black room.
     UnregisterAndHideBackBtn();
-    BackController::I()->Register(BackPriority::Puzzle, {});
-    UIManager::I()->Ingame()->UpperMask()->OnEaseBlack(true, FADE_TIME, 0, Ease::InCubic,
+    BackController::Register(BackPriority::Puzzle, {});
+    UIManager::I()->Ingame->Mask()->OnEaseBlack(true, FADE_TIME, 0, Ease::InCubic,
                                                        {this, &PuzzleNightRadio::OnExit});
 }
 

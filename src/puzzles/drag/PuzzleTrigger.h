@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/util/HitTrigger.h"
+#include "services/input/HitTrigger.h"
 #include "services/util/Parameter.h"
 
 namespace Marlo::Puzzles {

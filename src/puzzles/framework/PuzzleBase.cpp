@@ -28,7 +28,7 @@ namespace {
 constexpr float BLUR_TIME = 0.5f;
 constexpr float BLACK_MASK_TIME = 3;
 
-IngameUI& Hud() { return *UIManager::I()->Ingame(); }
+IngameUI& Hud() { return *UIManager::I()->Ingame; }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void PuzzleBase::Init(Marlo::Chapter chapter) {
     for (const Ref<PuzzleStateChanger>& changer : m_changers) {
         changer->Show(Chapter);
     }
-    RenderView = ViewManager::I()->PuzzleView();
+    RenderView = &ViewManager::I()->PuzzleView();
     for (const Ref<PuzzlePreviewClickable>& clickable : m_previewClickables) {
         clickable->InitAction({this, &PuzzleBase::TriggerPreview});
     }
@@ -197,13 +197,13 @@ void PuzzleBase::OnDelayOSAndCountDown(const std::string& key) {
 }
 
 void PuzzleBase::RegisterAndroidBack(bool isShowBackBtn) {
-    BackController::I()->Register(BackPriority::Puzzle,
+    BackController::Register(BackPriority::Puzzle,
                                   {this, isShowBackBtn ? &PuzzleBase::OnBackClick : &PuzzleBase::AskToGoHome});
 }
 
 void PuzzleBase::AskToGoHome() {
     const auto confirm = [this] {
-        BackController::I()->Register(BackPriority::Puzzle, {});
+        BackController::Register(BackPriority::Puzzle, {});
         SetBlur(false);
     };
     SetBlur(true);
@@ -220,7 +220,7 @@ void PuzzleBase::SetBlur(bool show) {
 
 void PuzzleBase::OnExit() {
     m_isEndOwed = true;
-    BackController::I()->Unregister(BackPriority::Puzzle);
+    BackController::Unregister(BackPriority::Puzzle);
     PreloadNextStep();
     UnregisterAndHideBackBtn();
     StartRoutine(PuzzleEnd());
@@ -244,7 +244,7 @@ void PuzzleBase::SendSpentTime() {
 }
 
 void PuzzleBase::OnPending(float delay) {
-    BackController::I()->Unregister(BackPriority::Puzzle);
+    BackController::Unregister(BackPriority::Puzzle);
     StartRoutine(PuzzlePending(delay));
     OnPuzzleHide.Invoke();
     ShowOS(OS_Pending());
@@ -342,7 +342,7 @@ void PuzzleBase::GetItemCompleted() {
 }
 
 void PuzzleBase::TriggerBlackMask(bool isShow, Action onEased, float time) {
-    Hud().UpperMask()->OnEaseBlack(isShow, time, 0, Ease::Linear, std::move(onEased));
+    Hud().Mask()->OnEaseBlack(isShow, time, 0, Ease::Linear, std::move(onEased));
 }
 
 void PuzzleBase::TriggerBlackMaskDefault() { TriggerBlackMask(true, {}, BLACK_MASK_TIME); }

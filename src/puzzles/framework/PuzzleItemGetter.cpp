@@ -16,7 +16,7 @@ void PuzzleItemGetter::OnCreate() {
 }
 
 void PuzzleItemGetter::OnPointerClick(const PointerEventData& /*pointer*/) {
-    if (Keys.empty() || !UIManager::I()->Ingame()->Notebook()->IsTriggerOpen()) {
+    if (Keys.empty() || !UIManager::I()->Ingame->Notebook()->IsTriggerOpen()) {
         return;
     }
     Owner().SetActive(false);

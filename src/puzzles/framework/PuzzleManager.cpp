@@ -23,7 +23,15 @@ REGISTER_TYPE(PuzzleManager, Component);
 
 namespace {
 
+/// Cameras and raycasters choose renderers and colliders by their own layers.
+void TakeLayer(const SceneObject& parent, const SceneObject& puzzle) {
+    for (Transform* part : puzzle.GetComponentsInChildren<Transform>(Inactive::Include)) {
+        part->Owner().SetLayer(parent.Layer());
+    }
+}
+
 void Adopt(SceneObject& parent, PuzzleBase& puzzle) {
+    TakeLayer(parent, puzzle.Owner());
     puzzle.Owner().SetParent(&parent, Keep::Local);
     puzzle.GetTransform().SetLocalPosition(Vec3(0));
 }
@@ -191,10 +199,7 @@ void PuzzleManager::Create(const Template& resource, const std::string& key) {
         return;
     }
     SceneObject& object = Instantiate(resource, m_root);
-    // The puzzle camera's raycaster finds colliders by their layer.
-    for (Transform* part : object.GetComponentsInChildren<Transform>(Inactive::Include)) {
-        part->Owner().SetLayer(m_root->Layer());
-    }
+    TakeLayer(*m_root, object);
     const Ref<PuzzleBase> puzzle = object.GetComponent<PuzzleBase>();
     puzzle->Key = key;
     puzzle->Init(m_chapter);
@@ -226,9 +231,7 @@ void PuzzleManager::UnloadAll() {
         }
     }
     // A puzzle that was left by going home still holds the back key.
-    if (BackController::HasCreated() && BackController::I()) {
-        BackController::I()->Unregister(BackPriority::Puzzle);
-    }
+    BackController::Unregister(BackPriority::Puzzle);
     Resources::ReleaseUnused();
     LogCounts();
 }

@@ -103,7 +103,7 @@ void PuzzleLetterEnvelope::TakeOutItem() {
         TriggerEvent.Invoke(false);
         onNotebookClosed = {this, [this] { SwitchState(EnvelopeState::End); }};
     }
-    UIManager::I()->Ingame()->Notebook()->AddItem(item.Key, onNotebookClosed);
+    UIManager::I()->Ingame->Notebook()->AddItem(item.Key, onNotebookClosed);
 }
 
 void EnvelopeItem::Reflect(TypeBuilder<EnvelopeItem>& type) {

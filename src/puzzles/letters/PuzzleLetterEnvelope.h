@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "services/tweens/TweenParam.h"
+#include "services/tween/TweenParam.h"
 
 namespace Engine {
 class CanvasGroup;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "puzzles/framework/PanoramicPuzzleBase.h"
-#include "services/tweens/TweenParam.h"
+#include "services/tween/TweenParam.h"
 
 namespace Engine {
 class BoxCollider2D;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/input/CursorHover.h"
-#include "services/tweens/TweenParam.h"
+#include "services/tween/TweenParam.h"
 
 namespace Engine {
 class Animator;
