@@ -198,7 +198,7 @@ void PuzzleBase::OnDelayOSAndCountDown(const std::string& key) {
 
 void PuzzleBase::RegisterAndroidBack(bool isShowBackBtn) {
     BackController::Register(BackPriority::Puzzle,
-                                  {this, isShowBackBtn ? &PuzzleBase::OnBackClick : &PuzzleBase::AskToGoHome});
+                             {this, isShowBackBtn ? &PuzzleBase::OnBackClick : &PuzzleBase::AskToGoHome});
 }
 
 void PuzzleBase::AskToGoHome() {
@@ -239,7 +239,7 @@ void PuzzleBase::SendSpentTime() {
         PuzzleTimeData data;
         data.PuzzleKey = Key;
         data.TimeInSecond = static_cast<int>(std::ceil(Time::Now() - *startTime));
-        MarloAnalyticsManager::Send("Puzzle", "SpentTime", data);
+        MarloAnalyticsManager::Send(MarloAnalyticsConstants::PUZZLE_ACTION, PuzzleActionConst::SpentTime, data);
     }
 }
 

@@ -10,10 +10,7 @@ namespace Marlo::Puzzles {
 
 REGISTER_TYPE(PuzzleItemGetter, Component);
 
-void PuzzleItemGetter::OnCreate() {
-    m_image = GetComponent<Image>();
-    m_collider = GetComponent<Collider2D>();
-}
+Collider2D* PuzzleItemGetter::Collider() const { return GetComponent<Collider2D>(); }
 
 void PuzzleItemGetter::OnPointerClick(const PointerEventData& /*pointer*/) {
     if (Keys.empty() || !UIManager::I()->Ingame->Notebook()->IsTriggerOpen()) {
@@ -21,11 +18,11 @@ void PuzzleItemGetter::OnPointerClick(const PointerEventData& /*pointer*/) {
     }
     Owner().SetActive(false);
     ClickEvent.Invoke(Keys, {this, [this] { OnNotebookClose.Invoke(); }});
-    if (m_collider) {
-        m_collider->SetEnabled(false);
+    if (Collider2D* collider = Collider()) {
+        collider->SetEnabled(false);
     }
-    if (m_image) {
-        m_image->SetEnabled(false);
+    if (Image* image = GetComponent<Image>()) {
+        image->SetEnabled(false);
     }
 }
 

@@ -5,7 +5,6 @@
 
 namespace Engine {
 class Collider2D;
-class Image;
 }  // namespace Engine
 
 namespace Marlo::Puzzles {
@@ -20,20 +19,13 @@ public:
 
     void RegisterGetItem(Action action) { OnNotebookClose.Add(std::move(action)); }
     void UnregisterGetItem(const Action& action) { OnNotebookClose.Remove(action); }
-    Collider2D* Collider() const { return m_collider; }
+    Collider2D* Collider() const;
 
     /// Does nothing while the notebook is open or busy.
     void OnPointerClick(const PointerEventData& pointer) override;
     HoverObjectType GetHoverType(SceneObject*) const override { return HoverObjectType::PuzzleGrabItem; }
 
     static void Reflect(TypeBuilder<PuzzleItemGetter>& type);
-
-protected:
-    void OnCreate() override;
-
-private:
-    Ref<Image> m_image;
-    Ref<Collider2D> m_collider;
 };
 
 }  // namespace Marlo::Puzzles
