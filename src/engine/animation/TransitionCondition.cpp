@@ -23,7 +23,15 @@ TransitionCondition::Test TransitionCondition::ParseTest(const std::string& text
     std::string name;
     std::string sign;
     Test test;
-    words >> name >> sign;
+    words >> name;
+    // A name may have blanks in it, and ends where a comparison begins.
+    for (std::string word; sign.empty() && words >> word;) {
+        if (word.find_first_of("<>=!") == 0) {
+            sign = word;
+        } else {
+            name += " " + word;
+        }
+    }
     if (sign.empty()) {
         sign = name.starts_with('!') ? "==" : "!=";
         name.erase(0, name.find_first_not_of('!'));

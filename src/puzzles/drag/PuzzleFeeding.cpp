@@ -37,7 +37,7 @@ void PuzzleFeeding::SwitchState(FeedingState state) {
         case FeedingState::End:
             ShowOS(OS_End());
             OnCompleted();
-            UIManager::I()->LetterBox->Hide();
+            UIManager::I()->LetterBox().Hide();
             break;
         case FeedingState::DragCan:
         case FeedingState::Unknown:

@@ -2,7 +2,7 @@
 
 #include "services/input/BackController.h"
 #include "ui/UIManager.h"
-#include "ui/overlays/IngameUI.h"
+#include "ui/IngameUI.h"
 #include "ui/overlays/MaskHandler.h"
 
 namespace Marlo::Puzzles {
@@ -14,7 +14,7 @@ void PuzzleNightRadio::OnCompleted() {
     // Leaving now would strand the player in a black room.
     UnregisterAndHideBackBtn();
     BackController::Register(BackPriority::Puzzle, {});
-    UIManager::I()->Ingame->Mask()->OnEaseBlack(true, FADE_TIME, 0, Ease::InCubic,
+    UIManager::I()->Ingame->Mask().OnEaseBlack(true, FADE_TIME, 0, Ease::InCubic,
                                                        {this, &PuzzleNightRadio::OnExit});
 }
 

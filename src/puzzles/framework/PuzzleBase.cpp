@@ -16,7 +16,7 @@
 #include "ui/UIManager.h"
 #include "ui/notebook/NotebookManager.h"
 #include "ui/overlays/BackHandler.h"
-#include "ui/overlays/IngameUI.h"
+#include "ui/IngameUI.h"
 #include "ui/overlays/MaskHandler.h"
 
 namespace Marlo::Puzzles {
@@ -82,7 +82,7 @@ Tween PuzzleBase::Show(float duration, float delay, Ease ease, Action onShown) {
         return RenderView->DoFade(1, 0);
     }
     const auto start = [this, activate] {
-        Hud().ShowBlockMask();
+        Hud().ShowBlockMask({});
         RenderView->SetAlpha(0);
         activate();
     };
@@ -155,7 +155,7 @@ void PuzzleBase::OnAction(PuzzleEnterType enterType, const std::string& key) {
             return;
         case PuzzleEnterType::CountDownToExit:
             RegisterAndroidBack(false);
-            Hud().ShowBlockMask();
+            Hud().ShowBlockMask({});
             OnCountDownToExit();
             break;
         case PuzzleEnterType::ClickToExit:
@@ -165,11 +165,11 @@ void PuzzleBase::OnAction(PuzzleEnterType enterType, const std::string& key) {
         case PuzzleEnterType::BackButton:
             RegisterAndroidBack(true);
             RegisterAndShowBackBtn();
-            Hud().ShowBlockMask();
+            Hud().ShowBlockMask({});
             break;
         case PuzzleEnterType::DelayOSAndCountDown:
             RegisterAndroidBack(false);
-            Hud().ShowBlockMask();
+            Hud().ShowBlockMask({});
             OnDelayOSAndCountDown(key);
             return;
         case PuzzleEnterType::BackButtonAndPreviewBack:
@@ -272,12 +272,12 @@ void PuzzleBase::PreloadNextStep() { RaiseAction(ActionType::Preload_NextStep); 
 
 void PuzzleBase::RegisterAndShowBackBtn() {
     m_isBackBtnEnabled = true;
-    Hud().Back()->Show({this, &PuzzleBase::OnBackClick});
+    Hud().Back().Show({this, &PuzzleBase::OnBackClick});
 }
 
 void PuzzleBase::UnregisterAndHideBackBtn() {
     m_isBackBtnEnabled = false;
-    Hud().Back()->Hidden();
+    Hud().Back().Hidden();
 }
 
 const PuzzleChapterOS& PuzzleBase::Lines() const {
@@ -322,7 +322,7 @@ void PuzzleBase::TriggerBackgroundByState() {
     OnBackClick();
     const PuzzleEnterType enterType = m_enterState == PuzzleState::After ? m_info->IsEnterAfter : m_info->IsEnterBefore;
     if (IsPreview() && enterType == PuzzleEnterType::BackButtonAndPreviewBack) {
-        Hud().ShowBlockMask();
+        Hud().ShowBlockMask({});
     }
 }
 
@@ -336,13 +336,14 @@ void PuzzleBase::GetItem(const std::vector<std::string>& keys, Action onNotebook
 }
 
 void PuzzleBase::GetItemCompleted() {
-    if (m_itemCount >= std::ssize(m_getters)) {
+    // Items that were taken in a row may all report after the last was counted.
+    if (m_itemCount >= std::ssize(m_getters) && !m_isEndOwed) {
         GetAllItemsCompleted();
     }
 }
 
 void PuzzleBase::TriggerBlackMask(bool isShow, Action onEased, float time) {
-    Hud().Mask()->OnEaseBlack(isShow, time, 0, Ease::Linear, std::move(onEased));
+    Hud().Mask().OnEaseBlack(isShow, time, 0, Ease::Linear, std::move(onEased));
 }
 
 void PuzzleBase::TriggerBlackMaskDefault() { TriggerBlackMask(true, {}, BLACK_MASK_TIME); }

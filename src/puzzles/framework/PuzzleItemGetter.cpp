@@ -4,7 +4,7 @@
 #include "engine/input/physics/Collider2D.h"
 #include "ui/UIManager.h"
 #include "ui/notebook/NotebookManager.h"
-#include "ui/overlays/IngameUI.h"
+#include "ui/IngameUI.h"
 
 namespace Marlo::Puzzles {
 

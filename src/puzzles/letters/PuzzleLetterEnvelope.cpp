@@ -6,7 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "ui/UIManager.h"
 #include "ui/notebook/NotebookManager.h"
-#include "ui/overlays/IngameUI.h"
+#include "ui/IngameUI.h"
 
 namespace Marlo::Puzzles {
 
