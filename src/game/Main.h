@@ -26,6 +26,10 @@ class BuildSetting;
 class DebuggerSetting;
 }  // namespace Marlo::Settings
 
+namespace Marlo::UI {
+class HeskAgreementController;
+}
+
 namespace Marlo::NPCs {
 class NPCHandler;
 }
@@ -87,7 +91,27 @@ public:
     // The publisher's account flow (platform/account/MainAccount.cpp).
     Task<bool> InitHeskSDK();
     Task<bool> InvokeHeskSdkFlow();
+    /// Completes only when the SDK answers with something other than a logout.
     Task<> InvokeSwitchUserFlow();
+    /// Returns the player to the account flow. From the menu it also withdraws the saved agreement.
+    void OnLogout();
+    /// False for the codes that end the application.
+    static bool HandleUpdateStateCode(int code);
+    /// Posts the test identity to the login-verify server, and logs how that went.
+    Task<> TestServer();
+
+    /// One row of the account table, which this edition does not ship.
+    struct CNInfo {
+        std::string Name;
+        std::string Password;
+        int CurrentChapter = 0;
+        int PassChapter = 0;
+        bool IsPass = false;
+        std::string Desc1;
+        std::string Desc2;
+    };
+    static constexpr const char* PATH_CN_ACOUNTS = "CN/CNSetting";
+    static std::optional<CNInfo> GetCNInfo(const std::string& uid);
 
     static void Reflect(TypeBuilder<Main>& type);
 
@@ -191,6 +215,8 @@ private:
 
     // MainHome.cpp
     void EnterHome();
+    /// Fades the game out, cleans up after it and shows the menu; with the logo after a logout.
+    void LeaveGame(bool isShowLogo);
     void OnHomeMaskBlack();
     static void ShowCustomExitGameDialog();
     void OnGameQuit();
@@ -198,7 +224,15 @@ private:
     void SendQuitPuzzleKeyAnalytic();
 
     // platform/account/MainAccount.cpp
+    Task<> CheckUpdate();
+    void HandleScreenCutout();
+    Task<> UserSelectAgreement(Ref<HeskAgreementController> screen);
+    bool HandleLoginStateCode(int code);
+    bool HandleSwitchStateCode(int code);
     void HandleHeskSwitchUserEvent(const HeskSwitchUserEvent& event);
+    void VerifyCNData();
+    void InitCNData(const std::string& name);
+    void ReloadMenu();
 
     SharedFlowData m_flowData = std::make_shared<FlowData>();  ///< The flow engine advances this same record.
     DebuggerSetting* m_debugger = nullptr;
@@ -217,6 +251,7 @@ private:
     GameFlowTimer m_timer;
     FlowTransferManager m_flowTransfer;
     HeskSDKController m_heskSdkController;
+    int m_logoutCount = 0;
     std::optional<AudioEvent> filteredBGMEvent;
     std::vector<AudioEvent> filteredAmbience;  ///< One for each bed, in the order of joining.
     /// Stands for the loaded game. It is replaced on unloading, which ends whatever was bound to it.

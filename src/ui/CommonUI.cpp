@@ -1,5 +1,6 @@
 #include "ui/CommonUI.h"
 
+#include "platform/screens/AgeAppropriateTipHandler.h"
 #include "ui/TemplateLoading.h"
 #include "ui/UIBase.h"
 #include "ui/overlays/EndingHandler.h"
@@ -14,13 +15,17 @@ void CommonUI::Reflect(TypeBuilder<CommonUI>& type) {
     type.Field("m_dialog", &CommonUI::m_dialog)
         .Field("m_loading", &CommonUI::m_loading)
         .Field("m_letterBox", &CommonUI::m_letterBox)
+        .Field("m_ageAppropriateTip", &CommonUI::m_ageAppropriateTip)
         .Field("m_root", &CommonUI::m_root)
         .Field("m_pathOpening", &CommonUI::m_pathOpening)
         .Field("m_pathEnding", &CommonUI::m_pathEnding)
         .Field("m_pathCursor", &CommonUI::m_pathCursor);
 }
 
-void CommonUI::OnCreate() { m_dialog->Init(); }
+void CommonUI::OnCreate() {
+    m_dialog->Init();
+    m_ageAppropriateTip->Init();
+}
 
 void CommonUI::ShowOpening(Action onCompleted) {
     const auto finish = [this, onCompleted] {

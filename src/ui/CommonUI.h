@@ -10,6 +10,7 @@
 
 namespace Marlo::UI {
 
+class AgeAppropriateTipHandler;
 class CursorHandler;
 class EndingHandler;
 class OpeningHandler;
@@ -22,6 +23,7 @@ public:
     DialogHandler& Dialog() const { return *m_dialog; }
     LoadingHandler& Loading() const { return *m_loading; }
     LetterBoxHandler& LetterBox() const { return *m_letterBox; }
+    AgeAppropriateTipHandler& AgeAppropriateTip() const { return *m_ageAppropriateTip; }
 
     // Each of these exists only while it plays.
     void ShowOpening(Action onCompleted);
@@ -37,6 +39,7 @@ private:
     Ref<DialogHandler> m_dialog;
     Ref<LoadingHandler> m_loading;
     Ref<LetterBoxHandler> m_letterBox;
+    Ref<AgeAppropriateTipHandler> m_ageAppropriateTip;
     Ref<SceneObject> m_root;
     std::string m_pathOpening;
     Ref<OpeningHandler> m_opening;

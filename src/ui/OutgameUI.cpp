@@ -1,5 +1,7 @@
 #include "ui/OutgameUI.h"
 
+#include "platform/dorva/DorvaUIController.h"
+#include "platform/screens/HeskAgreementController.h"
 #include "services/Chapter.h"
 #include "ui/TemplateLoading.h"
 #include "ui/UIBase.h"
@@ -10,7 +12,10 @@ namespace Marlo::UI {
 REGISTER_TYPE(OutgameUI, UIBase);
 
 void OutgameUI::Reflect(TypeBuilder<OutgameUI>& type) {
-    type.Field("m_mask", &OutgameUI::m_mask).Field("m_menuPath", &OutgameUI::m_menuPath);
+    type.Field("HeskAgreementController", &OutgameUI::HeskAgreementController)
+        .Field("DorvaAgreementController", &OutgameUI::DorvaAgreementController)
+        .Field("m_mask", &OutgameUI::m_mask)
+        .Field("m_menuPath", &OutgameUI::m_menuPath);
 }
 
 void OutgameUI::Init(Chapter chapter, Callback<void(Chapter, float)> onNewChapter, Action onContinue,

@@ -8,12 +8,16 @@
 
 namespace Marlo::UI {
 
+class DorvaUIController;
+class HeskAgreementController;
 class MenuHandler;
 
 /// The screen set of the main menu.
 class OutgameUI : public UIBase {
 public:
     Ref<MenuHandler> Menu;  ///< From the end of `Init` on.
+    Ref<UI::HeskAgreementController> HeskAgreementController;
+    Ref<DorvaUIController> DorvaAgreementController;  ///< Only in the second publisher's edition.
 
     MaskHandler& Mask() const { return *m_mask; }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/utsname.h>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +15,11 @@ SystemLanguage DesktopDevice::Language() const {
         return SystemLanguage::Unknown;
     }
     return LanguageOfLocale(preferred->language, preferred->country ? preferred->country : "");
+}
+
+std::string DesktopDevice::Name() const {
+    utsname system{};
+    return uname(&system) == 0 ? system.nodename : "";
 }
 
 int DesktopDevice::ProcessorCount() const { return SDL_GetCPUCount(); }

@@ -7,6 +7,7 @@ namespace Engine {
 /// A Linux desktop: it has no haptics and no store.
 class DesktopDevice final : public Device {
 public:
+    std::string Name() const override;
     RuntimePlatform Platform() const override { return RuntimePlatform::Linux; }
     SystemLanguage Language() const override;
     int ProcessorCount() const override;

@@ -33,6 +33,8 @@ public:
 
     virtual ~Device() = default;
 
+    /// What the machine calls itself.
+    virtual std::string Name() const = 0;
     virtual RuntimePlatform Platform() const = 0;
     virtual SystemLanguage Language() const = 0;
     virtual int ProcessorCount() const = 0;

@@ -26,6 +26,7 @@ public:
     std::vector<std::string> OpenedUrls;
     std::vector<Haptic> PlayedHaptics;
 
+    std::string Name() const override { return "Simulated"; }
     RuntimePlatform Platform() const override { return Traits.Platform; }
     SystemLanguage Language() const override { return Traits.Language; }
     int ProcessorCount() const override { return Traits.ProcessorCount; }

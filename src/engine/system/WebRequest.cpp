@@ -55,6 +55,8 @@ public:
     std::vector<std::weak_ptr<WebRequest>> Pending;
 };
 
+std::string WebRequest::Escape(std::string_view text) { return PercentEncode(text); }
+
 std::shared_ptr<WebRequest> WebRequest::Send(HttpQuery query) {
     if (query.Url.starts_with(FILE_SCHEME)) {
         query.Url = std::string(FILE_SCHEME) + PercentEncode(query.Url.substr(FILE_SCHEME.size()), "/-._~");

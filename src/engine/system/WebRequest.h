@@ -38,6 +38,9 @@ public:
     [[nodiscard]] static std::shared_ptr<WebRequest> PostForm(std::string url, const Form& form, float timeout = 0);
     [[nodiscard]] static std::shared_ptr<WebRequest> Download(std::string url, std::filesystem::path file);
 
+    /// Percent-encodes a value for a place in an address.
+    static std::string Escape(std::string_view text);
+
     /// For `Send`.
     explicit WebRequest(std::shared_ptr<HttpTransfer> transfer) : m_transfer(std::move(transfer)) {}
     WebRequest(const WebRequest&) = delete;

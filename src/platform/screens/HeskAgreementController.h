@@ -50,7 +50,6 @@ public:
     bool SelfInit = false;  ///< The screen stands alone, with a controller of its own.
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 

@@ -1,0 +1,101 @@
+#include "platform/PlatformSetting.h"
+#include "platform/WebExtension.h"
+#include "platform/account/HeskSDKController.h"
+#include "platform/account/LoginCheck.h"
+#include "platform/account/PlatformReports.h"
+#include "platform/sdk/HeskSDK.h"
+#include "platform/sdk/HeskUtil.h"
+#include "services/save/DeviceCacher.h"
+
+namespace Marlo::Common::SDK {
+
+namespace {
+
+constexpr float POST_TIMEOUT = 3;
+// The game has no levels and no servers, but the publisher's reports ask for both.
+constexpr const char* ROLE_LEVEL = "1";
+constexpr const char* SERVER_ID = "123";
+
+/// Asks our own server, and the publisher when that gives no answer.
+Task<HeskText> RequestCheckAnswer(HeskParam loginData) {
+    if (!LoginCheck::IsSimulated()) {
+        const auto request = co_await HeskSDKController::HttpPost(HeskSDKController::LoginVerifyURL(),
+                                                                  LoginCheck::MakeVerifyRequest(loginData));
+        const HeskText answer = ReadOrEmpty<HeskParam>(request->Body())["content"];
+        if (request->Succeeded() && !IsNullOrEmpty(answer)) {
+            co_return answer;
+        }
+        Log::Info("伺服器錯誤，改為直接驗證");
+    }
+    co_return co_await LoginCheck::AskPublisher(loginData);
+}
+
+HeskRole MakeGameRole(const HeskUser& user) {
+    HeskRole role;
+    role.roleId = user.uid;
+    role.roleName = user.name;
+    role.roleLevel = ROLE_LEVEL;
+    role.serverId = SERVER_ID;
+    role.serverName = PlatformSetting::I().ServerName;
+    return role;
+}
+
+}  // namespace
+
+std::string HeskSDKController::LoginVerifyURL() {
+    return PlatformSetting::Endpoint(PlatformSetting::I().LoginVerifyServer, "/login_verify");
+}
+
+Task<> HeskSDKController::OnLoginSuccess(int code) {
+    m_isVerified = false;
+    HeskSDKEnv::I().HeskUser = HeskUser(m_dataStr);
+    Log::Info("正在登录验证...");
+    const HeskParam loginData(m_dataStr);
+    const HeskText answer = co_await RequestCheckAnswer(loginData);
+
+    const bool hasLoggedOut = IsNullOrEmpty(m_dataStr);
+    if (!hasLoggedOut) {
+        Log::Info("登录验证返回");
+        m_isVerified = HandleOauthResult(answer);
+    }
+    if (m_isVerified) {
+        m_loginCallback(code);
+    } else {
+        FailLogin();
+    }
+}
+
+Task<std::shared_ptr<WebRequest>> HeskSDKController::HttpPost(std::string url, std::string json) {
+    const auto request = WebRequest::PostJson(std::move(url), std::move(json), POST_TIMEOUT);
+    co_await WebExtension::GetAwaiter(request);
+    co_return request;
+}
+
+bool HeskSDKController::HandleOauthResult(const HeskText& oauthStr) {
+    HeskSDKEnv& account = HeskSDKEnv::I();
+    account.OauthStr = oauthStr;
+    SendOAuthDataToHesk(oauthStr);
+    const auto answer = ReadOrEmpty<OauthInfo>(oauthStr);
+    if (!answer.isOauthSucc()) {
+        Log::Info("验证结果 -> 失败: {}", OrEmpty(answer.msg));
+        return false;
+    }
+    Log::Info("验证结果 -> 成功: {}", HeskUtil::MaskSecrets(answer.content->toJson()));
+    account.HeskUser = *answer.content;
+    PlatformReports::DoLogLoginFinish(account);
+
+    account.HeskRole = MakeGameRole(account.HeskUser);
+    if (CNData data = DeviceCacher::GetCNData(); !data.RecordedRole) {
+        data.RecordedRole = true;
+        DeviceCacher::SaveCNData(data);
+        PlatformReports::DoLogCreateRole(account);
+    }
+    PlatformReports::DoLogEnterGame(account);
+    return true;
+}
+
+void HeskSDKController::SendOAuthDataToHesk(const HeskText& oauthStr) {
+    HeskSDK::invoke("setOauthData", HeskParam{{"oauthData", oauthStr}});
+}
+
+}  // namespace Marlo::Common::SDK

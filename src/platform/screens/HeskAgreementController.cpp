@@ -1,0 +1,168 @@
+#include "platform/screens/HeskAgreementController.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/Toggle.h"
+#include "platform/screens/ScreenWaits.h"
+#include "services/events/DomainEvents.h"
+#include "services/save/DeviceCacher.h"
+#include "ui/widgets/TextHyperlinkListener.h"
+
+namespace Marlo::UI {
+
+namespace {
+
+constexpr float FADE_TIME = 1;
+
+}
+
+REGISTER_TYPE(HeskAgreementController, Component);
+
+void HeskAgreementController::Reflect(TypeBuilder<HeskAgreementController>& type) {
+    type.Field("HeskAgreement", &HeskAgreementController::HeskAgreement)
+        .Field("AgreeToggle", &HeskAgreementController::AgreeToggle)
+        .Field("AgreementClickListener", &HeskAgreementController::AgreementClickListener)
+        .Field("UserAgreeButton", &HeskAgreementController::UserAgreeButton)
+        .Field("PrivacyButton", &HeskAgreementController::PrivacyButton)
+        .Field("ChildPrivacyButton", &HeskAgreementController::ChildPrivacyButton)
+        .Field("m_startPage", &HeskAgreementController::m_startPage)
+        .Field("Hint", &HeskAgreementController::Hint)
+        .Field("SelfInit", &HeskAgreementController::SelfInit)
+        .Field("m_mask", &HeskAgreementController::m_mask);
+}
+
+void HeskAgreementController::OnStart() {
+    if (SelfInit) {
+        m_ownController = std::make_unique<HeskSDKController>();
+        Init(m_ownController.get());
+    }
+    m_mask->Owner().SetActive(false);
+}
+
+void HeskAgreementController::OnDestroy() {
+    DomainEvents::Unregister<HeskLoginCanceled>({this, &HeskAgreementController::HandleHeskLoginCanceled});
+    DomainEvents::Unregister<HeskLoginFailed>({this, &HeskAgreementController::HandleHeskLoginFailed});
+}
+
+void HeskAgreementController::Init(Ref<HeskSDKController> controller) {
+    HeskAgreement->SetActive(true);
+    m_heskSdkController = controller;
+    if (!SelfInit) {
+        InitAgreement();
+    }
+    m_mask->Owner().SetActive(false);
+
+    AgreementClickListener->OnHyperLinkClicked = {this, &HeskAgreementController::HandleHyperLinkClicked};
+    UserAgreeButton->OnClick.Add({this, &HeskAgreementController::ShowAgreement});
+    PrivacyButton->OnClick.Add({this, &HeskAgreementController::ShowPrivacy});
+    ChildPrivacyButton->OnClick.Add({this, &HeskAgreementController::ShowChildPrivacy});
+    DomainEvents::Register<HeskLoginCanceled>({this, &HeskAgreementController::HandleHeskLoginCanceled});
+    DomainEvents::Register<HeskLoginFailed>({this, &HeskAgreementController::HandleHeskLoginFailed});
+}
+
+void HeskAgreementController::InitAgreement() {
+    m_agreementSuccess = DeviceCacher::GetCNData().IsAgreePolicy;
+    if (m_startPage) {
+        m_startPage->Owner().SetActive(false);
+    }
+    if (AgreeToggle) {
+        AgreeToggle->SetOn(m_agreementSuccess);
+        AgreeToggle->OnValueChanged.Add({this, &HeskAgreementController::OnToggleChanged});
+    }
+    if (!m_agreementSuccess && Hint) {
+        Hint->SetActive(true);
+    }
+}
+
+void HeskAgreementController::ShowToggle() {
+    AgreeToggle->Owner().SetActive(true);
+    AgreementClickListener->Owner().SetActive(true);
+}
+
+void HeskAgreementController::DisableToggle() { AgreeToggle->SetInteractable(false); }
+
+void HeskAgreementController::OnToggleChanged(bool isOn) {
+    m_agreementSuccess = isOn;
+    Text& hint = *Hint->GetComponentInChildren<Text>(Inactive::Include);
+    if (isOn) {
+        Tweens::Fade(hint, 0, FADE_TIME);
+        ShowStartPage();
+    } else {
+        Tweens::Fade(*m_startPage, 0, FADE_TIME);
+        m_startPage->Owner().SetActive(false);
+        StartButton().SetInteractable(false);
+        FadeInFromClear(hint, FADE_TIME);
+        Hint->SetActive(true);
+    }
+}
+
+Task<> HeskAgreementController::WaitPressToStart() {
+    const Action listener{this, &HeskAgreementController::OnStartPressed};
+    ShowStartPage();
+    m_loginClicked = false;
+    StartButton().OnClick.Add(listener);
+    while (!m_loginClicked) {
+        co_await PollPause();
+    }
+    StartButton().OnClick.Remove(listener);
+}
+
+void HeskAgreementController::OnStartPressed() {
+    if (!AgreeToggle->IsOn()) {
+        return;
+    }
+    DisableToggle();
+    StartButton().SetInteractable(false);
+    m_loginClicked = true;
+    for (Button* button : {UserAgreeButton, PrivacyButton, ChildPrivacyButton}) {
+        button->OnClick.Clear();
+    }
+}
+
+void HeskAgreementController::ShowStartPage() {
+    m_startPage->Owner().SetActive(true);
+    Tweens::Fade(*m_startPage, 1, FADE_TIME);
+    StartButton().SetInteractable(true);
+}
+
+Button& HeskAgreementController::StartButton() const { return *m_startPage->GetComponent<Button>(); }
+
+void HeskAgreementController::Save(bool agree) {
+    CNData data = DeviceCacher::GetCNData();
+    data.IsAgreePolicy = agree;
+    DeviceCacher::SaveCNData(data);
+}
+
+void HeskAgreementController::DoFade(float fadeTime) { FadeInFromClear(*m_mask, fadeTime); }
+
+void HeskAgreementController::Close() { HeskAgreement->SetActive(false); }
+
+void HeskAgreementController::ShowAgreement() { m_heskSdkController->ShowUserAgreement(); }
+
+void HeskAgreementController::ShowPrivacy() { m_heskSdkController->ShowPrivacy(); }
+
+void HeskAgreementController::ShowChildPrivacy() { m_heskSdkController->ShowChildPrivacy(); }
+
+void HeskAgreementController::HandleHyperLinkClicked(const std::string& linkID) {
+    if (linkID == "user") {
+        ShowAgreement();
+    } else if (linkID == "privacy") {
+        ShowPrivacy();
+    } else if (linkID == "child") {
+        ShowChildPrivacy();
+    }
+}
+
+void HeskAgreementController::HandleHeskLoginFailed(const HeskLoginFailed&) {
+    Log::Info("HandleHeskLoginFailed");
+    AgreeToggle->SetInteractable(true);
+}
+
+void HeskAgreementController::HandleHeskLoginCanceled(const HeskLoginCanceled&) {
+    Log::Info("HandleHeskLoginCanceled");
+    AgreeToggle->SetInteractable(true);
+}
+
+}  // namespace Marlo::UI

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ctime>
+
+#include "platform/sdk/Hesk.h"
+
+namespace Marlo::Hesk::HeskUtil {
+
+inline constexpr const char* MASK = "***";
+
+void Toast(const HeskText& msg);
+/// These put the SDK's prefix before the text.
+void Log(std::string_view text);
+void LogError(std::string_view text);
+
+/// A JSON text fit for a log: the values of "ext", "token" and "oauthData" are masked, at any depth.
+std::string MaskSecrets(const HeskText& json);
+bool IsHttpUrl(std::string_view url);
+/// The wall clock in the device's time zone, to the second.
+std::tm LocalTime();
+
+}  // namespace Marlo::Hesk::HeskUtil
