@@ -50,6 +50,8 @@ struct PuzzleDragItemData {
     int m_siblingIndex = 0;
 };
 
+struct KitchenItemData : PuzzleDragItemData {};
+
 struct LayerData {
     int sortingOrder = 0;
     int layerID = 0;
@@ -93,7 +95,7 @@ private:
     Tween FlyHome(const PuzzleDragItemData& data) const;
 
     Ref<Canvas> _foregroundCanvas;
-    std::map<const PuzzleDragableItem*, PuzzleDragItemData> m_itemDataMap;
+    std::map<const PuzzleDragableItem*, KitchenItemData> m_itemDataMap;
     std::vector<std::pair<Ref<Renderer>, LayerData>> m_rendererLayerMap;
     std::vector<std::pair<Ref<Canvas>, LayerData>> m_canvasLayerMap;
     Ref<PuzzleTrigger> m_activeTrigger;
