@@ -53,8 +53,8 @@ public:
     GameFlowId GetCurrentFlowId() const;
     bool IsChapterStart(Chapter chapter) const;
     bool IsCurrentPuzzle(const std::string& puzzleKey) const { return m_flowManager.CheckCurrentPuzzle(puzzleKey); }
-    /// Whether the services have been started.
-    bool IsReady() const { return m_isReady; }
+    /// Whether there is a `Main` that has started the services. Asking never makes one.
+    static bool IsStarted();
     /// From the replay of a game's progress until it is unloaded.
     bool IsPlaying() const { return m_isDispatching; }
     /// Prepares the menu's screen set, each time that it has been loaded.
@@ -122,7 +122,6 @@ protected:
 
 private:
     using SharedFlowData = std::shared_ptr<FlowData>;
-    struct Replayed;
 
     // Main.cpp
     void LinkServices();
@@ -191,8 +190,7 @@ private:
     void PuzzleEnd(const ActionEvent& event);
     void OnCinemaStart(const ActionEvent& event);
     void CinemaStart(const ActionEvent& event, bool isPigment, Action fnCompleted);
-    static FadeAction PuzzleFade();
-    static FadeAction CinemaFade();
+    void OnCinemaEnd(const ActionEvent& event);
 
     // MainPanoramics.cpp
     void EnterPanoramic(const ActionEvent& event, bool isZoom, bool isAuto);
@@ -208,8 +206,6 @@ private:
 
     // MainReplay.cpp
     Routine LoadGameData(SharedFlowData data, Action fnComplete);
-    static bool ReplayPuzzle(const GameFlowInfo& info);
-    static void ReplayResult(const ActionEvent& action, bool isCurrentChapter, Replayed& replayed);
     void TriggerPassEvents(const std::vector<AudioEvent>& events);
     std::vector<AudioEvent> FilterEvents(const std::vector<AudioEvent>& events);
 
@@ -218,7 +214,7 @@ private:
     /// Fades the game out, cleans up after it and shows the menu; with the logo after a logout.
     void LeaveGame(bool isShowLogo);
     void OnHomeMaskBlack();
-    static void ShowCustomExitGameDialog();
+    void ShowCustomExitGameDialog();
     void OnGameQuit();
     void SendQuitGameflowIDAnalytic();
     void SendQuitPuzzleKeyAnalytic();
@@ -256,7 +252,6 @@ private:
     std::vector<AudioEvent> filteredAmbience;  ///< One for each bed, in the order of joining.
     /// Stands for the loaded game. It is replaced on unloading, which ends whatever was bound to it.
     std::unique_ptr<Object> m_game = std::make_unique<Object>();
-    bool m_isReady = false;
     bool m_isDispatching = false;
     bool m_isListeningForSwitchUser = false;
 };

@@ -1,0 +1,106 @@
+// Going home, and quitting.
+
+#include "game/Main.h"
+#include "game/ReviewController.h"
+#include "platform/analytics/MarloAnalyticsManager.h"
+#include "puzzles/framework/PuzzleManager.h"
+#include "services/audio/BGMManager.h"
+#include "services/input/InputManager.h"
+#include "services/language/LanguageManager.h"
+#include "services/views/ViewManager.h"
+#include "ui/UIManager.h"
+
+namespace Marlo {
+
+namespace {
+
+// Seconds, on the way home.
+constexpr float MUSIC_FADE = 6;
+constexpr float MASK_DELAY = 0.5f;
+constexpr float MASK_FADE = 2;
+
+/// The dialog's blurred backdrop stays after a yes, unless `isBackdropLifted`.
+void Ask(const std::string& textKey, bool isBackdropLifted, Action onConfirm, Action onCancel = {}) {
+    const auto confirm = [isBackdropLifted, onConfirm] {
+        UIManager::I()->Dialog().Hidden(isBackdropLifted);
+        onConfirm();
+    };
+    const auto cancel = [onCancel] {
+        UIManager::I()->Dialog().Hidden(true);
+        onCancel();
+    };
+    UIManager::I()->Dialog().All(LanguageManager::I().GetMessage(textKey), confirm, cancel);
+}
+
+}  // namespace
+
+void Main::GoHome(Action fnConfirmEvent, Action fnCancelEvent) {
+    const auto goHome = [this, fnConfirmEvent] {
+        fnConfirmEvent();
+        EnterHome();
+    };
+    Ask(m_dialogHome, false, {this, goHome}, std::move(fnCancelEvent));
+}
+
+void Main::EnterHome() {
+    if (!IsPlaying()) {  // The story has ended behind the dialog.
+        UIManager::I()->Dialog().SetMask(false);
+        return;
+    }
+    BGMManager::I()->StopBGM(MUSIC_FADE);
+    UIManager::I()->Ingame->Mask().OnEaseBlack(true, MASK_FADE, MASK_DELAY, Ease::Linear,
+                                               InGame([this] { OnHomeMaskBlack(); }));
+    InputManager::I()->IngameClickFX().ClearPool();
+}
+
+void Main::OnHomeMaskBlack() {
+    m_timer.Stop();
+    PuzzleManager::I()->UnloadAll();
+    ViewManager::I()->ResetViews();
+    InputManager::I()->UnLock();
+    const Action showMenu{this, [this] {
+                              ShowMenu(false, false);
+                              UIManager::I()->Dialog().SetMask(false);
+                              UIManager::I()->Ingame->Mask().OnBlack(false);
+                              UnloadIngame();
+                          }};
+    UIManager::I()->LoadOutgame({this, [this, showMenu] {
+                                     m_flowManager.Quit();
+                                     InitOutgame(showMenu);
+                                 }});
+}
+
+void Main::ExitGame() {
+    if (HeskSDKController::IsSupportExitDialog()) {
+        HeskSDKController::ShowExitAppDialog({this, &Main::ShowCustomExitGameDialog});
+    } else {
+        ShowCustomExitGameDialog();
+    }
+}
+
+void Main::ShowCustomExitGameDialog() { Ask(m_dialogExit, false, Runtime::RequestQuit); }
+
+void Main::ShowReview() { Ask(m_dialogReview, true, {m_review, &ReviewController::Show}); }
+
+void Main::OnGameQuit() {
+    if (IsStarted()) {
+        m_flowManager.Quit();
+        MarloAnalyticsManager::SendOnQuitAnalytics();
+    }
+}
+
+void Main::SendQuitGameflowIDAnalytic() {
+    if (const GameFlowInfo* step = m_flowManager.CurrentStep()) {
+        MarloAnalyticsManager::Send(MarloAnalyticsConstants::PLAYER_ACTION, PlayerActionConst::LeaveGameFlow,
+                                    LeaveFlowData(std::to_string(step->GameFlowId.Id)));
+    }
+}
+
+void Main::SendQuitPuzzleKeyAnalytic() {
+    if (const std::string key = PuzzleManager::I()->ActivatedPuzzleKey(); !key.empty()) {
+        MarloAnalyticsManager::Send(MarloAnalyticsConstants::PLAYER_ACTION, PlayerActionConst::LeavePuzzleKey,
+                                    LeavePuzzleData(key));
+    }
+}
+
+}  // namespace Marlo

@@ -1,0 +1,184 @@
+// How puzzles and cinemas come onto the screen and leave it.
+
+#include "game/Main.h"
+#include "game/cinema/CinemaManager.h"
+#include "game/npc/NPCManager.h"
+#include "puzzles/framework/PuzzleManager.h"
+#include "recognition/TrainedModelLoader.h"
+#include "services/camera/CameraController.h"
+#include "services/camera/ControllerSetting.h"
+#include "services/camera/NPCCameraMove.h"
+#include "services/input/BackController.h"
+#include "services/input/InputManager.h"
+#include "services/save/PigmentCacher.h"
+#include "services/views/ViewManager.h"
+#include "ui/UIManager.h"
+
+namespace Marlo {
+
+namespace {
+
+/// Held while the camera moves towards a tapped NPC.
+constexpr LockType MOVE_LOCK = LockType::Click | LockType::Drag;
+
+void LockForMove() { InputManager::I()->AddLock(MOVE_LOCK); }
+
+void UnlockAfterMove() { InputManager::I()->RemoveLock(MOVE_LOCK); }
+
+FadeAction PuzzleFade() { return {PuzzleManager::I(), &PuzzleManager::Fade}; }
+
+FadeAction CinemaFade() { return {CinemaManager::I(), &CinemaManager::ShowCinema}; }
+
+}  // namespace
+
+void Main::PuzzleStart(const ActionEvent& event) {
+    const std::string& key = event.Value;
+    m_flowManager.Enter(event);
+    InputManager::I()->AddLock(LockType::CameraRotate);
+    switch (PuzzleManager::GetPuzzleExtraType(key)) {
+        case PuzzleExtraType::PanoramicPuzzle:
+            PuzzleStart_PanoramicPuzzle(event);
+            break;
+        case PuzzleExtraType::Preload_ZodiSign:
+            StartRoutine(ImageRecognition::TrainedModelLoader::LoadModel(
+                InGame([this, event] { PuzzleStart_NormalGameFlow(event); })));
+            break;
+        case PuzzleExtraType::Default: {
+            const bool isDue = PuzzleManager::I()->GetState(key) == PuzzleState::Current;
+            const PigmentColor color =
+                isDue ? PuzzleManager::I()->GetPigmentCinema(CurrentMode(), key) : PigmentColor::Unknown;
+            if (color != PigmentColor::Unknown) {
+                PuzzleStart_InsertPigmentCinema(event, PigmentCacher::GetCinema(color), color);
+                return;
+            }
+            PuzzleStart_NormalGameFlow(event);
+        }
+    }
+    m_flowManager.TriggerFlowEvent(key);
+}
+
+void Main::LoadPuzzleToShow(const std::string& key, Action onLoaded) {
+    PuzzleManager::I()->Load(key, true, InGame([this, key, onLoaded] {
+                                 m_timer.Pause(false);
+                                 UIManager::I()->Ingame->Notebook()->SwitchState(
+                                     PuzzleManager::I()->GetNotebookState(key), true);
+                                 PuzzleManager::I()->SetFadeInKey(key);
+                                 onLoaded();
+                             }));
+}
+
+void Main::PuzzleStart_Common(const ActionEvent& event, Callback<void(NPCHandler&)> onTappedNPC) {
+    LoadPuzzleToShow(event.Value, InGame([this, event, onTappedNPC] {
+                         NPCHandler* tapped = NPCManager::I().GetAndClearPrevClickNPC();
+                         if (!StepTransitionKey().empty()) {
+                             FadeInStep(event, PuzzleFade());
+                         } else if (tapped) {
+                             onTappedNPC(*tapped);
+                         } else {
+                             Log::Error("Undefined Puzzle Start");
+                         }
+                     }));
+}
+
+void Main::PuzzleStart_NormalGameFlow(const ActionEvent& event) {
+    PuzzleStart_Common(event, [key = event.Value](NPCHandler& npc) {
+        NPCCameraMove move = NPCCameraMove::GenerateByClick(npc);
+        move.OnMoveEnd(PuzzleManager::I()->Show(key, move.GetMoveEndDuration(), 0).SetEase(Ease::Linear));
+        move.OnMoveStart(LockForMove).OnMoveEnd(UnlockAfterMove).Play();
+    });
+}
+
+void Main::PuzzleStart_PanoramicPuzzle(const ActionEvent& event) {
+    PuzzleStart_Common(event, [key = event.Value](NPCHandler& npc) {
+        NPCCameraMove move = NPCCameraMove::GeneratePanoramicPuzzleClick(npc);
+        move.OnMoveEnd(PuzzleManager::I()->Show(key, 0, 0));
+        move.OnMoveStart(LockForMove).OnMoveEnd(UnlockAfterMove).Play();
+    });
+}
+
+void Main::PuzzleStart_InsertPigmentCinema(const ActionEvent& event, const std::string& cinemaKey, PigmentColor color) {
+    const Action play = InGame([this, event, cinemaKey, color] { PlayPigment(event, cinemaKey, color); });
+    if (const NPCHandler* tapped = NPCManager::I().GetAndClearPrevClickNPC()) {
+        NPCCameraMove::GenerateByClick(*tapped).OnMoveStart(LockForMove).OnMoveEnd(UnlockAfterMove).OnMoveEnd(play);
+    } else {
+        play();
+    }
+}
+
+void Main::PlayPigment(const ActionEvent& event, const std::string& cinemaKey, PigmentColor color) {
+    UIManager::I()->Ingame->Notebook()->SwitchState(NotebookState::Hidden, true);
+    // The cinema has no flow of its own, so its events only tell the transition what is fading.
+    CinemaStart(
+        {ActionType::Cinema_Start, cinemaKey}, true, InGame([this, event, cinemaKey, color] {
+            const std::string& transition = GameFlowManager::DefaultTransition();
+            ViewManager::I()->Transition().SetFadeOut({ActionType::Cinema_End, cinemaKey}, CinemaFade(), transition);
+            RaiseAction(ActionType::Cinema_Pigment, EnumName(color));
+            LoadPuzzleToShow(event.Value, [event, transition] {
+                ViewManager::I()->Transition().SetFadeIn(event, PuzzleFade(), transition);
+            });
+        }));
+}
+
+void Main::PuzzleEnd(const ActionEvent& event) {
+    m_flowManager.Exit(event);
+    InputManager::I()->RemoveLock(LockType::CameraRotate);
+    m_timer.Reset();
+    m_timer.Pause(true);
+
+    const GameFlowInfo* step = m_flowManager.CurrentStep();
+    const GameFlowInfo* next = m_flowManager.NextStep();
+    PuzzleManager& puzzles = *PuzzleManager::I();
+    puzzles.PassPuzzle(event.Value, step);
+    CameraController::I()->ResetFOV();
+    puzzles.SetFadeOutKey(event.Value);
+
+    const float fadeTime = ControllerSetting::Get().PuzzleFadeOutTime;
+    if (!step || !next || next->Chapter() != step->Chapter()) {
+        puzzles.Hidden(event.Value, fadeTime, 0, InGame([this, event] { OnActionCompleted(event); }));
+        return;
+    }
+    if (next->IsTransition) {
+        FadeOutStep(event, PuzzleFade());
+    } else {
+        puzzles.Hidden(event.Value, fadeTime, 0);
+    }
+    OnActionCompleted(event);
+}
+
+void Main::OnCinemaStart(const ActionEvent& event) {
+    m_flowManager.Enter(event);
+    BackController::Register(BackPriority::Cinema);
+    InputManager::I()->AddLock(LockType::CameraRotate);
+    if (const NPCHandler* tapped = NPCManager::I().GetAndClearPrevClickNPC()) {
+        const Action start = InGame([this, event] { CinemaStart(event, false, UnlockAfterMove); });
+        NPCCameraMove::GenerateByClick(*tapped).OnMoveStart(LockForMove).OnMoveEnd(start);
+    } else {
+        CinemaStart(event, false, {});
+    }
+}
+
+void Main::CinemaStart(const ActionEvent& event, bool isPigment, Action fnCompleted) {
+    CinemaManager::I()->Prepare(
+        event.Value, InGame([this, event, isPigment, fnCompleted] {
+            if (isPigment) {
+                ViewManager::I()->Transition().SetFadeIn(event, CinemaFade(), GameFlowManager::DefaultTransition());
+            } else {
+                FadeInStep(event, CinemaFade());
+            }
+            const GameFlowInfo* step = m_flowManager.CurrentStep();
+            const float fadeOut = step && !step->TransitionExit.empty()
+                                      ? TransitionHandler::GetTransitionInfo(step->TransitionExit).Duration
+                                      : 0;
+            CinemaManager::I()->Play(event.Value, isPigment, fadeOut, fnCompleted);
+        }));
+}
+
+void Main::OnCinemaEnd(const ActionEvent& event) {
+    m_flowManager.Exit(event);
+    BackController::Unregister(BackPriority::Cinema);
+    InputManager::I()->RemoveLock(LockType::CameraRotate);
+    FadeOutStep(event, CinemaFade());
+    OnActionCompleted(event);
+}
+
+}  // namespace Marlo

@@ -1,0 +1,29 @@
+#include "game/ReviewController.h"
+
+#include "ui/UIManager.h"
+
+namespace Marlo {
+
+REGISTER_TYPE(ReviewController, Component);
+
+void ReviewController::Show() {
+    Log::Info("### ReviewController: Android");
+    Device::Current().RequestReview(Callback<void(const ReviewInfo&)>(this, &ReviewController::OnReviewInfo));
+}
+
+void ReviewController::OnReviewInfo(const ReviewInfo& info) {
+    if (Report("RequestFlowOperation", info.Error)) {
+        Device::Current().LaunchReview(info, [](ReviewError error) { Report("LaunchFlowOperation", error); });
+    }
+}
+
+bool ReviewController::Report(std::string_view step, ReviewError error) {
+    const std::string message = fmt::format("### {}: {}", step, EnumName(error));
+    Log::Info("{}", message);
+    if (error != ReviewError::NoError) {
+        UIManager::I()->Dialog().Confirm(message, [] { UIManager::I()->Dialog().Hidden(true); });
+    }
+    return error == ReviewError::NoError;
+}
+
+}  // namespace Marlo

@@ -1,0 +1,56 @@
+#include "game/npc/NPCLooks.h"
+
+#include <algorithm>
+
+namespace Marlo::NPCs {
+
+REGISTER_TYPE(NPCActiveGroup, Component);
+REGISTER_TYPE(NPCLookAtPos, Component);
+
+void NPCActivePuzzleInfo::Reflect(TypeBuilder<NPCActivePuzzleInfo>& type) {
+    type.Field("PuzzleKey", &NPCActivePuzzleInfo::PuzzleKey)
+        .Field("Current", &NPCActivePuzzleInfo::Current)
+        .Field("After", &NPCActivePuzzleInfo::After);
+}
+
+const NPCActivePuzzleInfo* NPCActiveInfo::FindPuzzle(const std::string& puzzleKey) const {
+    const auto found = std::ranges::find(Puzzles, puzzleKey, &NPCActivePuzzleInfo::PuzzleKey);
+    return found == Puzzles.end() ? nullptr : &*found;
+}
+
+void NPCActiveInfo::Reflect(TypeBuilder<NPCActiveInfo>& type) {
+    type.Field("Chapter", &NPCActiveInfo::Chapter)
+        .Field("Default", &NPCActiveInfo::Default)
+        .Field("Puzzles", &NPCActiveInfo::Puzzles);
+}
+
+void NPCCameraOverridePuzzleInfo::Reflect(TypeBuilder<NPCCameraOverridePuzzleInfo>& type) {
+    type.Field("PuzzleKey", &NPCCameraOverridePuzzleInfo::PuzzleKey)
+        .Field("Current", &NPCCameraOverridePuzzleInfo::Current)
+        .Field("After", &NPCCameraOverridePuzzleInfo::After);
+}
+
+void NPCCameraOverrideInfo::Reflect(TypeBuilder<NPCCameraOverrideInfo>& type) {
+    type.Field("IsActive", &NPCCameraOverrideInfo::IsActive)
+        .Field("ActiveChapter", &NPCCameraOverrideInfo::ActiveChapter)
+        .Field("Default", &NPCCameraOverrideInfo::Default)
+        .Field("Puzzles", &NPCCameraOverrideInfo::Puzzles);
+}
+
+void NPCStateTrigger_ActiveParam::Reflect(TypeBuilder<NPCStateTrigger_ActiveParam>& type) {
+    type.Field("Target", &NPCStateTrigger_ActiveParam::Target).Field("Active", &NPCStateTrigger_ActiveParam::Active);
+}
+
+void NPCStateTrigger::Trigger() const {
+    for (const NPCStateTrigger_ActiveParam& param : m_activeGameobjects) {
+        if (param.Target) {
+            param.Target->SetActive(param.Active);
+        }
+    }
+}
+
+void NPCStateTrigger::Reflect(TypeBuilder<NPCStateTrigger>& type) {
+    type.Field("m_activeGameobjects", &NPCStateTrigger::m_activeGameobjects);
+}
+
+}  // namespace Marlo::NPCs

@@ -1,0 +1,133 @@
+#include "game/world/PanoramicScene.h"
+
+#include "engine/input/Raycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Main.h"
+#include "game/world/DecoActiveChanger.h"
+#include "game/world/PanoramicManager.h"
+#include "services/camera/CameraController.h"
+#include "services/save/DeviceCacher.h"
+#include "services/settings/SettingManager.h"
+#include "services/util/MainScene.h"
+
+namespace Marlo::Panoramics {
+
+void StartOrientationPair::Reflect(TypeBuilder<StartOrientationPair>& type) {
+    type.Field("PrevScene", &StartOrientationPair::PrevScene)
+        .Field("StartOrientation", &StartOrientationPair::StartOrientation);
+}
+
+REGISTER_TYPE(PanoramicScene, Component);
+
+void PanoramicScene::Reflect(TypeBuilder<PanoramicScene>& type) {
+    type.Field("Scene", &PanoramicScene::Scene)
+        .Field("EditorCamera", &PanoramicScene::EditorCamera)
+        .Field("CameraStartOrientation", &PanoramicScene::CameraStartOrientation)
+        .Field("OverrideStartOrientations", &PanoramicScene::OverrideStartOrientations)
+        .Field("m_lightOnPanoramic", &PanoramicScene::m_lightOnPanoramic)
+        .Field("m_lightOffPanoramic", &PanoramicScene::m_lightOffPanoramic)
+        .Field("m_decoRoot", &PanoramicScene::m_decoRoot)
+        .Field("m_onStart", &PanoramicScene::m_onStart)
+        .Field("m_onFadeIn", &PanoramicScene::m_onFadeIn)
+        .Field("m_onStartSeq", &PanoramicScene::m_onStartSeq)
+        .Field("m_onFadeInSeq", &PanoramicScene::m_onFadeInSeq)
+        .Field("m_onTransferSeq", &PanoramicScene::m_onTransferSeq)
+        .Field("MusicAction", &PanoramicScene::MusicAction)
+        .Operation("TriggerMusicEvent", &PanoramicScene::TriggerMusicEvent);
+}
+
+void PanoramicScene::OnCreate() {
+    MainScene::Init();
+    RemoveEditorCamera();
+    PanoramicManager::I()->RegisterPanoramicScene(*this);
+}
+
+Routine PanoramicScene::Begin() {
+    co_await Until(Main::IsStarted);  // Only a room that was opened on its own has to wait.
+    // First, because a sequence's camera turns start from the view that it is built in.
+    ForceStartOrientation();
+    CameraController::I()->ResetFOV();
+    Play(m_onStart, m_onStartSeq);
+    EnterEnv();
+}
+
+void PanoramicScene::OnDestroy() {
+    if (const Ref<PanoramicManager> manager = PanoramicManager::I()) {
+        manager->UnregisterPanoramicHandler(Scene);
+    }
+    m_ambience.Leave();
+    Resources::ReleaseUnused();
+}
+
+void PanoramicScene::OnFadeSequence() { Play(m_onFadeIn, m_onFadeInSeq); }
+
+void PanoramicScene::OnTransfer() {
+    if (IsSequencePlayable(m_onTransferSeq) && !m_transfer) {
+        m_transfer = m_onTransferSeq.Play(
+            *this, {this, [this] { RaiseAction(ActionType::Transfer_EnterPanoramic_End, Scene); }});
+    }
+}
+
+void PanoramicScene::Play(const std::vector<DelayActionEvent>& events, MemorySequence& sequence) {
+    for (const DelayActionEvent& delayed : events) {
+        DelayCall(delayed.Delay, [event = delayed.Event] { DomainEvents::Raise(event); });
+    }
+    if (IsSequencePlayable(sequence)) {
+        sequence.Play(*this);
+    }
+}
+
+void PanoramicScene::DelayCall(float time, Action callback) {
+    if (time > 0) {
+        CallAfter(time, std::move(callback));
+    } else {
+        callback();
+    }
+}
+
+void PanoramicScene::Change(PanoramicState state) {
+    if (m_decoRoot) {
+        for (DecoActiveChanger* changer : m_decoRoot->GetComponentsInChildren<DecoActiveChanger>(Inactive::Include)) {
+            changer->Change(state);
+        }
+    }
+    auto* renderer = GetComponent<MeshRenderer>();
+    if (renderer && m_lightOnPanoramic && m_lightOffPanoramic) {
+        renderer->SetMaterial(state == PanoramicState::LightTurnOff ? m_lightOffPanoramic : m_lightOnPanoramic);
+    }
+}
+
+std::vector<std::string> PanoramicScene::GetMusicEvents() const {
+    const PanoramicInfo* info = SettingManager::I().PanoramicSetting().GetInfo(Scene);
+    return info ? info->MusicEventKeys : std::vector<std::string>();
+}
+
+void PanoramicScene::EnterEnv() {
+    if (const PanoramicInfo* info = PanoramicManager::I()->GetPanoramicInfo(Scene)) {
+        m_ambience.Join(info->Ambience, DeviceCacher::GetChapter(Main::I()->CurrentMode()));
+    }
+}
+
+void PanoramicScene::ForceStartOrientation() const {
+    Quat orientation = CameraStartOrientation;
+    for (const StartOrientationPair& pair : OverrideStartOrientations) {
+        if (pair.PrevScene == PanoramicManager::I()->Previous()) {
+            orientation = pair.StartOrientation;
+        }
+    }
+    CameraController::I()->ForceOrientation(orientation);
+}
+
+void PanoramicScene::RemoveEditorCamera() {
+    if (const Ref<SceneObject> object = std::exchange(EditorCamera, nullptr)) {
+        for (Component* part :
+             std::initializer_list<Component*>{object->GetComponent<Raycaster>(), object->GetComponent<Camera>()}) {
+            if (part) {
+                part->Remove();
+            }
+        }
+    }
+}
+
+}  // namespace Marlo::Panoramics
