@@ -213,7 +213,8 @@ private:
     void EnterHome();
     /// Fades the game out, cleans up after it and shows the menu; with the logo after a logout.
     void LeaveGame(bool isShowLogo);
-    void OnHomeMaskBlack();
+    /// Once the screen is black.
+    void ReturnToMenu(bool isShowLogo);
     void ShowCustomExitGameDialog();
     void OnGameQuit();
     void SendQuitGameflowIDAnalytic();

@@ -196,13 +196,7 @@ void Main::DisplayNotebook(FlowMode mode, const GameFlowInfo* info) {
 void Main::GameOver(FlowMode mode) {
     Log::Info("{} 結束啦！！！！！", EnumName(mode));
     DeviceCacher::SavePassChapter(mode, m_flowData->Chapter);
-    const Action showMenu{this, [this] {
-                              UIManager::I()->Ingame->Mask().OnBlack(false);
-                              UnloadIngame();
-                              ShowMenu(false, false);
-                          }};
-    const Action initMenu{this, [this, showMenu] { InitOutgame(showMenu); }};
-    UIManager::I()->Ingame->GameOver([initMenu] { UIManager::I()->LoadOutgame(initMenu); });
+    LeaveGame(false);
     ResetDefaultFlowData();
 }
 

@@ -49,25 +49,29 @@ void Main::EnterHome() {
     }
     BGMManager::I()->StopBGM(MUSIC_FADE);
     UIManager::I()->Ingame->Mask().OnEaseBlack(true, MASK_FADE, MASK_DELAY, Ease::Linear,
-                                               InGame([this] { OnHomeMaskBlack(); }));
+                                               InGame([this] { ReturnToMenu(false); }));
     InputManager::I()->IngameClickFX().ClearPool();
 }
 
-void Main::OnHomeMaskBlack() {
+void Main::LeaveGame(bool isShowLogo) {
+    UIManager::I()->Ingame->GameOver(InGame([this, isShowLogo] { ReturnToMenu(isShowLogo); }));
+}
+
+void Main::ReturnToMenu(bool isShowLogo) {
     m_timer.Stop();
     PuzzleManager::I()->UnloadAll();
     ViewManager::I()->ResetViews();
     InputManager::I()->UnLock();
-    const Action showMenu{this, [this] {
-                              ShowMenu(false, false);
-                              UIManager::I()->Dialog().SetMask(false);
-                              UIManager::I()->Ingame->Mask().OnBlack(false);
-                              UnloadIngame();
-                          }};
-    UIManager::I()->LoadOutgame({this, [this, showMenu] {
-                                     m_flowManager.Quit();
-                                     InitOutgame(showMenu);
-                                 }});
+    const auto showMenu = [this, isShowLogo] {
+        UIManager::I()->Dialog().SetMask(false);
+        UIManager::I()->Ingame->Mask().OnBlack(false);
+        UnloadIngame();
+        ShowMenu(isShowLogo, false);
+    };
+    UIManager::I()->LoadOutgame(InGame([this, showMenu] {
+        m_flowManager.Quit();
+        InitOutgame(InGame(showMenu));
+    }));
 }
 
 void Main::ExitGame() {

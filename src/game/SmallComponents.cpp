@@ -17,7 +17,7 @@ constexpr float FULL_TURN = 360;
 REGISTER_TYPE(AutoRotation, Component);
 
 void AutoRotation::OnUpdate() {
-    AutoRotion ^= Input::GetKeyDown(KeyCode::R);
+    AutoRotion ^= Input::TypedText() == "r" || Input::TypedText() == "R";
     if (!AutoRotion) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <ranges>
 
 #include "framework/singletons/MonoSingleton.h"
 #include "services/audio/AmbientEnv.h"
@@ -21,6 +22,8 @@ public:
     void Clear(float fadeTime);
     /// Fades every bed out while this one fades in.
     void Change(const AmbientEnv& env);
+    /// See `AmbientEnv::GetKey`.
+    auto PlayingKeys() const { return std::views::keys(m_activeEnvs); }
 
 private:
     std::map<std::string, Ref<PraxAudioTrack>> m_activeEnvs;  ///< No track for a sound that is not in the table.

@@ -17,6 +17,8 @@ public:
     void StopBGM(float fadeTime);
     /// Changes the music volume itself, the one that the settings page sets.
     void SetVolume(float volume);
+    /// Empty while it is stopped.
+    const std::string& PlayingKey() const { return m_playingKey; }
 
 private:
     std::string m_playingKey;

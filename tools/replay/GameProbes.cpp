@@ -1,0 +1,80 @@
+// Readings of the story, the room and the cinema; docs/replay.md lists them.
+
+#include <fmt/ranges.h>
+
+#include "Probes.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/Main.h"
+#include "game/npc/NPCManager.h"
+#include "game/world/PanoramicManager.h"
+#include "game/world/street/StreetNPC.h"
+#include "puzzles/framework/PuzzleManager.h"
+#include "services/audio/AmbientManager.h"
+#include "services/audio/BGMManager.h"
+#include "services/camera/CameraController.h"
+#include "services/input/InputManager.h"
+#include "services/save/DeviceCacher.h"
+#include "ui/UIManager.h"
+
+namespace Replay {
+namespace {
+
+using namespace Marlo;
+
+/// A probe that reads nothing until the game has started, so that it never makes a manager by asking for it.
+ProbeRegistration GameProbe(std::string name, std::size_t argumentCount, std::function<Reading(ProbeArguments)> read) {
+    const auto readOnceStarted = [read](ProbeArguments arguments) {
+        return Main::IsStarted() ? read(arguments) : Reading();
+    };
+    return ProbeRegistration({std::move(name), argumentCount, readOnceStarted});
+}
+
+Reading ReadFlow(ProbeArguments) {
+    const Main& game = *Main::I();
+    return ReadingOf(game.IsPlaying() && !game.Flows().IsLock ? game.GetCurrentFlowId().Id : 0);
+}
+
+Reading ReadSaved(ProbeArguments arguments) {
+    const FlowData data = DeviceCacher::GetBranchData(ParseEnum<FlowMode>(arguments[0]).value()).GetFlowData(true);
+    return ReadingOf(GameFlowId(data.Chapter, data.Step, 0).Id);
+}
+
+Reading ReadItem(ProbeArguments arguments) {
+    const IngameUI* hud = UIManager::I()->Ingame;
+    return ReadingOf(hud && hud->Notebook() && hud->Notebook()->HasItem(arguments[0]));
+}
+
+Reading ReadAngle(ProbeArguments arguments) {
+    const NPCHandler* npc = NPCManager::I().GetHandler(arguments[0]);
+    return npc ? ReadingOf(CameraController::I()->AngleTo(npc->LookAtPos())) : Reading();
+}
+
+Reading ReadNode(ProbeArguments arguments) {
+    const auto* npc = dynamic_cast<const StreetNPC*>(NPCManager::I().GetHandler(arguments[0]));
+    return npc && npc->Current ? ReadingOf(npc->Current->UniqueId) : Reading();
+}
+
+const ProbeRegistration PROBES[] = {
+    GameProbe("flow", 0, ReadFlow),
+    GameProbe("chapter", 0,
+              [](ProbeArguments) { return ReadingOf(static_cast<int>(Main::I()->GetCurrentFlowId().Chapter())); }),
+    GameProbe("playing", 0, [](ProbeArguments) { return ReadingOf(Main::I()->IsPlaying()); }),
+    GameProbe("saved", 1, ReadSaved),
+    GameProbe("passed-chapter", 0,
+              [](ProbeArguments) { return ReadingOf(static_cast<int>(DeviceCacher::DeviceData().PassChapter)); }),
+    GameProbe("room", 0, [](ProbeArguments) { return PanoramicManager::I()->Current(); }),
+    GameProbe("lock", 0, [](ProbeArguments) { return ReadingOf(static_cast<int>(InputManager::I()->LockType())); }),
+    GameProbe("puzzle", 0, [](ProbeArguments) { return PuzzleManager::I()->ActivatedPuzzleKey(); }),
+    GameProbe("puzzle-state", 1, [](ProbeArguments key) { return EnumName(PuzzleManager::I()->GetState(key[0])); }),
+    GameProbe("item", 1, ReadItem),
+    GameProbe("npc", 1, [](ProbeArguments key) { return EnumName(NPCManager::I().GetNPCState(key[0])); }),
+    GameProbe("angle", 1, ReadAngle),
+    GameProbe("node", 1, ReadNode),
+    GameProbe("music", 0, [](ProbeArguments) { return BGMManager::I()->PlayingKey(); }),
+    GameProbe("ambience", 0,
+              [](ProbeArguments) { return fmt::format("{}", fmt::join(AmbientManager::I()->PlayingKeys(), ";")); }),
+    GameProbe("video", 0, [](ProbeArguments) { return ReadingOf(Scenes::FindComponent<VideoPlayer>()->Clock()); }),
+};
+
+}  // namespace
+}  // namespace Replay
