@@ -53,6 +53,8 @@ public:
     std::string DefaultSpritePath;
     std::vector<SpriteLanguage> Override;
 
+    const std::shared_ptr<Sprite>& CurrentSprite() const { return m_loaded; }
+
     static void Reflect(TypeBuilder<LanguageSpriteChangerBase>& type);
 
 protected:

@@ -121,6 +121,12 @@ public:
     void TriggerAgeAppropriateTip();
     void TriggerLogout();
     void TriggerQuit();
+    void TriggerContact_Page() { OpenContact(&ContactSetting::Page); }
+    void TriggerContact_Chat() { OpenContact(&ContactSetting::Chat); }
+    void TriggerContact_News() { OpenContact(&ContactSetting::News); }
+    void TriggerContact_Blog() { OpenContact(&ContactSetting::Blog); }
+    void TriggerContact_Pictures() { OpenContact(&ContactSetting::Pictures); }
+    void TriggerContact_Mail() { OpenContact(&ContactSetting::Mail); }
 
     static void Reflect(TypeBuilder<MenuHandler>& type);
 
@@ -136,10 +142,17 @@ private:
     void FadeLogo(bool isShow, bool isTween, Action onCompleted = {});
     void EnablePassgameUI(bool isShow);
     void ShowCornerButtons(bool isShow);
+    /// False when the menu is locked.
     bool LeaveOptions(MenuPageTweenItem* item);
+    void FadeToPage(MenuPageTweener& page, MenuState state);
+    /// Shows the back button, and unlocks once it is there.
+    void OfferBack();
+    void CloseChapters();
+    void CloseSettings();
+    void CloseLanguages();
     void ReturnToOptions();
     void OnOptionsArrived();
-    void OpenSubPage(MenuState state);
+    /// Locks the menu; the movement that it is part of unlocks it.
     void SetChapterChangers(Chapter chapter, const TweenParam& param);
 
     void ShowDialog_SwitchChapter(Chapter chapter, Action onConfirm = {});
