@@ -1,0 +1,158 @@
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/KeyCode.h"
+#include "services/Chapter.h"
+#include "services/events/ActionEvent.h"
+#include "services/events/DomainEvents.h"
+#include "services/input/InputManager.h"
+#include "services/save/DeviceCacher.h"
+#include "services/views/ViewManager.h"
+#include "support/EngineTest.h"
+#include "ui/UIManager.h"
+#include "ui/notebook/NotebookManager.h"
+#include "ui/notebook/NotebookState.h"
+#include "ui/notebook/puzzles/JigsawItemHandler.h"
+
+namespace Marlo {
+
+namespace {
+
+/// The shipped notebook in the shipped in-game set, played by a finger.
+class NotebookTest : public EngineTest {
+protected:
+    NotebookTest() { Load({}); }
+
+    void Load(std::vector<std::string> items) {
+        Make(R"({"name": "Game", "children": [{"template": "Main/Views"},
+                                              {"template": "UI/Manager", "UIManager": {"m_camera": "/Views/UICamera"}}]})");
+        DeviceCacher::Init(true);
+        InputManager::I()->Init(false);
+        ViewManager::I()->Init();
+        DomainEvents::Register<ActionEvent>(
+            {this, [this](const ActionEvent& event) { m_ends += event.Type == ActionType::Puzzle_End; }});
+        UIManager::I()->LoadIngame([] { UIManager::I()->Ingame->Init(FlowMode::Ingame, {}); });
+        ASSERT_TRUE(RunUntil([] { return UIManager::I()->Ingame && UIManager::I()->Ingame->Notebook(); }));
+        Notebook().InitItems(std::move(items));
+        Notebook().SwitchState(NotebookState::Icon, false);
+    }
+
+    void StartWith(std::vector<std::string> items) {
+        Restart();
+        Load(std::move(items));
+        Tap("Body/Icon");
+    }
+
+    static NotebookManager& Notebook() { return *UIManager::I()->Ingame->Notebook(); }
+    static Transform& Part(std::string_view path) { return Ref(Scenes::Find(path))->GetTransform(); }
+
+    static Vec2 PointOf(std::string_view path, Vec2 offset = Vec2(0)) {
+        return Vec2(UIManager::I()->Camera()->WorldToScreenPoint(Part(path).TransformPoint({offset, 0})));
+    }
+
+    void Finger(FingerInput::Action action, Vec2 point) {
+        Input::Push(FingerInput{action, point});
+        Step(2);
+    }
+
+    void Tap(std::string_view path, float settle = 3) {
+        const Vec2 point = PointOf(path);
+        Finger(FingerInput::Action::Down, point);
+        Finger(FingerInput::Action::Up, point);
+        RunFor(settle);
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        constexpr int STEPS = 12;
+        Finger(FingerInput::Action::Down, from);
+        for (int step = 1; step <= STEPS; ++step) {
+            Finger(FingerInput::Action::Move, Lerp(from, to, static_cast<float>(step) / STEPS));
+        }
+        Finger(FingerInput::Action::Up, to);
+        RunFor(1.5f);
+    }
+
+    static bool AreJoined(std::string_view a, std::string_view b) {
+        return &Part(a).GetComponent<JigsawItemHandler>()->Leader() ==
+               &Part(b).GetComponent<JigsawItemHandler>()->Leader();
+    }
+
+    int m_ends = 0;
+};
+
+TEST_F(NotebookTest, ACardFliesIntoTheBookAndASecondPopUpKeepsTheFirstCallback) {
+    int closed = 0;
+    Notebook().AddItem("SunflowerPiece1", [&] { ++closed; });
+    RunFor(0.2f);
+    Notebook().AddItem("SunflowerPiece2", [&] { ++closed; });
+    for (int tap = 0; tap < 4 && closed < 2; ++tap) {
+        RunFor(3);
+        Tap("Notebook(Clone)/Center");
+    }
+    EXPECT_EQ(closed, 2);
+    EXPECT_THAT(Notebook().Items(), testing::ElementsAre("SunflowerPiece1", "SunflowerPiece2"));
+    EXPECT_FALSE(UIManager::I()->Ingame->IsRunningItemPage());
+}
+
+TEST_F(NotebookTest, TabsAndDragsTurnThePagesAndTheShownTabLocksNothing) {
+    StartWith({"PigmentYellow", "SunflowerPiece1", "CatPiece1", "UmberPiece1"});
+    ASSERT_TRUE(Notebook().IsOpening());
+    Tap("Tab0");
+    Tap("Tab3");
+    EXPECT_TRUE(Scenes::Find("UmberPage"));
+    Tap("Tab3");
+    EXPECT_FALSE(Notebook().IsLock());
+
+    Drag(PointOf("UmberNotes/Edge"), PointOf("UmberPage", {200, 0}));
+    EXPECT_TRUE(Scenes::Find("CatPage"));
+    EXPECT_FALSE(Scenes::Find("UmberPage"));
+}
+
+TEST_F(NotebookTest, PiecesSnapWithinThirtyUnitsDragAsOneAndEndThePuzzleOnce) {
+    StartWith({"SunflowerPiece1", "SunflowerPiece2", "SunflowerPiece3"});
+    Tap("Tab1");
+    Tap("SunflowerPage/Tap");
+    Drag(PointOf("Piece1"), PointOf("End1"));
+    Drag(PointOf("Piece2"), PointOf("End2", {-33, 0}));
+    EXPECT_FALSE(AreJoined("Piece1", "Piece2"));
+    Drag(PointOf("Piece2"), PointOf("Start2"));
+    Drag(PointOf("Piece2"), PointOf("End2", {-27, 0}));
+    ASSERT_TRUE(AreJoined("Piece1", "Piece2"));
+
+    const Vec2 before = PointOf("Piece1");
+    Drag(PointOf("Piece2"), PointOf("Piece2") - Vec2(0, 60));
+    EXPECT_NEAR(PointOf("Piece1").y, before.y - 60, 1);
+
+    Drag(PointOf("Piece3", {60, 30}), PointOf("End3", {60, 30}) - Vec2(0, 60));
+    RunFor(10);
+    EXPECT_EQ(m_ends, 1);
+    EXPECT_FALSE(Notebook().IsLock());
+}
+
+TEST_F(NotebookTest, AHalfDoneJigsawSurvivesARestart) {
+    StartWith({"CatPiece1", "CatPiece2"});
+    Tap("Tab2");
+    Tap("CatPage/Tap");
+    Drag(PointOf("Piece1"), PointOf("End1"));
+    Drag(PointOf("Piece2"), PointOf("End2"));
+    Input::Push(KeyInput{KeyCode::Escape, true});
+    RunFor(3);
+
+    StartWith({"CatPiece1", "CatPiece2"});
+    Tap("Tab2");
+    EXPECT_TRUE(AreJoined("Piece1", "Piece2"));
+}
+
+TEST_F(NotebookTest, TheNightCardsAreSortedByDragging) {
+    StartWith({"NightCard1", "NightCard2", "NightCard3"});
+    Tap("Tab4");
+    Tap("NightPage/Tap");
+    Drag(PointOf("Card1"), PointOf("SlotLeft"));
+    EXPECT_EQ(m_ends, 0);
+    Drag(PointOf("Card2"), PointOf("SlotCenter"));
+    RunFor(10);
+    EXPECT_EQ(m_ends, 1);
+}
+
+}  // namespace
+
+}  // namespace Marlo
