@@ -1,0 +1,183 @@
+#include "GameTest.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/npc/NPCManager.h"
+#include "game/world/PanoramicManager.h"
+#include "puzzles/framework/PuzzleManager.h"
+#include "services/audio/AmbientManager.h"
+#include "services/audio/BGMManager.h"
+#include "services/camera/CameraController.h"
+#include "services/input/InputManager.h"
+#include "services/views/ViewManager.h"
+
+namespace Marlo {
+namespace {
+
+using enum ActionType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using StoryTest = GameTest;
+
+void Tap(const std::string& npc) { NPCManager::I().GetHandler(npc)->OnClick(); }
+
+TEST_F(StoryTest, AStepUnlocksItsFlowsInTurnAndSkipsTheOptionalPuzzle) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true},
+            {"GameFlowId": 10102, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true, "UnlockIds": [10101]},
+            {"GameFlowId": 10103, "Type": "Puzzle", "Value": "Day/OneTouch", "IsNecessary": false},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Geranium", "IsAuto": true})");
+    EXPECT_THAT(Main::I()->Flows().CurrentFlows(), ElementsAre(GameFlowId(10101), GameFlowId(10103)));
+    RaiseAction(NPC_ResponseClick, "Studio/Palette");
+    EXPECT_EQ(Flow(), 10101);
+
+    Tap("Studio/Notebook");
+    EXPECT_EQ(Flow(), 10102);
+    EXPECT_THAT(Saved().PassGroups, ElementsAre(10101));
+
+    Tap("Studio/Palette");
+    EXPECT_EQ(Flow(), 10201);
+    EXPECT_EQ(PuzzleManager::I()->GetState("Day/OneTouch"), PuzzleState::Skip);
+    EXPECT_EQ(Saved().Step, 2);
+}
+
+TEST_F(StoryTest, AnAutoFlowBeforeABookkeepingFlowStartsOnce) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true},
+            {"GameFlowId": 10102, "Type": "GameFlow"})");
+    EXPECT_EQ(Raised(NPC_RequestClick, "Studio/Notebook"), 1);
+}
+
+TEST_F(StoryTest, NightfallHoldsTheStoryAndASaveMadeDuringItContinues) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true,
+             "Results": [{"Action": {"Type": "DayToNight", "Value": "2"}}]},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    Tap("Studio/Notebook");
+    RunFor(1.8f);
+    EXPECT_EQ(Flow(), 10101);
+    RunFor(0.4f);
+    EXPECT_EQ(Flow(), 10201);
+    EXPECT_EQ(Saved().Step, 1);
+
+    Continue();
+    EXPECT_EQ(Flow(), 10201);
+}
+
+TEST_F(StoryTest, TwoCinemasInARowEachEndOneFadeEarly) {
+    constexpr const char* CINEMA =
+        R"("Type": "Cinema", "IsAuto": true, "IsTransition": true, "TransitionEnter": "Default", "TransitionExit": "Default")";
+    Play(fmt::format(
+        R"({{"GameFlowId": 10101, "Value": "PigmentRed", {0}}}, {{"GameFlowId": 10201, "Value": "Storm", {0}}},
+                        {{"GameFlowId": 10301, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true}})",
+        CINEMA));
+    const VideoPlayer& player = *Scenes::FindComponent<VideoPlayer>();
+    ASSERT_TRUE(Reaches(10201));
+    RunFor(2);
+    EXPECT_EQ(player.Clip()->Name(), "Storm");
+    EXPECT_TRUE(ViewManager::I()->CinemaView().Opaque());
+
+    ASSERT_TRUE(Reaches(10301));
+    EXPECT_NEAR(player.Clock(), player.Length() - 1, 0.05);
+    RunFor(1.5f);
+    EXPECT_TRUE(ViewManager::I()->CinemaView().Transparent());
+    EXPECT_EQ(InputManager::I()->LockType(), LockType::None);
+}
+
+TEST_F(StoryTest, AnUnknownTransferIsLoggedAndPassed) {
+    Play(R"({"GameFlowId": 10101, "Type": "Transfer", "Value": "Nowhere", "IsAuto": true},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    EXPECT_TRUE(Reaches(10201));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+}
+
+TEST_F(StoryTest, WhatAGameHadScheduledEndsWithIt) {
+    WriteAsset("Settings/FlowTransferSetting.json", R"({"type": "FlowTransferSetting", "Infos": [
+        {"Key": "Late", "IsLockInput": true, "Steps": [{"Type": "Time_Waiting", "Value": "2"}, {"Type": "Tutorial_Drag360"}]}]})");
+    Play(R"({"GameFlowId": 10101, "Type": "Transfer", "Value": "Late", "IsAuto": true})");
+    RaiseAction(Panoramic_Enter_Background_Delay, "Kitchen");
+    Main::I()->UnloadIngame();
+    RunFor(5);
+    EXPECT_EQ(Raised(Transfer_End, "Late"), 0);
+    EXPECT_FALSE(Scenes::IsLoaded("Kitchen"));
+    EXPECT_EQ(InputManager::I()->LockType(), LockType::None);
+}
+
+TEST_F(StoryTest, APuzzleCanEndTheStory) {
+    Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true})");
+    Tap("Studio/Easel");
+    RunFor(4);
+    RaiseAction(Puzzle_End, "Day/OneTouch");
+    EXPECT_TRUE(RunUntil([] { return !Main::I()->IsPlaying(); }));
+    EXPECT_TRUE(DeviceCacher::GetPassChapter(Chapter::Ch1));
+}
+
+TEST_F(StoryTest, ContinueRebuildsWhatThePassedFlowsLeft) {
+    FlowData progress(Chapter::Ch1, 3);
+    progress.PassGroups = {10399};  // The table no longer has it.
+    Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true,
+             "End_Getting": ["PigmentYellow", "CatPiece1"],
+             "Results": [{"Action": {"Type": "Cinema_Pigment", "Value": "Yellow"}},
+                         {"Action": {"Type": "LookAtNPC", "Value": "Kitchen/Stove"}}],
+             "Audios": [{"Action": "PlayBGM", "Key": "Music/Night", "ListeningEvent": "End"},
+                        {"Action": "PlayBGM", "Key": "Music/Day", "ListeningEvent": "Start"},
+                        {"Action": "JoinAmbience", "Ambient": {"Sound": "Ambience/Rain", "FadeTime": 1}},
+                        {"Action": "JoinAmbience", "Ambient": {"Sound": "Ambience/Harbour"}}]},
+            {"GameFlowId": 10102, "Type": "Puzzle", "Value": "Day/DayRadio", "IsNecessary": false, "End_Getting": ["CatPiece2"]},
+            {"GameFlowId": 10201, "Type": "GameFlow", "Enter_Using": ["CatPiece1"],
+             "Results": [{"Action": {"Type": "Panoramic_Enter", "Value": "Kitchen"}},
+                         {"Action": {"Type": "LookAtNPC", "Value": "Kitchen/StudioDoor"}}],
+             "Audios": [{"Action": "LeaveAmbience", "Ambient": {"Sound": "Ambience/Rain", "FadeTime": 3}}]},
+            {"GameFlowId": 10301, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})",
+         progress);
+    EXPECT_EQ(PanoramicManager::I()->Current(), "Kitchen");
+    EXPECT_LT(CameraController::I()->AngleTo(NPCManager::I().GetHandler("Kitchen/StudioDoor")->LookAtPos()), 1);
+    EXPECT_THAT(Hud().Notebook()->Items(), ElementsAre("PigmentYellow"));
+    EXPECT_TRUE(DeviceCacher::GetPigmentData(FlowMode::Ingame).YellowCinema);
+    EXPECT_TRUE(PuzzleManager::I()->IsPassPuzzle("Day/OneTouch"));
+    EXPECT_FALSE(PuzzleManager::I()->IsPassPuzzle("Day/DayRadio"));
+    EXPECT_EQ(BGMManager::I()->PlayingKey(), "Music/Night");
+    const auto playing = AmbientManager::I()->PlayingKeys();
+    const std::vector<std::string> beds(playing.begin(), playing.end());
+    EXPECT_THAT(beds, Contains(HasSubstr("Harbour")));
+    EXPECT_THAT(beds, Not(Contains(HasSubstr("Rain"))));
+}
+
+TEST_F(StoryTest, ADreamlandBlursOnEntryAndRunsItsTransfer) {
+    Play(R"({"GameFlowId": 10101, "Type": "Transfer_EnterPanoramic", "Value": "Dream"},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    const RawImage& room = *ViewManager::I()->PanoramicView().RenderTarget();
+    const auto sharp = room.GetMaterial();
+    RaiseAction(Panoramic_Enter, "Dream");
+    EXPECT_TRUE(RunUntil([&] { return room.GetMaterial() != sharp; }));
+    EXPECT_TRUE(RunUntil([&] { return room.GetMaterial() == sharp; }));
+    EXPECT_TRUE(Reaches(10201));
+}
+
+TEST_F(StoryTest, QuittingDoesNotPassAMemory) {
+    Play(R"({"GameFlowId": 10101, "Type": "Panoramic", "Value": "Memory", "IsAuto": true},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    Continue();
+    EXPECT_EQ(Flow(), 10101);
+    EXPECT_TRUE(Scenes::IsLoaded("Memory"));
+}
+
+TEST_F(StoryTest, AThoughtCoolsDownButLeavingTheRoomDoesNotMuteIt) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    const std::string thought = NPCManager::I().GetClickAction("Studio/Geranium").Value;
+    NPCManager::I().SetCDTime(100);
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("Studio/Geranium");
+        RunFor(3);
+    }
+    EXPECT_EQ(Raised(OS_Lower, thought), 1);
+
+    for (const char* room : {"Kitchen", "Studio"}) {
+        RaiseAction(Panoramic_Enter_Background, room);
+        RunFor(1);
+    }
+    Tap("Studio/Geranium");
+    RunFor(3);
+    EXPECT_EQ(Raised(OS_Lower, thought), 2);
+}
+
+}  // namespace
+}  // namespace Marlo

@@ -1,0 +1,68 @@
+#include "GameTest.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/world/memory/MemoryNPC.h"
+#include "game/world/street/StreetNPC.h"
+#include "services/camera/CameraController.h"
+#include "services/input/InputManager.h"
+
+namespace Marlo {
+namespace {
+
+class WorldTest : public GameTest {
+protected:
+    WorldTest() { Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})"); }
+};
+
+TEST_F(WorldTest, AMemorySequencePlacesItsActionsAndClearsEveryLock) {
+    SceneObject& figure =
+        Make(R"({"name": "Figure", "SpriteRenderer": {}, "MemoryNPC": {"m_settings": [{"Sequence": {"Actions": [
+        {"ActionType": "FadeOut", "Target": ".", "expTime": {"Value": [0, 2]}},
+        {"ActionType": "ActionEvent", "PlayAt": {"Value": 1}, "ActionEvent": {"Delay": 2, "Event": {"Value": "inserted"}}},
+        {"ActionType": "ActionEvent", "PlayAt": {"Value": 1}, "ActionEvent": {"Delay": 2, "Event": {"Value": "following"}},
+         "IsFollowPrev": true}]}}]}})");
+    InputManager::I()->AddLock(LockType::Zoom);
+    figure.GetComponent<MemoryNPC>()->OnClick();
+    RunFor(1.1f);
+    EXPECT_EQ(Raised(ActionType::Unknown, "inserted"), 1);
+    EXPECT_EQ(InputManager::I()->LockType(), LockType::All);
+    RunFor(3.8f);
+    EXPECT_EQ(figure.GetComponent<SpriteRenderer>()->GetAlpha(), 0);
+    EXPECT_EQ(Raised(ActionType::Unknown, "following"), 0);
+    RunFor(0.3f);
+    EXPECT_EQ(Raised(ActionType::Unknown, "following"), 1);
+    EXPECT_EQ(InputManager::I()->LockType(), LockType::None);
+}
+
+TEST_F(WorldTest, AStaredAtPasserByFadesCrossesOverAndResumesPastUnsavableNodes) {
+    constexpr const char* PHANTOM = R"({"name": "Phantom",
+        "StreetNPC": {"IsReset": false,
+          "Holder": {"StartNode": "#stare", "Nodes": [
+            {"id": "stare", "type": "StreetNPCStareNode", "UniqueId": 1, "StareNPCKey": "Stare", "TargetStareTime": 2, "Exceed": "#cross"},
+            {"id": "cross", "type": "StreetNPCPerformNode", "UniqueId": 2, "PerformObjectKey": "Cross", "IsSavable": false, "Next": "#tap"},
+            {"id": "tap", "type": "StreetNPCClickNode", "UniqueId": 3}]},
+          "Blackboard": {"Contents": [{"Key": "Stare", "Value": ".:StreetNPCStare"}, {"Key": "Cross", "Value": ".:StreetNPCCrossFade"}]}},
+        "StreetNPCStare": {"enabled": false, "m_targetNPC": "Near"},
+        "StreetNPCCrossFade": {"NPCs": [{"Sprite": "Near"}, {"Sprite": "Far"}]},
+        "children": [{"name": "Near", "position": [0, 0, 5], "SpriteRenderer": {}, "StreetNPCStareTarget": {}},
+                     {"name": "Far", "position": [1, 0, 5], "SpriteRenderer": {}}]})";
+    SceneObject& phantom = Make(PHANTOM);
+    const auto alphaOf = [&](const char* name) {
+        return phantom.Find(name)->GetComponent<SpriteRenderer>()->GetAlpha();
+    };
+    RunFor(1);
+    EXPECT_NEAR(alphaOf("Near"), 0.5f, 0.05f);
+    CameraController::I()->ForceOrientation(FromEuler({0, 180, 0}));
+    Step(2);
+    EXPECT_EQ(alphaOf("Near"), 1);
+
+    CameraController::I()->ForceOrientation(NO_ROTATION);
+    ASSERT_TRUE(RunUntil([&] { return alphaOf("Far") > 0.5f; }));
+    phantom.Destroy();
+    Step();
+    const StreetNPC& again = *Make(PHANTOM).GetComponent<StreetNPC>();
+    Step();
+    EXPECT_EQ(again.Current->UniqueId, 3);
+}
+
+}  // namespace
+}  // namespace Marlo
