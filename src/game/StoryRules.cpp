@@ -229,7 +229,7 @@ private:
     void CheckPuzzle(const GameFlowInfo& flow) {
         const PuzzleInfo* puzzle = FindPuzzle(flow.Value);
         Require(!flow.IsNecessary || flow.IsOverPass, "a necessary puzzle needs IsOverPass");
-        if (flow.IsNecessary && !flow.IsAuto) {
+        if (flow.Group() == 1 && !flow.IsAuto) {  // Only the first flow of a step is hinted at.
             RequireText(LanguageManager::GetHintKey("Puzzle", flow.Value));
         }
         // One that has a transition but is not IsAuto is opened from another puzzle of its step.
