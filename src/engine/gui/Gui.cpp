@@ -169,6 +169,10 @@ Vec2 MeasureLabel(std::string_view text) {
     return TheSystem().Backend().MeasureText(text, GetSkin().Label.FontSize, NO_WRAP) + 2.0f * LABEL_PADDING;
 }
 
+Vec2 MeasureLabel(std::string_view text, float width) {
+    return TextSize(text, GetSkin().Label, LABEL_PADDING, /*wraps=*/true)(width);
+}
+
 void BeginHorizontal(const Options& options) { Place(Kind::Horizontal, options); }
 
 void EndHorizontal() { ThePass().Layout.Close(); }

@@ -52,6 +52,8 @@ void SetEnabled(bool enabled);
 bool IsRepainting();
 /// The size of a label that does not wrap.
 Vec2 MeasureLabel(std::string_view text);
+/// The size of a label that wraps at that width.
+Vec2 MeasureLabel(std::string_view text, float width);
 
 void BeginHorizontal(const Options& options = {});
 void EndHorizontal();

@@ -52,7 +52,7 @@ public:
 
     static HeskText invoke(const std::string& api, HeskArguments param, HeskBack callback) {
         if (!std::exchange(Runtime::Service<Receiver>().hasInit, true)) {
-            const std::string objectName = std::string("HeskBackObj:") + T::FULL_NAME;
+            const std::string objectName = fmt::format("HeskBackObj:{}", T::FULL_NAME);
             Runtime::Service<Receiver>().instance = &HeskCallbackHolder::Create(objectName, &Api::onCallbackDefault);
             Api::setCallbackDefault(HeskCallbackHolder::OPERATION, objectName);
         }

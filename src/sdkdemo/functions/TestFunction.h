@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sdkdemo/kit/TestPage.h"
+
+namespace Marlo::Hesk::Demo {
+
+/// Leads to the SDK's further functions.
+class TestFunction : public TestPage {
+protected:
+    void OnInitPage() override;
+};
+
+}  // namespace Marlo::Hesk::Demo
