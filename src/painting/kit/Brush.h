@@ -41,6 +41,8 @@ public:
     Vec2 MinSize{0};   ///< Of a stamp, in world units.
     Vec2 BaseSize{0};  ///< What new points start with.
 
+    /// Without a start filter, the filters are chained in the order of their list.
+    void OnLoaded() override;
     static void Reflect(TypeBuilder<Brush>& type);
 };
 

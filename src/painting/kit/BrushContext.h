@@ -13,6 +13,8 @@ class Material;
 
 namespace TuschWerk {
 
+class LineConfig;
+
 class CanvasController;
 class InputController;
 

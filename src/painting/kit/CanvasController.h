@@ -17,6 +17,9 @@ class Texture2D;
 
 namespace TuschWerk {
 
+class OutlineLayerController;
+class UndoManager;
+
 /// The region that strokes are held to. The brush's material takes it over when it is dirty.
 struct RegionColor {
     bool IsDirty = false;

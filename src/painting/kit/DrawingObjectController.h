@@ -1,5 +1,6 @@
 #pragma once
 
+#include "painting/kit/ScreenCameraController.h"
 #include "painting/kit/TuschWerk.h"
 
 namespace TuschWerk {

@@ -11,6 +11,8 @@ class Texture;
 
 namespace TuschWerk {
 
+class Brush;
+
 /// The brush and the colour that lines are drawn with.
 class LineConfig : public Component {
 public:

@@ -44,6 +44,8 @@ public:
     static std::shared_ptr<BlankPageConfig> Create(std::string uniqueId, Vec2 size);
     Vec2 GetSize() override;
 
+    /// A page with a size and no start image starts transparent.
+    void OnLoaded() override;
     static void Reflect(TypeBuilder<BlankPageConfig>& type);
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "painting/kit/PointColor.h"
 #include "painting/kit/TuschWerk.h"
 
 namespace Engine {

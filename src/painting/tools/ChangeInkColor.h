@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerHandlers.h"
+#include "painting/tools/InkController.h"
 #include "services/input/CursorHover.h"
 #include "services/save/PigmentColor.h"
 

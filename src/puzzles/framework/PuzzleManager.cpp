@@ -9,6 +9,7 @@
 #include "engine/system/Screen.h"
 #include "game/Main.h"
 #include "game/flow/GameFlowInfo.h"
+#include "painting/puzzles/PuzzlePaintSettings.h"
 #include "puzzles/framework/PuzzleBase.h"
 #include "puzzles/framework/PuzzleSetting.h"
 #include "services/input/BackController.h"
@@ -351,12 +352,15 @@ Vec3 PuzzleManager::ClampWorldPosition(Vec3 position) {
     return {glm::clamp(Vec2(position), min, max), position.z};
 }
 
+const PaintSetting& PuzzleManager::GetPaintTexture(const std::string& key) { return I()->m_paintSetting->Get(key); }
+
 void PuzzleManager::Reflect(TypeBuilder<PuzzleManager>& type) {
     type.Field("IS_DEBUG", &PuzzleManager::IS_DEBUG)
         .Field("m_root", &PuzzleManager::m_root)
         .Field("m_puzzleCamera", &PuzzleManager::m_puzzleCamera)
         .Field("m_puzzleMask", &PuzzleManager::m_puzzleMask)
         .Field("m_subCanvas", &PuzzleManager::m_subCanvas)
+        .Field("m_paintSetting", &PuzzleManager::m_paintSetting)
         .Field("m_boundary", &PuzzleManager::m_boundary);
 }
 

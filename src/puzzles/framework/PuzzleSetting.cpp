@@ -1,5 +1,7 @@
 #include "puzzles/framework/PuzzleSetting.h"
 
+#include "painting/puzzles/PuzzlePaceSettings.h"
+
 namespace Marlo::Puzzles {
 
 REGISTER_TYPE(PuzzleSetting, Asset);
@@ -17,7 +19,9 @@ void PuzzlePassActionEvent::Reflect(TypeBuilder<PuzzlePassActionEvent>& type) {
 }
 
 void PuzzleSetting::Reflect(TypeBuilder<PuzzleSetting>& type) {
-    type.Field("Groups", &PuzzleSetting::Groups).Field("PassActionEvents", &PuzzleSetting::PassActionEvents);
+    type.Field("Groups", &PuzzleSetting::Groups)
+        .Field("PaceSetting", &PuzzleSetting::PaceSetting)
+        .Field("PassActionEvents", &PuzzleSetting::PassActionEvents);
 }
 
 }  // namespace Marlo::Puzzles

@@ -1,0 +1,7 @@
+#include "painting/kit/PaintAreas.h"
+
+namespace TuschWerk {
+
+REGISTER_TYPE(PuzzleIgnorePaintComponent, Component);
+
+}  // namespace TuschWerk
