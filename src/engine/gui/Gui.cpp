@@ -170,7 +170,8 @@ Vec2 MeasureLabel(std::string_view text) {
 }
 
 Vec2 MeasureLabel(std::string_view text, float width) {
-    return TextSize(text, GetSkin().Label, LABEL_PADDING, /*wraps=*/true)(width);
+    const float textWidth = std::max(width - 2 * LABEL_PADDING.x, 1.0f);
+    return TheSystem().Backend().MeasureText(text, GetSkin().Label.FontSize, textWidth) + 2.0f * LABEL_PADDING;
 }
 
 void BeginHorizontal(const Options& options) { Place(Kind::Horizontal, options); }

@@ -1,0 +1,202 @@
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasSpace.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/input/Input.h"
+#include "engine/input/physics/BoxCollider2D.h"
+#include "engine/system/SimulatedDevice.h"
+#include "game/Main.h"
+#include "platform/PlatformSetting.h"
+#include "platform/screens/HeskAgreementController.h"
+#include "platform/sdk/HeskSDK.h"
+#include "platform/sdk/HeskSDKEnv.h"
+#include "platform/sdk/trace/DemoUtil.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+#include "support/ScriptedBridge.h"
+#include "ui/UIManager.h"
+
+namespace Marlo {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* VERIFY_PATH = "/login_verify";
+constexpr const char* CHECK_PATH = "/sdk/api/login.php";
+constexpr const char* ACCEPTED = R"({"code":1,"content":{"uid":"u7","name":"Noor","token":"server-proof"}})";
+
+/// The real game from its first frame, against a loopback login server.
+class AccountFlowTest : public EngineTest {
+protected:
+    void Boot() {
+        m_commands.clear();
+        PlatformSetting::I().LoginVerifyServer = m_server.Url();
+        PlatformSetting::I().LoginCheckServer = m_server.Url();
+        HeskInvoker::Observers().ObserveOnInvoke = {this, [this](const std::string& api, const HeskEntity*) { m_commands.push_back(api); }};
+        Scenes::Load("_Main");
+        Step(2);
+    }
+
+    static HeskAgreementController* Agreement() {
+        const auto outgame = UIManager::I()->Outgame;
+        return outgame && outgame->HeskAgreementController->HeskAgreement->IsActive() ? outgame->HeskAgreementController.Get() : nullptr;
+    }
+    void AwaitAgreement() {
+        ASSERT_TRUE(RunUntil(Agreement));
+        RunFor(1);
+    }
+
+    void Tap(Vec2 point) {
+        for (const auto action : {FingerInput::Action::Down, FingerInput::Action::Up}) {
+            Input::Push(FingerInput{action, point});
+            Step(2);
+        }
+        RunFor(0.3f);
+    }
+    void Tap(const Component& target) { Tap(CanvasSpace::WorldToScreen(target.GetTransform().Position(), UIManager::I()->Camera())); }
+    void PressToStart() { Tap(Vec2(640, 300)); }
+    void AgreeAndPress() {
+        AwaitAgreement();
+        Tap(*Agreement()->AgreeToggle);
+        PressToStart();
+    }
+
+    void ServeAnswer(const std::string& answer) { m_server.Serve(VERIFY_PATH, {.Body = Json().Set("content", answer).Dump()}); }
+    long Logged(const std::string& line) const { return std::ranges::count(LogLines(), line); }
+    bool AwaitLine(const std::string& line, long times = 1) {
+        return RunUntil([&] { return Logged(line) >= times; });
+    }
+    bool AwaitCommand(const ScriptedBridge& bridge, const std::string& api, std::size_t times = 1) {
+        return RunUntil([&] { return bridge.Sent(api).size() >= times; });
+    }
+
+    LoopbackServer m_server;
+    std::vector<std::string> m_commands;
+};
+
+TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
+    ServeAnswer(ACCEPTED);
+    Boot();
+    AgreeAndPress();
+    ASSERT_TRUE(AwaitLine("SDK Flow finished"));
+    EXPECT_THAT(m_commands, ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "saveSelect", "setCallbackLoginState", "login", "setOauthData", "logLoginFinish", "logCreateRole", "logEnterGame"));
+    const Json posted = Json::Parse(m_server.Requests().at(0).Body);
+    const std::string token = Json::Parse(posted["ext"].AsString())["token"].AsString();
+    EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
+
+    Restart();
+    Boot();
+    AwaitAgreement();
+    PressToStart();
+    ASSERT_TRUE(AwaitLine("SDK Flow finished", 2));
+    EXPECT_THAT(m_commands, ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "setCallbackLoginState", "login", "setOauthData", "logLoginFinish", "logEnterGame"));
+    EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr(token), HasSubstr("server-proof")))));
+}
+
+TEST_F(AccountFlowTest, AStalledPostGivesUpAfterThreeSecondsForTheFallback) {
+    ServeAnswer(ACCEPTED);
+    m_server.Hold(VERIFY_PATH);
+    m_server.Serve(CHECK_PATH, {.Body = ACCEPTED});
+    Boot();
+    AwaitAgreement();
+    Tap(*Agreement()->AgreeToggle);
+    const auto pressedAt = std::chrono::steady_clock::now();
+    const auto firstFrame = Time::Frame();
+    PressToStart();
+    ASSERT_TRUE(AwaitLine("伺服器錯誤，改為直接驗證"));
+    EXPECT_NEAR(std::chrono::duration<double>(std::chrono::steady_clock::now() - pressedAt).count(), 3.5, 0.6);
+    EXPECT_GT(Time::Frame() - firstFrame, FRAMES_PER_SECOND);
+
+    ASSERT_TRUE(AwaitLine("SDK Flow finished"));
+    const LoopbackServer::Request fallback = m_server.Requests().at(1);
+    EXPECT_THAT(fallback.Target, HasSubstr("&uid=%75%5f%30%30%31&ext=%7b"));
+    EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr("ext="), HasSubstr("server-proof")))));
+}
+
+TEST_F(AccountFlowTest, AFailedCheckLetsNoOneInAndLeavesTheScreenUsable) {
+    Boot();
+    AwaitAgreement();
+    Tap(*Agreement()->AgreeToggle);
+    const std::function<void()> failures[] = {
+        [&] { ServeAnswer(R"({"code":-1,"msg":"refused"})"); },
+        [&] { ServeAnswer("{garbage"); },
+        [&] { m_server.Serve(VERIFY_PATH, {.Body = "<html>"}); m_server.Serve(CHECK_PATH, {.Body = "{garbage"}); },
+        [&] { m_server.Serve(CHECK_PATH, {}); },
+        [&] { PlatformSetting::I().LoginCheckServer = LoopbackServer::DeadUrl(); },
+    };
+    long attempts = 0;
+    for (const auto& arrange : failures) {
+        arrange();
+        PressToStart();
+        ASSERT_TRUE(AwaitLine("Handle login : -1", ++attempts));
+        EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
+        EXPECT_TRUE(Agreement()->AgreeToggle->IsInteractable());
+    }
+    EXPECT_THAT(m_commands, Not(Contains("logEnterGame")));
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("setOauthData")));
+
+    Tap(*Agreement()->AgreeToggle);
+    PressToStart();
+    EXPECT_FALSE(Agreement()->LoginClicked());
+    ServeAnswer(ACCEPTED);
+    Tap(*Agreement()->AgreeToggle);
+    PressToStart();
+    EXPECT_TRUE(AwaitLine("SDK Flow finished"));
+}
+
+TEST_F(AccountFlowTest, ALogoutFromTheMenuAsksForTheAgreementAgain) {
+    ServeAnswer(ACCEPTED);
+    Boot();
+    PlatformSetting::I().PrivacyUrl = "https://example.com/privacy";
+    AwaitAgreement();
+    Tap(*Agreement()->PrivacyButton);
+    EXPECT_THAT(Runtime::Service<SimulatedDevice>().OpenedUrls, ElementsAre("https://example.com/privacy"));
+    AgreeAndPress();
+    ASSERT_TRUE(AwaitLine("SDK Flow finished"));
+    RunFor(20);
+
+    Main::I()->InvokeSwitchUserFlow();
+    AwaitAgreement();
+    EXPECT_FALSE(Agreement()->AgreementSuccess());
+    AgreeAndPress();
+    EXPECT_TRUE(AwaitLine("SDK Flow finished", 2));
+}
+
+TEST_F(AccountFlowTest, ANativeSdkIsRetriedAndItsSwitchLogsOutOnce) {
+    constexpr const char* LOGIN_DATA = R"({"uid":"u7","name":"Noor","ext":"proof"})";
+    ScriptedBridge& bridge = ScriptedBridge::Install();
+    bridge.Supported = {"switchUser"};
+    ServeAnswer(ACCEPTED);
+    Boot();
+    ASSERT_TRUE(AwaitCommand(bridge, "setCallbackInitState"));
+    bridge.Reply(bridge.Last("setCallbackInitState"), -1);
+    RunFor(2);
+    DialogHandler& dialog = UIManager::I()->Dialog();
+    ASSERT_TRUE(dialog.IsShow());
+    Tap(*dialog.GetComponentInChildren<BoxCollider2D>());
+    ASSERT_TRUE(AwaitCommand(bridge, "setCallbackInitState", 2));
+    bridge.Reply(bridge.Last("setCallbackInitState"), 1);
+    ASSERT_TRUE(AwaitCommand(bridge, "checkUpdate"));
+    bridge.Reply(bridge.Last("checkUpdate"), 1);
+    AgreeAndPress();
+    EXPECT_FALSE(dialog.IsShow());
+    bridge.Reply(bridge.Last("setCallbackLoginState"), 1, LOGIN_DATA);
+    ASSERT_TRUE(AwaitLine("SDK Flow finished"));
+    RunFor(20);
+
+    Main::I()->InvokeSwitchUserFlow();
+    bridge.Reply(bridge.Last("setCallbackLoginState"), 3, LOGIN_DATA);
+    ASSERT_TRUE(AwaitLine("Handle switch usr : 3"));
+    RunFor(5);
+    EXPECT_EQ(bridge.Sent("saveSelect").size(), 2u);
+
+    bridge.Reply(bridge.Last("checkUpdate"), 4);
+    ASSERT_TRUE(AwaitCommand(bridge, "release"));
+    bridge.Reply(bridge.Last("release"), 0);
+    Step();
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+}  // namespace Marlo
