@@ -92,7 +92,10 @@ void PuzzleExhibitPaint::SetActivate(int draftIndex) {
 }
 
 void PuzzleExhibitPaint::CopyCanvasRectTransform() {
-    RectTransformHelper::CopyValue(CurrentDraft().Before->GetTransform(), BackLayerImage().GetTransform());
+    const Transform& before = CurrentDraft().Before->GetTransform();
+    RectTransformHelper::CopyValue(before, BackLayerImage().GetTransform());
+    // The two have different parents, and the canvas's moves from draft to draft.
+    BackLayerImage().GetTransform().SetPosition(before.Position());
 }
 
 void PuzzleExhibitPaint::SetPuzzleViewToComplete() {
