@@ -21,11 +21,20 @@ constexpr float COUNTDOWN_SECONDS = 1;
 REGISTER_TYPE(ItemPageGroup, Component);
 
 void ItemPageParam::Reflect(TypeBuilder<ItemPageParam>& type) {
-    type.Field("Fade", &ItemPageParam::Fade).Field("Move", &ItemPageParam::Move).Field("DelayOffset", &ItemPageParam::DelayOffset).Field("ScaleMove", &ItemPageParam::ScaleMove);
+    type.Field("Fade", &ItemPageParam::Fade)
+        .Field("Move", &ItemPageParam::Move)
+        .Field("DelayOffset", &ItemPageParam::DelayOffset)
+        .Field("ScaleMove", &ItemPageParam::ScaleMove);
 }
 
 void ItemPageGroup::Reflect(TypeBuilder<ItemPageGroup>& type) {
-    type.Field("m_bg", &ItemPageGroup::m_bg).Field("m_group", &ItemPageGroup::m_group).Field("m_title", &ItemPageGroup::m_title).Field("m_desc", &ItemPageGroup::m_desc).Field("m_imageRoot", &ItemPageGroup::m_imageRoot).Field("m_mainImage", &ItemPageGroup::m_mainImage).Field("m_subImage", &ItemPageGroup::m_subImage);
+    type.Field("m_bg", &ItemPageGroup::m_bg)
+        .Field("m_group", &ItemPageGroup::m_group)
+        .Field("m_title", &ItemPageGroup::m_title)
+        .Field("m_desc", &ItemPageGroup::m_desc)
+        .Field("m_imageRoot", &ItemPageGroup::m_imageRoot)
+        .Field("m_mainImage", &ItemPageGroup::m_mainImage)
+        .Field("m_subImage", &ItemPageGroup::m_subImage);
 }
 
 void ItemPageGroup::Init(const ItemPageParam& param) {
@@ -37,7 +46,9 @@ void ItemPageGroup::Init(const ItemPageParam& param) {
     Hidden(false, false);
 }
 
-void ItemPageGroup::SetTargetPosition(Vec3 point) { m_target = {point.x, point.y, m_imageRoot->GetTransform().Position().z}; }
+void ItemPageGroup::SetTargetPosition(Vec3 point) {
+    m_target = {point.x, point.y, m_imageRoot->GetTransform().Position().z};
+}
 
 void ItemPageGroup::Show(const ItemInfo& info, bool isGetting, bool isCountdown, Action onClose, Action onMoveStart,
                          Action onMoveEnd) {
@@ -106,12 +117,14 @@ void ItemPageGroup::MoveImage(Action onMoveStart, Action onMoveEnd) {
 
     Transform& root = m_imageRoot->GetTransform();
     Tweens::Scale(root, m_param.ScaleMove, time);
-    Tweens::Move(root, m_target, time).OnStart(std::move(onMoveStart)).OnComplete({this, [this, onMoveEnd] {
-        m_imageRoot->SetAlpha(0);
-        m_imageRoot->GetTransform().SetPosition(m_defPosition);
-        m_imageRoot->GetTransform().SetLocalScale(m_defScale);
-        onMoveEnd();
-    }});
+    Tweens::Move(root, m_target, time)
+        .OnStart(std::move(onMoveStart))
+        .OnComplete({this, [this, onMoveEnd] {
+                         m_imageRoot->SetAlpha(0);
+                         m_imageRoot->GetTransform().SetPosition(m_defPosition);
+                         m_imageRoot->GetTransform().SetLocalScale(m_defScale);
+                         onMoveEnd();
+                     }});
     PraxAudioManager::I()->PlaySoundOneShotMono(m_info->MoveItemSound);
 }
 

@@ -1,15 +1,17 @@
 #include "ui/notebook/ItemPageHandler.h"
 
 #include "services/input/BackController.h"
-#include "ui/UIManager.h"
 #include "ui/IngameUI.h"
+#include "ui/UIManager.h"
 
 namespace Marlo::UI {
 
 REGISTER_TYPE(ItemPageHandler, Component);
 
 void ItemPageHandler::Reflect(TypeBuilder<ItemPageHandler>& type) {
-    type.Field("m_chip", &ItemPageHandler::m_chip).Field("m_desc", &ItemPageHandler::m_desc).Field("m_param", &ItemPageHandler::m_param);
+    type.Field("m_chip", &ItemPageHandler::m_chip)
+        .Field("m_desc", &ItemPageHandler::m_desc)
+        .Field("m_param", &ItemPageHandler::m_param);
 }
 
 void ItemPageHandler::Init() {

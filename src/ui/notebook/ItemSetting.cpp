@@ -22,15 +22,25 @@ std::string ItemInfo::GetSubImage(std::string_view language) const {
     return info ? info->Path : std::string();
 }
 
-std::shared_ptr<Sprite> ItemInfo::LoadSubImage() const { return UIHepler::GetSprite(GetSubImage(LanguageManager::I().Language())); }
+std::shared_ptr<Sprite> ItemInfo::LoadSubImage() const {
+    return UIHepler::GetSprite(GetSubImage(LanguageManager::I().Language()));
+}
 
 void ItemInfo::Reflect(TypeBuilder<ItemInfo>& type) {
-    type.Field("Key", &ItemInfo::Key).Field("GettingType", &ItemInfo::GettingType).Field("ClickType", &ItemInfo::ClickType).Field("EndType", &ItemInfo::EndType).Field("MainImage", &ItemInfo::MainImage).Field("SubImages", &ItemInfo::SubImages).Field("Angle", &ItemInfo::Angle).Field("Scale", &ItemInfo::Scale).Field("Offset", &ItemInfo::Offset).Field("GetItemSound", &ItemInfo::GetItemSound).Field("MoveItemSound", &ItemInfo::MoveItemSound).Field("CheckItemSound", &ItemInfo::CheckItemSound);
+    type.Field("Key", &ItemInfo::Key)
+        .Field("GettingType", &ItemInfo::GettingType)
+        .Field("ClickType", &ItemInfo::ClickType)
+        .Field("EndType", &ItemInfo::EndType)
+        .Field("MainImage", &ItemInfo::MainImage)
+        .Field("SubImages", &ItemInfo::SubImages)
+        .Field("Angle", &ItemInfo::Angle)
+        .Field("Scale", &ItemInfo::Scale)
+        .Field("Offset", &ItemInfo::Offset)
+        .Field("GetItemSound", &ItemInfo::GetItemSound)
+        .Field("MoveItemSound", &ItemInfo::MoveItemSound)
+        .Field("CheckItemSound", &ItemInfo::CheckItemSound);
 }
 
-void ItemSetting::Reflect(TypeBuilder<ItemSetting>& type) {
-    type.Field("Infos", &ItemSetting::Infos);
-}
-
+void ItemSetting::Reflect(TypeBuilder<ItemSetting>& type) { type.Field("Infos", &ItemSetting::Infos); }
 
 }  // namespace Marlo::UI

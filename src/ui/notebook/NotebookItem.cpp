@@ -11,7 +11,10 @@ REGISTER_TYPE(NotebookItem, Component);
 REGISTER_TYPE(NotebookChipShakeItem, Component);
 
 void NotebookItem::Reflect(TypeBuilder<NotebookItem>& type) {
-    type.Field("Key", &NotebookItem::Key).Field("GetItemFirstEvent", &NotebookItem::GetItemFirstEvent).Field("GetItemEvent", &NotebookItem::GetItemEvent).Operation("TriggerClick", &NotebookItem::TriggerClick);
+    type.Field("Key", &NotebookItem::Key)
+        .Field("GetItemFirstEvent", &NotebookItem::GetItemFirstEvent)
+        .Field("GetItemEvent", &NotebookItem::GetItemEvent)
+        .Operation("TriggerClick", &NotebookItem::TriggerClick);
 }
 
 void NotebookItem::Show() {
@@ -40,7 +43,12 @@ void NotebookItem::Getting(bool isGetting) {
 bool NotebookItem::IsOwned() const { return Ref(GetComponentInParent<NotebookManager>())->HasItem(Key); }
 
 void NotebookChipShakeItem::Reflect(TypeBuilder<NotebookChipShakeItem>& type) {
-    type.Field("m_curve", &NotebookChipShakeItem::m_curve).Field("m_duration", &NotebookChipShakeItem::m_duration).Field("m_delay", &NotebookChipShakeItem::m_delay).Field("m_strength", &NotebookChipShakeItem::m_strength).Field("Key", &NotebookChipShakeItem::Key).Field("m_onShake", &NotebookChipShakeItem::m_onShake);
+    type.Field("m_curve", &NotebookChipShakeItem::m_curve)
+        .Field("m_duration", &NotebookChipShakeItem::m_duration)
+        .Field("m_delay", &NotebookChipShakeItem::m_delay)
+        .Field("m_strength", &NotebookChipShakeItem::m_strength)
+        .Field("Key", &NotebookChipShakeItem::Key)
+        .Field("m_onShake", &NotebookChipShakeItem::m_onShake);
 }
 
 void NotebookChipShakeItem::Shake(Action onStart, Action onComplete) {
@@ -48,7 +56,8 @@ void NotebookChipShakeItem::Shake(Action onStart, Action onComplete) {
     Tweens::ShakePosition(GetTransform(), {.duration = m_duration, .strength = {m_strength, m_strength, 0}})
         .SetEase(m_curve)
         .SetDelay(m_delay)
-        .OnStart({this, [this, onStart] {
+        .OnStart({this,
+                  [this, onStart] {
                       onStart();
                       PraxAudioManager::I()->PlaySoundOneShotMono(m_onShake);
                   }})

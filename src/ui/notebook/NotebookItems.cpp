@@ -1,20 +1,19 @@
-#include "ui/notebook/NotebookManager.h"
-
 #include "framework/extensions/ListExtensions.h"
 #include "framework/extensions/SceneExtensions.h"
-#include "services/audio/PraxAudioManager.h"
 #include "services/GameLinks.h"
+#include "services/audio/PraxAudioManager.h"
 #include "services/language/LanguageManager.h"
 #include "services/loading/LoadManager.h"
 #include "services/save/DeviceCacher.h"
 #include "services/save/PigmentCacher.h"
 #include "services/settings/SettingManager.h"
-#include "ui/UIManager.h"
 #include "ui/IngameUI.h"
-#include "ui/overlays/MaskHandler.h"
+#include "ui/UIManager.h"
+#include "ui/notebook/NotebookManager.h"
 #include "ui/notebook/NotebookPage.h"
 #include "ui/notebook/ZodiBrushHandler.h"
 #include "ui/notebook/puzzles/NotebookMemoryPage.h"
+#include "ui/overlays/MaskHandler.h"
 
 namespace Marlo::UI {
 
@@ -79,7 +78,9 @@ const ItemInfo* NotebookManager::GetItemInfo(const std::string& key) {
     return found == m_infos.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<Sprite> NotebookManager::GetItemSubImage(const std::string& key) { return RequireInfo(key).LoadSubImage(); }
+std::shared_ptr<Sprite> NotebookManager::GetItemSubImage(const std::string& key) {
+    return RequireInfo(key).LoadSubImage();
+}
 
 void NotebookManager::ShowClickItem(const std::string& key) {
     if (m_isLock) {
@@ -95,10 +96,11 @@ void NotebookManager::ShowClickItem(const std::string& key) {
 }
 
 void NotebookManager::TriggerGettingZodiBrush() {
-    LoadManager::I()->Load<Template>(m_pathBrush, {this, [this](const std::shared_ptr<Template>& overlay) {
-        m_brush = ExtensionMethods::AddChild(*m_rootBrush, *overlay).GetComponent<ZodiBrushHandler>();
-        m_brush->Show({this, &NotebookManager::OnBrushEnded});
-    }});
+    LoadManager::I()->Load<Template>(
+        m_pathBrush, {this, [this](const std::shared_ptr<Template>& overlay) {
+                          m_brush = ExtensionMethods::AddChild(*m_rootBrush, *overlay).GetComponent<ZodiBrushHandler>();
+                          m_brush->Show({this, &NotebookManager::OnBrushEnded});
+                      }});
 }
 
 void NotebookManager::LoadInfo() {
@@ -136,7 +138,8 @@ void NotebookManager::ShowGettingItem(const std::string& key, Action onMoveStart
         PraxAudioManager::I()->PlaySoundOneShotMono(info.GetItemSound);
         SwitchState(NotebookState::Getting, true);
         SetBlur(true);
-        GetItemEvent.Invoke(info, {this, [this, type = info.GettingType] { OnGettingClosed(type); }}, onMoveStart, onMoveEnd);
+        GetItemEvent.Invoke(info, {this, [this, type = info.GettingType] { OnGettingClosed(type); }}, onMoveStart,
+                            onMoveEnd);
     }
     ActiveHotSpots();
 }

@@ -5,23 +5,59 @@
 #include "engine/canvas/Image.h"
 #include "engine/input/physics/BoxCollider2D.h"
 #include "framework/extensions/SceneExtensions.h"
+#include "game/Main.h"
 #include "services/audio/PraxAudioManager.h"
 #include "services/input/BackController.h"
 #include "services/tween/UIHepler.h"
-#include "game/Main.h"
-#include "ui/UIManager.h"
 #include "ui/IngameUI.h"
+#include "ui/UIManager.h"
 #include "ui/notebook/NotebookPage.h"
 #include "ui/notebook/PageFlipper.h"
-#include "ui/notebook/puzzles/NotebookMemoryPage.h"
 #include "ui/notebook/puzzles/NotebookFamiliarPaintingPage.h"
+#include "ui/notebook/puzzles/NotebookMemoryPage.h"
 
 namespace Marlo::UI {
 
 REGISTER_TYPE(NotebookManager, Component);
 
 void NotebookManager::Reflect(TypeBuilder<NotebookManager>& type) {
-    type.Field("m_mode", &NotebookManager::m_mode).Field("m_param", &NotebookManager::m_param).Field("m_centerPoint", &NotebookManager::m_centerPoint).Field("m_rightBottomPoint", &NotebookManager::m_rightBottomPoint).Field("m_moveRoot", &NotebookManager::m_moveRoot).Field("m_bookRoot", &NotebookManager::m_bookRoot).Field("m_closeButton", &NotebookManager::m_closeButton).Field("m_homeButton", &NotebookManager::m_homeButton).Field("m_trigger", &NotebookManager::m_trigger).Field("m_book", &NotebookManager::m_book).Field("m_flipper", &NotebookManager::m_flipper).Field("m_gettingPoint", &NotebookManager::m_gettingPoint).Field("m_coverTop", &NotebookManager::m_coverTop).Field("m_coverClose", &NotebookManager::m_coverClose).Field("m_coverOpen", &NotebookManager::m_coverOpen).Field("m_tabList", &NotebookManager::m_tabList).Field("m_imgShine", &NotebookManager::m_imgShine).Field("m_colorsPage", &NotebookManager::m_colorsPage).Field("m_sunFlowerPage", &NotebookManager::m_sunFlowerPage).Field("m_missingCatPage", &NotebookManager::m_missingCatPage).Field("m_familiarPaintingPage", &NotebookManager::m_familiarPaintingPage).Field("m_umberPicturePage", &NotebookManager::m_umberPicturePage).Field("m_puzzleRoot", &NotebookManager::m_puzzleRoot).Field("m_maskCollider", &NotebookManager::m_maskCollider).Field("m_maskPosZ", &NotebookManager::m_maskPosZ).Field("m_pathBrush", &NotebookManager::m_pathBrush).Field("m_rootBrush", &NotebookManager::m_rootBrush).Operation("TriggerToOpen", &NotebookManager::TriggerToOpen).Operation("TriggerToIcon", &NotebookManager::TriggerToIcon).Operation("TriggerPointerDown_Book", &NotebookManager::TriggerPointerDown_Book).Operation("TriggerPointerUp_Book", &NotebookManager::TriggerPointerUp_Book).Operation("TriggerDragLeftPage", &NotebookManager::TriggerDragLeftPage).Operation("TriggerDragRightPage", &NotebookManager::TriggerDragRightPage).Operation("TriggerDragRelease", &NotebookManager::TriggerDragRelease).Operation("TriggerClick_CloseButton", &NotebookManager::TriggerClick_CloseButton).Operation("TriggerClick_GoHome", &NotebookManager::TriggerClick_GoHome).Operation("TriggerGettingZodiBrush", &NotebookManager::TriggerGettingZodiBrush);
+    type.Field("m_mode", &NotebookManager::m_mode)
+        .Field("m_param", &NotebookManager::m_param)
+        .Field("m_centerPoint", &NotebookManager::m_centerPoint)
+        .Field("m_rightBottomPoint", &NotebookManager::m_rightBottomPoint)
+        .Field("m_moveRoot", &NotebookManager::m_moveRoot)
+        .Field("m_bookRoot", &NotebookManager::m_bookRoot)
+        .Field("m_closeButton", &NotebookManager::m_closeButton)
+        .Field("m_homeButton", &NotebookManager::m_homeButton)
+        .Field("m_trigger", &NotebookManager::m_trigger)
+        .Field("m_book", &NotebookManager::m_book)
+        .Field("m_flipper", &NotebookManager::m_flipper)
+        .Field("m_gettingPoint", &NotebookManager::m_gettingPoint)
+        .Field("m_coverTop", &NotebookManager::m_coverTop)
+        .Field("m_coverClose", &NotebookManager::m_coverClose)
+        .Field("m_coverOpen", &NotebookManager::m_coverOpen)
+        .Field("m_tabList", &NotebookManager::m_tabList)
+        .Field("m_imgShine", &NotebookManager::m_imgShine)
+        .Field("m_colorsPage", &NotebookManager::m_colorsPage)
+        .Field("m_sunFlowerPage", &NotebookManager::m_sunFlowerPage)
+        .Field("m_missingCatPage", &NotebookManager::m_missingCatPage)
+        .Field("m_familiarPaintingPage", &NotebookManager::m_familiarPaintingPage)
+        .Field("m_umberPicturePage", &NotebookManager::m_umberPicturePage)
+        .Field("m_puzzleRoot", &NotebookManager::m_puzzleRoot)
+        .Field("m_maskCollider", &NotebookManager::m_maskCollider)
+        .Field("m_maskPosZ", &NotebookManager::m_maskPosZ)
+        .Field("m_pathBrush", &NotebookManager::m_pathBrush)
+        .Field("m_rootBrush", &NotebookManager::m_rootBrush)
+        .Operation("TriggerToOpen", &NotebookManager::TriggerToOpen)
+        .Operation("TriggerToIcon", &NotebookManager::TriggerToIcon)
+        .Operation("TriggerPointerDown_Book", &NotebookManager::TriggerPointerDown_Book)
+        .Operation("TriggerPointerUp_Book", &NotebookManager::TriggerPointerUp_Book)
+        .Operation("TriggerDragLeftPage", &NotebookManager::TriggerDragLeftPage)
+        .Operation("TriggerDragRightPage", &NotebookManager::TriggerDragRightPage)
+        .Operation("TriggerDragRelease", &NotebookManager::TriggerDragRelease)
+        .Operation("TriggerClick_CloseButton", &NotebookManager::TriggerClick_CloseButton)
+        .Operation("TriggerClick_GoHome", &NotebookManager::TriggerClick_GoHome)
+        .Operation("TriggerGettingZodiBrush", &NotebookManager::TriggerGettingZodiBrush);
 }
 
 void NotebookManager::Init() {
@@ -81,7 +117,8 @@ void NotebookManager::PuzzleStart(SceneObject& puzzle, bool isLeaveHalfway, Acti
     ClickEvent = std::move(onClick);
 }
 
-void NotebookManager::PuzzleEnd(SceneObject& puzzle, bool isLeaveHalfway, std::optional<std::vector<ActionEvent>> events) {
+void NotebookManager::PuzzleEnd(SceneObject& puzzle, bool isLeaveHalfway,
+                                std::optional<std::vector<ActionEvent>> events) {
     m_maskCollider->SetEnabled(false);
     if (m_defaultParent) {
         puzzle.SetParent(std::exchange(m_defaultParent, nullptr));
@@ -154,7 +191,9 @@ void NotebookManager::SetButtonMode(NotebookButton mode, bool isTween) {
     }
     m_closeButton->Owner().SetActive(true);
     m_closeButton->SetAlpha(1 - alpha);
-    Tweens::Fade(*m_closeButton, alpha, m_param->FadeClickBtn.Time).SetEase(m_param->FadeClickBtn.Curve).OnComplete(settle);
+    Tweens::Fade(*m_closeButton, alpha, m_param->FadeClickBtn.Time)
+        .SetEase(m_param->FadeClickBtn.Curve)
+        .OnComplete(settle);
 }
 
 void NotebookManager::TriggerToOpen() {
@@ -166,7 +205,8 @@ void NotebookManager::TriggerToOpen() {
 }
 
 void NotebookManager::TriggerToIcon() {
-    SwitchState(m_items.empty() ? NotebookState::Hidden : NotebookState::Icon, true, {this, &NotebookManager::InvokeCloseEvents});
+    SwitchState(m_items.empty() ? NotebookState::Hidden : NotebookState::Icon, true,
+                {this, &NotebookManager::InvokeCloseEvents});
 }
 
 void NotebookManager::TriggerPointerDown_Book() { m_moveRoot->SetLocalScale({Vec2(m_param->ScaleShakeBook), 1}); }

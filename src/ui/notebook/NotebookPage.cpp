@@ -8,7 +8,9 @@ REGISTER_TYPE(NotebookPage, Component);
 REGISTER_TYPE(NotebookColorsPage, Component);
 
 void NotebookPage::Reflect(TypeBuilder<NotebookPage>& type) {
-    type.Field("m_type", &NotebookPage::m_type).Field("m_tab", &NotebookPage::m_tab).Field("m_flipCollider", &NotebookPage::m_flipCollider);
+    type.Field("m_type", &NotebookPage::m_type)
+        .Field("m_tab", &NotebookPage::m_tab)
+        .Field("m_flipCollider", &NotebookPage::m_flipCollider);
 }
 
 void NotebookPage::Init(int number) {

@@ -1,7 +1,6 @@
-#include "ui/notebook/NotebookManager.h"
-
 #include "framework/extensions/SceneExtensions.h"
 #include "services/audio/PraxAudioManager.h"
+#include "ui/notebook/NotebookManager.h"
 #include "ui/notebook/NotebookPage.h"
 #include "ui/notebook/PageFlipper.h"
 
@@ -30,7 +29,8 @@ void NotebookManager::GotoPage(int page, bool isTween) {
     const int distance = std::abs(m_book->CurrentPaper() - paper);
     m_isLock = true;
     m_flipper->SetEnabled(true);
-    m_flipper->StartFlipping(paper, {this, [this, page] { TweenMark(page, true, true); }}, {this, [this] { m_isLock = false; }});
+    m_flipper->StartFlipping(paper, {this, [this, page] { TweenMark(page, true, true); }},
+                             {this, [this] { m_isLock = false; }});
     if (distance >= 1) {
         PraxAudioManager::I()->PlaySoundOneShotMono(GetTurnPageSoundWithCount(distance));
     }

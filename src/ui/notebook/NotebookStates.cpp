@@ -1,11 +1,10 @@
-#include "ui/notebook/NotebookManager.h"
-
 #include "engine/animation/Tweens.h"
 #include "services/audio/PraxAudioManager.h"
 #include "services/input/BackController.h"
 #include "services/views/ViewManager.h"
-#include "ui/UIManager.h"
 #include "ui/IngameUI.h"
+#include "ui/UIManager.h"
+#include "ui/notebook/NotebookManager.h"
 #include "ui/notebook/NotebookParam.h"
 
 namespace Marlo::UI {
@@ -119,17 +118,20 @@ void NotebookManager::TweenToIcon(NotebookState current, bool isTween, Action on
     } else if (current == Hidden) {
         const TweenParam& slide = m_param->TweenHidden;
         ShowShut();
-        m_sequence = Sequence::Create().Append(Shaped(Tweens::LocalMove(*m_moveRoot, HiddenPose() + m_iconPos, slide.Time), slide));
+        m_sequence = Sequence::Create().Append(
+            Shaped(Tweens::LocalMove(*m_moveRoot, HiddenPose() + m_iconPos, slide.Time), slide));
         m_sequence.OnComplete(arrive);
     } else {
         const TweenParam& move = m_param->TweenOpenToIcon;
         const float markSeconds = CloseMark(m_currentTab, true);
         SetBlur(false);
-        m_sequence = Sequence::Create()
-                         .AppendInterval(markSeconds)
-                         .Append(Shaped(Tweens::LocalMove(*m_moveRoot, IconPose(), move.Time), move))
-                         .AppendCallback({this, [this] { PraxAudioManager::I()->PlaySoundOneShotMono(m_param->SoundCloseNotebook); }})
-                         .Append(SlideCover(false, m_param->TweenCoverClose));
+        m_sequence =
+            Sequence::Create()
+                .AppendInterval(markSeconds)
+                .Append(Shaped(Tweens::LocalMove(*m_moveRoot, IconPose(), move.Time), move))
+                .AppendCallback(
+                    {this, [this] { PraxAudioManager::I()->PlaySoundOneShotMono(m_param->SoundCloseNotebook); }})
+                .Append(SlideCover(false, m_param->TweenCoverClose));
         m_sequence.OnComplete(arrive);
     }
 }
@@ -191,7 +193,9 @@ void NotebookManager::TweenToGetting(NotebookState current, bool isTween, Action
     }
 }
 
-Vec3 NotebookManager::IconPose() const { return m_moveRoot->Parent()->InverseTransformPoint(m_rightBottomPoint->Position()); }
+Vec3 NotebookManager::IconPose() const {
+    return m_moveRoot->Parent()->InverseTransformPoint(m_rightBottomPoint->Position());
+}
 
 Tween NotebookManager::SlideCover(bool isOpening, const TweenParam& param, Action onDone) {
     return Shaped(Tweens::LocalMove(*m_coverTop, isOpening ? m_coverOpenPos : m_coverClosePos, param.Time), param)

@@ -8,7 +8,12 @@ namespace Marlo::UI {
 REGISTER_TYPE(NotebookTab, Component);
 
 void NotebookTab::Reflect(TypeBuilder<NotebookTab>& type) {
-    type.Field("m_pageNumber", &NotebookTab::m_pageNumber).Field("m_markBack", &NotebookTab::m_markBack).Field("m_markFront", &NotebookTab::m_markFront).Field("m_posIn", &NotebookTab::m_posIn).Field("m_posOut", &NotebookTab::m_posOut).Operation("TriggerClick", &NotebookTab::TriggerClick);
+    type.Field("m_pageNumber", &NotebookTab::m_pageNumber)
+        .Field("m_markBack", &NotebookTab::m_markBack)
+        .Field("m_markFront", &NotebookTab::m_markFront)
+        .Field("m_posIn", &NotebookTab::m_posIn)
+        .Field("m_posOut", &NotebookTab::m_posOut)
+        .Operation("TriggerClick", &NotebookTab::TriggerClick);
 }
 
 void NotebookTab::Init(const NotebookParam& param) {

@@ -1,12 +1,15 @@
 #include "ui/notebook/PageFlipper.h"
 
-
 namespace Marlo::UI {
 
 REGISTER_TYPE(PageFlipper, Component);
 
 void PageFlipper::Reflect(TypeBuilder<PageFlipper>& type) {
-    type.Field("Mode", &PageFlipper::Mode).Field("m_curve", &PageFlipper::m_curve).Field("PageFilpTime", &PageFlipper::PageFilpTime).Operation("FlipRightPage", &PageFlipper::FlipRightPage).Operation("FlipLeftPage", &PageFlipper::FlipLeftPage);
+    type.Field("Mode", &PageFlipper::Mode)
+        .Field("m_curve", &PageFlipper::m_curve)
+        .Field("PageFilpTime", &PageFlipper::PageFilpTime)
+        .Operation("FlipRightPage", &PageFlipper::FlipRightPage)
+        .Operation("FlipLeftPage", &PageFlipper::FlipLeftPage);
 }
 
 void PageFlipper::StartFlipping(int paper, Action onFinalPage, Action onComplete) {

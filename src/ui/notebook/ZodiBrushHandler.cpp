@@ -14,7 +14,14 @@ namespace Marlo::UI {
 REGISTER_TYPE(ZodiBrushHandler, Component);
 
 void ZodiBrushHandler::Reflect(TypeBuilder<ZodiBrushHandler>& type) {
-    type.Field("m_frontMask", &ZodiBrushHandler::m_frontMask).Field("m_backMask", &ZodiBrushHandler::m_backMask).Field("m_brash", &ZodiBrushHandler::m_brash).Field("m_delayDoScale", &ZodiBrushHandler::m_delayDoScale).Field("m_delayShow", &ZodiBrushHandler::m_delayShow).Field("m_delayDestory", &ZodiBrushHandler::m_delayDestory).Field("m_timeShow", &ZodiBrushHandler::m_timeShow).Field("m_MatchWidthOrHeight", &ZodiBrushHandler::m_MatchWidthOrHeight);
+    type.Field("m_frontMask", &ZodiBrushHandler::m_frontMask)
+        .Field("m_backMask", &ZodiBrushHandler::m_backMask)
+        .Field("m_brash", &ZodiBrushHandler::m_brash)
+        .Field("m_delayDoScale", &ZodiBrushHandler::m_delayDoScale)
+        .Field("m_delayShow", &ZodiBrushHandler::m_delayShow)
+        .Field("m_delayDestory", &ZodiBrushHandler::m_delayDestory)
+        .Field("m_timeShow", &ZodiBrushHandler::m_timeShow)
+        .Field("m_MatchWidthOrHeight", &ZodiBrushHandler::m_MatchWidthOrHeight);
 }
 
 void ZodiBrushHandler::Show(Action onComplete) {

@@ -25,7 +25,9 @@ Vec3 PointerInWorld(Vec2 position, const PointerEventData& pointer) {
 REGISTER_TYPE(JigsawItemHandler, Component);
 
 void JigsawItemHandler::Reflect(TypeBuilder<JigsawItemHandler>& type) {
-    type.Field("m_startPos", &JigsawItemHandler::m_startPos).Field("m_endPos", &JigsawItemHandler::m_endPos).Field("m_copy", &JigsawItemHandler::m_copy);
+    type.Field("m_startPos", &JigsawItemHandler::m_startPos)
+        .Field("m_endPos", &JigsawItemHandler::m_endPos)
+        .Field("m_copy", &JigsawItemHandler::m_copy);
 }
 
 void JigsawItemHandler::Init(const std::vector<JigsawItemHandler*>& pieces, Vec2 minEdge, Vec2 maxEdge) {
@@ -67,7 +69,9 @@ void JigsawItemHandler::TriggerStart(Action callback) {
 
 void JigsawItemHandler::TriggerEnd(Action callback) {
     BeginMove();
-    Tweens::Move(GetTransform(), m_endPos->Position(), FINISH_SECONDS).SetEase(Ease::Linear).OnComplete(std::move(callback));
+    Tweens::Move(GetTransform(), m_endPos->Position(), FINISH_SECONDS)
+        .SetEase(Ease::Linear)
+        .OnComplete(std::move(callback));
 }
 
 void JigsawItemHandler::Reposition(bool isTween, Action callback) {

@@ -9,7 +9,12 @@ namespace Marlo::UI {
 REGISTER_TYPE(NotebookFamiliarPaintingPage, NotebookPuzzlePageBase);
 
 void NotebookFamiliarPaintingPage::Reflect(TypeBuilder<NotebookFamiliarPaintingPage>& type) {
-    type.Field("m_puzzle", &NotebookFamiliarPaintingPage::m_puzzle).Field("m_timeCombine", &NotebookFamiliarPaintingPage::m_timeCombine).Field("m_fxCombine", &NotebookFamiliarPaintingPage::m_fxCombine).Field("m_fxAppear", &NotebookFamiliarPaintingPage::m_fxAppear).Operation("OnGetting", &NotebookFamiliarPaintingPage::OnGetting).Operation("OnClick", &NotebookFamiliarPaintingPage::OnClick);
+    type.Field("m_puzzle", &NotebookFamiliarPaintingPage::m_puzzle)
+        .Field("m_timeCombine", &NotebookFamiliarPaintingPage::m_timeCombine)
+        .Field("m_fxCombine", &NotebookFamiliarPaintingPage::m_fxCombine)
+        .Field("m_fxAppear", &NotebookFamiliarPaintingPage::m_fxAppear)
+        .Operation("OnGetting", &NotebookFamiliarPaintingPage::OnGetting)
+        .Operation("OnClick", &NotebookFamiliarPaintingPage::OnClick);
 }
 
 void NotebookFamiliarPaintingPage::Init() {
@@ -33,7 +38,8 @@ void NotebookFamiliarPaintingPage::OnClick() {
 
 void NotebookFamiliarPaintingPage::Display(MemoryState state) {
     SetState(state);
-    ShowColorfulImages(state == MemoryState::PuzzleEnd || state == MemoryState::PuzzleClose || state == MemoryState::Completed);
+    ShowColorfulImages(state == MemoryState::PuzzleEnd || state == MemoryState::PuzzleClose ||
+                       state == MemoryState::Completed);
     switch (state) {
         case MemoryState::Empty:
             m_puzzle->Hidden();

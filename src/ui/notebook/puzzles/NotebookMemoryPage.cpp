@@ -11,7 +11,13 @@ REGISTER_TYPE(NotebookMemoryPage, NotebookPuzzlePageBase);
 REGISTER_TYPE(NotebookUmberPicturePage, NotebookMemoryPage);
 
 void NotebookMemoryPage::Reflect(TypeBuilder<NotebookMemoryPage>& type) {
-    type.Field("m_puzzle", &NotebookMemoryPage::m_puzzle).Field("m_pointFocus", &NotebookMemoryPage::m_pointFocus).Field("m_timeAppear", &NotebookMemoryPage::m_timeAppear).Field("m_fxAppear", &NotebookMemoryPage::m_fxAppear).Field("m_afterPuzzleEndEvents", &NotebookMemoryPage::m_afterPuzzleEndEvents).Operation("OnGetting", &NotebookMemoryPage::OnGetting).Operation("OnClick", &NotebookMemoryPage::OnClick);
+    type.Field("m_puzzle", &NotebookMemoryPage::m_puzzle)
+        .Field("m_pointFocus", &NotebookMemoryPage::m_pointFocus)
+        .Field("m_timeAppear", &NotebookMemoryPage::m_timeAppear)
+        .Field("m_fxAppear", &NotebookMemoryPage::m_fxAppear)
+        .Field("m_afterPuzzleEndEvents", &NotebookMemoryPage::m_afterPuzzleEndEvents)
+        .Operation("OnGetting", &NotebookMemoryPage::OnGetting)
+        .Operation("OnClick", &NotebookMemoryPage::OnClick);
 }
 
 void NotebookMemoryPage::Init() {

@@ -19,11 +19,25 @@ REGISTER_TYPE(NotebookPuzzleSunFlowerJigsaw, NotebookPuzzleJigsawBase);
 void JigsawCombineGroup::AddSub(const std::string& key) { ExtensionMethods::TryAdd(Sub, key); }
 
 void NotebookPuzzleJigsawBase::Reflect(TypeBuilder<NotebookPuzzleJigsawBase>& type) {
-    type.Field("m_blackImage", &NotebookPuzzleJigsawBase::m_blackImage).Field("m_itemRoot", &NotebookPuzzleJigsawBase::m_itemRoot).Field("m_minEdge", &NotebookPuzzleJigsawBase::m_minEdge).Field("m_maxEdge", &NotebookPuzzleJigsawBase::m_maxEdge).Field("m_timeCombine", &NotebookPuzzleJigsawBase::m_timeCombine).Field("m_fxCombine", &NotebookPuzzleJigsawBase::m_fxCombine).Field("m_clickFirstPiece", &NotebookPuzzleJigsawBase::m_clickFirstPiece).Field("m_spreadSound", &NotebookPuzzleJigsawBase::m_spreadSound).Field("m_grabSound", &NotebookPuzzleJigsawBase::m_grabSound).Field("m_dropSound", &NotebookPuzzleJigsawBase::m_dropSound).Field("m_autoMoveSound", &NotebookPuzzleJigsawBase::m_autoMoveSound).Field("m_effectSound", &NotebookPuzzleJigsawBase::m_effectSound).Field("m_puzzleSuccessSound", &NotebookPuzzleJigsawBase::m_puzzleSuccessSound).Operation("Finished", &NotebookPuzzleJigsawBase::Finished);
+    type.Field("m_blackImage", &NotebookPuzzleJigsawBase::m_blackImage)
+        .Field("m_itemRoot", &NotebookPuzzleJigsawBase::m_itemRoot)
+        .Field("m_minEdge", &NotebookPuzzleJigsawBase::m_minEdge)
+        .Field("m_maxEdge", &NotebookPuzzleJigsawBase::m_maxEdge)
+        .Field("m_timeCombine", &NotebookPuzzleJigsawBase::m_timeCombine)
+        .Field("m_fxCombine", &NotebookPuzzleJigsawBase::m_fxCombine)
+        .Field("m_clickFirstPiece", &NotebookPuzzleJigsawBase::m_clickFirstPiece)
+        .Field("m_spreadSound", &NotebookPuzzleJigsawBase::m_spreadSound)
+        .Field("m_grabSound", &NotebookPuzzleJigsawBase::m_grabSound)
+        .Field("m_dropSound", &NotebookPuzzleJigsawBase::m_dropSound)
+        .Field("m_autoMoveSound", &NotebookPuzzleJigsawBase::m_autoMoveSound)
+        .Field("m_effectSound", &NotebookPuzzleJigsawBase::m_effectSound)
+        .Field("m_puzzleSuccessSound", &NotebookPuzzleJigsawBase::m_puzzleSuccessSound)
+        .Operation("Finished", &NotebookPuzzleJigsawBase::Finished);
 }
 
 void NotebookPuzzleJigsawBase::Init() {
-    const std::vector<JigsawItemHandler*> pieces = m_itemRoot->GetComponentsInChildren<JigsawItemHandler>(Inactive::Include);
+    const std::vector<JigsawItemHandler*> pieces =
+        m_itemRoot->GetComponentsInChildren<JigsawItemHandler>(Inactive::Include);
     for (JigsawItemHandler* piece : pieces) {
         piece->Init(pieces, m_minEdge, m_maxEdge);
         piece->SortEvent.Add({this, &NotebookPuzzleJigsawBase::SortItems});
@@ -35,9 +49,13 @@ void NotebookPuzzleJigsawBase::Init() {
     UIHepler::SetImageAlpha(m_blackImage, 0, true);
 }
 
-bool NotebookPuzzleJigsawBase::IsGetAllItems() const { return std::ranges::all_of(m_items, &JigsawItemHandler::IsGetting); }
+bool NotebookPuzzleJigsawBase::IsGetAllItems() const {
+    return std::ranges::all_of(m_items, &JigsawItemHandler::IsGetting);
+}
 
-bool NotebookPuzzleJigsawBase::IsGetting(const std::string& key) const { return FindPiece(key) && Piece(key).IsGetting(); }
+bool NotebookPuzzleJigsawBase::IsGetting(const std::string& key) const {
+    return FindPiece(key) && Piece(key).IsGetting();
+}
 
 int NotebookPuzzleJigsawBase::RecordCount() const {
     int count = 0;
@@ -47,17 +65,23 @@ int NotebookPuzzleJigsawBase::RecordCount() const {
     return count;
 }
 
-void NotebookPuzzleJigsawBase::Hidden(Action onDone) { StepAll(m_items, &JigsawItemHandler::Hidden, std::move(onDone)); }
+void NotebookPuzzleJigsawBase::Hidden(Action onDone) {
+    StepAll(m_items, &JigsawItemHandler::Hidden, std::move(onDone));
+}
 
 void NotebookPuzzleJigsawBase::TriggerStart(Action onDone) {
-    StepAll(ExtensionMethods::FindAll(m_items, &JigsawItemHandler::IsGetting), &JigsawItemHandler::TriggerStart, std::move(onDone));
+    StepAll(ExtensionMethods::FindAll(m_items, &JigsawItemHandler::IsGetting), &JigsawItemHandler::TriggerStart,
+            std::move(onDone));
     PraxAudioManager::I()->PlaySoundOneShotMono(m_spreadSound);
 }
 
-void NotebookPuzzleJigsawBase::TriggerEnd(Action onDone) { StepAll(m_items, &JigsawItemHandler::TriggerEnd, std::move(onDone)); }
+void NotebookPuzzleJigsawBase::TriggerEnd(Action onDone) {
+    StepAll(m_items, &JigsawItemHandler::TriggerEnd, std::move(onDone));
+}
 
 void NotebookPuzzleJigsawBase::Reposition(Action onDone) {
-    const auto loose = ExtensionMethods::FindAll(m_items, [](const Ref<JigsawItemHandler>& piece) { return piece->IsGetting() && !piece->IsCompleted; });
+    const auto loose = ExtensionMethods::FindAll(
+        m_items, [](const Ref<JigsawItemHandler>& piece) { return piece->IsGetting() && !piece->IsCompleted; });
     // All moves take the same time, and end in the order in which they began.
     std::size_t movesLeft = m_combines.size() + loose.size();
     if (movesLeft == 0) {
@@ -94,7 +118,8 @@ void NotebookPuzzleJigsawBase::LoadRecord() {
     for (const JigsawCombineGroup& group : GetData()) {
         for (const std::string& sub : group.Sub) {
             // A damaged record may name a piece twice.
-            if (sub != group.Parent && !Piece(sub).IsCompleted && &Piece(group.Parent).Leader() == &Piece(group.Parent)) {
+            if (sub != group.Parent && !Piece(sub).IsCompleted &&
+                &Piece(group.Parent).Leader() == &Piece(group.Parent)) {
                 OnCombine(Piece(sub), Piece(group.Parent));
             }
         }
@@ -151,7 +176,8 @@ std::vector<JigsawCombineGroup> NotebookPuzzleJigsawBase::ListToGroup(const std:
         const std::vector<std::string> keys = StringHelper::Split(line, ',');
         if (keys.size() >= 2 && IsGetting(keys.front())) {
             JigsawCombineGroup& group = groups.emplace_back(keys.front());
-            std::copy_if(keys.begin() + 1, keys.end(), std::back_inserter(group.Sub), [this](const std::string& key) { return IsGetting(key); });
+            std::copy_if(keys.begin() + 1, keys.end(), std::back_inserter(group.Sub),
+                         [this](const std::string& key) { return IsGetting(key); });
         }
     }
     return groups;
@@ -170,11 +196,17 @@ std::vector<std::string> NotebookPuzzleJigsawBase::DictionaryToList(const Groups
     return lines;
 }
 
-void NotebookPuzzleJigsawBase::PlayFirstPieceSound() const { PraxAudioManager::I()->PlaySoundOneShotMono(m_clickFirstPiece); }
+void NotebookPuzzleJigsawBase::PlayFirstPieceSound() const {
+    PraxAudioManager::I()->PlaySoundOneShotMono(m_clickFirstPiece);
+}
 
-void NotebookPuzzleJigsawBase::PlayAutoMoveSound() const { PraxAudioManager::I()->PlaySoundOneShotMono(m_autoMoveSound); }
+void NotebookPuzzleJigsawBase::PlayAutoMoveSound() const {
+    PraxAudioManager::I()->PlaySoundOneShotMono(m_autoMoveSound);
+}
 
-void NotebookPuzzleJigsawBase::PlayPuzzleSuccessSound() const { PraxAudioManager::I()->PlaySoundOneShotMono(m_puzzleSuccessSound); }
+void NotebookPuzzleJigsawBase::PlayPuzzleSuccessSound() const {
+    PraxAudioManager::I()->PlaySoundOneShotMono(m_puzzleSuccessSound);
+}
 
 void NotebookPuzzleJigsawBase::PlayEffectSound() const { PraxAudioManager::I()->PlaySoundOneShotMono(m_effectSound); }
 
@@ -209,12 +241,20 @@ void NotebookPuzzleJigsawBase::StepAll(const std::vector<Ref<JigsawItemHandler>>
     }
 }
 
-void NotebookPuzzleMissingCatJigsaw::SaveData(const Groups& groups) { DeviceCacher::SaveMissingCatJigsawData(DictionaryToList(groups)); }
+void NotebookPuzzleMissingCatJigsaw::SaveData(const Groups& groups) {
+    DeviceCacher::SaveMissingCatJigsawData(DictionaryToList(groups));
+}
 
-std::vector<JigsawCombineGroup> NotebookPuzzleMissingCatJigsaw::GetData() const { return ListToGroup(DeviceCacher::GameData().MissingCatJigsaw); }
+std::vector<JigsawCombineGroup> NotebookPuzzleMissingCatJigsaw::GetData() const {
+    return ListToGroup(DeviceCacher::GameData().MissingCatJigsaw);
+}
 
-void NotebookPuzzlePictureJigsaw::SaveData(const Groups& groups) { DeviceCacher::SavePictureJigsawData(DictionaryToList(groups)); }
+void NotebookPuzzlePictureJigsaw::SaveData(const Groups& groups) {
+    DeviceCacher::SavePictureJigsawData(DictionaryToList(groups));
+}
 
-std::vector<JigsawCombineGroup> NotebookPuzzlePictureJigsaw::GetData() const { return ListToGroup(DeviceCacher::GameData().PictureJigsaw); }
+std::vector<JigsawCombineGroup> NotebookPuzzlePictureJigsaw::GetData() const {
+    return ListToGroup(DeviceCacher::GameData().PictureJigsaw);
+}
 
 }  // namespace Marlo::UI

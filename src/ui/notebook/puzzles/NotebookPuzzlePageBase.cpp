@@ -10,12 +10,30 @@ namespace Marlo::UI {
 REGISTER_TYPE(NotebookPuzzlePageBase, Component);
 
 void NotebookPuzzlePageBase::Reflect(TypeBuilder<NotebookPuzzlePageBase>& type) {
-    type.Field("m_colorfulImages", &NotebookPuzzlePageBase::m_colorfulImages).Field("m_puzzleKey", &NotebookPuzzlePageBase::m_puzzleKey).Field("m_trigger", &NotebookPuzzlePageBase::m_trigger).Field("OSPair_NoEnter", &NotebookPuzzlePageBase::OSPair_NoEnter).Field("OS_Start", &NotebookPuzzlePageBase::OS_Start).Field("OS_Undone", &NotebookPuzzlePageBase::OS_Undone).Field("OS_PuzzleEnd", &NotebookPuzzlePageBase::OS_PuzzleEnd).Field("OS_FXEnd", &NotebookPuzzlePageBase::OS_FXEnd).Field("m_isAutoEnterPuzzle", &NotebookPuzzlePageBase::m_isAutoEnterPuzzle).Operation("AddEventListener", &NotebookPuzzlePageBase::AddEventListener).Operation("RemoveEventListener", &NotebookPuzzlePageBase::RemoveEventListener).Operation("TriggerFXAppearEnd", &NotebookPuzzlePageBase::TriggerFXAppearEnd).Operation("PuzzleStart", &NotebookPuzzlePageBase::PuzzleStart).Operation("PuzzleEnd", &NotebookPuzzlePageBase::PuzzleEnd).Operation("PuzzlePending", &NotebookPuzzlePageBase::PuzzlePending);
+    type.Field("m_colorfulImages", &NotebookPuzzlePageBase::m_colorfulImages)
+        .Field("m_puzzleKey", &NotebookPuzzlePageBase::m_puzzleKey)
+        .Field("m_trigger", &NotebookPuzzlePageBase::m_trigger)
+        .Field("OSPair_NoEnter", &NotebookPuzzlePageBase::OSPair_NoEnter)
+        .Field("OS_Start", &NotebookPuzzlePageBase::OS_Start)
+        .Field("OS_Undone", &NotebookPuzzlePageBase::OS_Undone)
+        .Field("OS_PuzzleEnd", &NotebookPuzzlePageBase::OS_PuzzleEnd)
+        .Field("OS_FXEnd", &NotebookPuzzlePageBase::OS_FXEnd)
+        .Field("m_isAutoEnterPuzzle", &NotebookPuzzlePageBase::m_isAutoEnterPuzzle)
+        .Operation("AddEventListener", &NotebookPuzzlePageBase::AddEventListener)
+        .Operation("RemoveEventListener", &NotebookPuzzlePageBase::RemoveEventListener)
+        .Operation("TriggerFXAppearEnd", &NotebookPuzzlePageBase::TriggerFXAppearEnd)
+        .Operation("PuzzleStart", &NotebookPuzzlePageBase::PuzzleStart)
+        .Operation("PuzzleEnd", &NotebookPuzzlePageBase::PuzzleEnd)
+        .Operation("PuzzlePending", &NotebookPuzzlePageBase::PuzzlePending);
 }
 
-void NotebookPuzzlePageBase::AddEventListener() { DomainEvents::Register<ActionEvent>({this, &NotebookPuzzlePageBase::OnAction}); }
+void NotebookPuzzlePageBase::AddEventListener() {
+    DomainEvents::Register<ActionEvent>({this, &NotebookPuzzlePageBase::OnAction});
+}
 
-void NotebookPuzzlePageBase::RemoveEventListener() { DomainEvents::Unregister<ActionEvent>({this, &NotebookPuzzlePageBase::OnAction}); }
+void NotebookPuzzlePageBase::RemoveEventListener() {
+    DomainEvents::Unregister<ActionEvent>({this, &NotebookPuzzlePageBase::OnAction});
+}
 
 void NotebookPuzzlePageBase::OnDisable() {
     // The story may shut the book while the picture is appearing, and the effect then never reaches its last event.
@@ -57,7 +75,9 @@ void NotebookPuzzlePageBase::ShowColorfulImages(bool isShow) {
     }
 }
 
-Routine NotebookPuzzlePageBase::DelayInvoke(float seconds, Action callback) { return RoutineHelper::Delay(seconds, std::move(callback)); }
+Routine NotebookPuzzlePageBase::DelayInvoke(float seconds, Action callback) {
+    return RoutineHelper::Delay(seconds, std::move(callback));
+}
 
 Routine NotebookPuzzlePageBase::DelayDisplay(float seconds, MemoryState state) {
     return DelayInvoke(seconds, {this, [this, state] { Display(state); }});

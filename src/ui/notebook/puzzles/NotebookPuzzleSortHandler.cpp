@@ -7,7 +7,11 @@ namespace Marlo::UI {
 REGISTER_TYPE(NotebookPuzzleSortHandler, Component);
 
 void NotebookPuzzleSortHandler::Reflect(TypeBuilder<NotebookPuzzleSortHandler>& type) {
-    type.Field("m_pos", &NotebookPuzzleSortHandler::m_pos).Field("m_spreadSound", &NotebookPuzzleSortHandler::m_spreadSound).Field("m_grabSound", &NotebookPuzzleSortHandler::m_grabSound).Field("m_dropSound", &NotebookPuzzleSortHandler::m_dropSound).Field("m_effectSound", &NotebookPuzzleSortHandler::m_effectSound);
+    type.Field("m_pos", &NotebookPuzzleSortHandler::m_pos)
+        .Field("m_spreadSound", &NotebookPuzzleSortHandler::m_spreadSound)
+        .Field("m_grabSound", &NotebookPuzzleSortHandler::m_grabSound)
+        .Field("m_dropSound", &NotebookPuzzleSortHandler::m_dropSound)
+        .Field("m_effectSound", &NotebookPuzzleSortHandler::m_effectSound);
 }
 
 void NotebookPuzzleSortHandler::Init() {

@@ -31,7 +31,9 @@ Vec3 SortPosition::GetPosition(SortKey key) const {
 }
 
 void SortPosition::Reflect(TypeBuilder<SortPosition>& type) {
-    type.Field("PosLeft", &SortPosition::PosLeft).Field("PosCenter", &SortPosition::PosCenter).Field("PosRight", &SortPosition::PosRight);
+    type.Field("PosLeft", &SortPosition::PosLeft)
+        .Field("PosCenter", &SortPosition::PosCenter)
+        .Field("PosRight", &SortPosition::PosRight);
 }
 
 void SortItemHandler::Reflect(TypeBuilder<SortItemHandler>& type) {
@@ -50,12 +52,14 @@ void SortItemHandler::Move(SortKey key, float seconds, Action callback) {
     }
     m_isTweening = true;
     m_collider->SetEnabled(false);
-    Tweens::Move(GetTransform(), m_pos.GetPosition(key), seconds).SetEase(Ease::Linear).OnComplete({this, [this, key, callback] {
-        m_key = key;
-        m_isTweening = false;
-        m_collider->SetEnabled(true);
-        callback();
-    }});
+    Tweens::Move(GetTransform(), m_pos.GetPosition(key), seconds)
+        .SetEase(Ease::Linear)
+        .OnComplete({this, [this, key, callback] {
+                         m_key = key;
+                         m_isTweening = false;
+                         m_collider->SetEnabled(true);
+                         callback();
+                     }});
 }
 
 void SortItemHandler::Switch(SortKey key, Action callback) { Move(key, SWITCH_SECONDS, std::move(callback)); }
