@@ -5,12 +5,16 @@
 #include "engine/input/Input.h"
 #include "engine/input/physics/BoxCollider2D.h"
 #include "engine/system/SimulatedDevice.h"
+#include "framework/analytics/AnalyticsService.h"
 #include "game/Main.h"
+#include "game/npc/NPCManager.h"
 #include "platform/PlatformSetting.h"
 #include "platform/screens/HeskAgreementController.h"
 #include "platform/sdk/HeskSDK.h"
 #include "platform/sdk/HeskSDKEnv.h"
 #include "platform/sdk/trace/DemoUtil.h"
+#include "puzzles/framework/PuzzleBase.h"
+#include "services/settings/SettingManager.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedBridge.h"
@@ -34,17 +38,22 @@ protected:
         m_commands.clear();
         PlatformSetting::I().LoginVerifyServer = m_server.Url();
         PlatformSetting::I().LoginCheckServer = m_server.Url();
-        HeskInvoker::Observers().ObserveOnInvoke = {this, [this](const std::string& api, const HeskEntity*) { m_commands.push_back(api); }};
+        HeskInvoker::Observers().ObserveOnInvoke = {
+            this, [this](const std::string& api, const HeskEntity*) { m_commands.push_back(api); }};
         Scenes::Load("_Main");
         Step(2);
     }
 
     static HeskAgreementController* Agreement() {
         const auto outgame = UIManager::I()->Outgame;
-        return outgame && outgame->HeskAgreementController->HeskAgreement->IsActive() ? outgame->HeskAgreementController.Get() : nullptr;
+        return outgame && outgame->HeskAgreementController->HeskAgreement->IsActive()
+                   ? outgame->HeskAgreementController.Get()
+                   : nullptr;
     }
     void AwaitAgreement() {
-        ASSERT_TRUE(RunUntil(Agreement));
+        if (!RunUntil(Agreement)) {
+            throw std::runtime_error("The agreement screen never came");
+        }
         RunFor(1);
     }
 
@@ -55,7 +64,9 @@ protected:
         }
         RunFor(0.3f);
     }
-    void Tap(const Component& target) { Tap(CanvasSpace::WorldToScreen(target.GetTransform().Position(), UIManager::I()->Camera())); }
+    void Tap(const Component& target) {
+        Tap(CanvasSpace::WorldToScreen(target.GetTransform().Position(), UIManager::I()->Camera()));
+    }
     void PressToStart() { Tap(Vec2(640, 300)); }
     void AgreeAndPress() {
         AwaitAgreement();
@@ -63,13 +74,26 @@ protected:
         PressToStart();
     }
 
-    void ServeAnswer(const std::string& answer) { m_server.Serve(VERIFY_PATH, {.Body = Json().Set("content", answer).Dump()}); }
+    void ServeAnswer(const std::string& answer) {
+        m_server.Serve(VERIFY_PATH, {.Body = Json().Set("content", answer).Dump()});
+    }
     long Logged(const std::string& line) const { return std::ranges::count(LogLines(), line); }
     bool AwaitLine(const std::string& line, long times = 1) {
         return RunUntil([&] { return Logged(line) >= times; });
     }
     bool AwaitCommand(const ScriptedBridge& bridge, const std::string& api, std::size_t times = 1) {
         return RunUntil([&] { return bridge.Sent(api).size() >= times; });
+    }
+
+    /// Skips the menu, as a developer's start does.
+    void BootIntoPuzzle() {
+        DebuggerSetting& debugger = SettingManager::I().Debugger();
+        debugger.BuildSetting->Environment = BuildEnvironment::Develop;
+        debugger.DebugGameFlowId = "10601";
+        Boot();
+        RunFor(8);
+        NPCManager::I().OnClick("Studio/Easel", nullptr, {});
+        RunFor(5);
     }
 
     LoopbackServer m_server;
@@ -81,7 +105,9 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     Boot();
     AgreeAndPress();
     ASSERT_TRUE(AwaitLine("SDK Flow finished"));
-    EXPECT_THAT(m_commands, ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "saveSelect", "setCallbackLoginState", "login", "setOauthData", "logLoginFinish", "logCreateRole", "logEnterGame"));
+    EXPECT_THAT(m_commands, ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "saveSelect",
+                                        "setCallbackLoginState", "login", "setOauthData", "logLoginFinish",
+                                        "logCreateRole", "logEnterGame"));
     const Json posted = Json::Parse(m_server.Requests().at(0).Body);
     const std::string token = Json::Parse(posted["ext"].AsString())["token"].AsString();
     EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
@@ -91,7 +117,9 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     AwaitAgreement();
     PressToStart();
     ASSERT_TRUE(AwaitLine("SDK Flow finished", 2));
-    EXPECT_THAT(m_commands, ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "setCallbackLoginState", "login", "setOauthData", "logLoginFinish", "logEnterGame"));
+    EXPECT_THAT(m_commands,
+                ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "setCallbackLoginState",
+                            "login", "setOauthData", "logLoginFinish", "logEnterGame"));
     EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr(token), HasSubstr("server-proof")))));
 }
 
@@ -122,7 +150,10 @@ TEST_F(AccountFlowTest, AFailedCheckLetsNoOneInAndLeavesTheScreenUsable) {
     const std::function<void()> failures[] = {
         [&] { ServeAnswer(R"({"code":-1,"msg":"refused"})"); },
         [&] { ServeAnswer("{garbage"); },
-        [&] { m_server.Serve(VERIFY_PATH, {.Body = "<html>"}); m_server.Serve(CHECK_PATH, {.Body = "{garbage"}); },
+        [&] {
+            m_server.Serve(VERIFY_PATH, {.Body = "<html>"});
+            m_server.Serve(CHECK_PATH, {.Body = "{garbage"});
+        },
         [&] { m_server.Serve(CHECK_PATH, {}); },
         [&] { PlatformSetting::I().LoginCheckServer = LoopbackServer::DeadUrl(); },
     };
@@ -197,6 +228,25 @@ TEST_F(AccountFlowTest, ANativeSdkIsRetriedAndItsSwitchLogsOutOnce) {
     bridge.Reply(bridge.Last("release"), 0);
     Step();
     EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(AccountFlowTest, QuittingInAPuzzleReportsTheFlowAndThePuzzle) {
+    BootIntoPuzzle();
+    SettingManager::I().Debugger().BuildSetting->Environment = BuildEnvironment::Release;
+    Restart();
+    const std::string events = Files::Read(Orvin::Analytics::AnalyticsService::File()).value_or("");
+    EXPECT_THAT(events, HasSubstr(R"({"LeaveFlow":"10601"})"));
+    EXPECT_THAT(events, HasSubstr(R"({"LeavePuzzle":"Day/OneTouch"})"));
+}
+
+TEST_F(AccountFlowTest, ALogoutInAPuzzleLeavesTheGameForAUsableLogin) {
+    ServeAnswer(ACCEPTED);
+    BootIntoPuzzle();
+    Main::I()->OnLogout();
+    AgreeAndPress();
+    EXPECT_TRUE(AwaitLine("SDK Flow finished"));
+    EXPECT_FALSE(Main::I()->IsPlaying());
+    EXPECT_FALSE(Scenes::FindComponent<PuzzleBase>());
 }
 
 }  // namespace Marlo

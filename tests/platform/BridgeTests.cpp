@@ -12,8 +12,8 @@ class BridgeTest : public EngineTest {
 protected:
     HeskBack Note(const std::string& name) {
         return {this, [this, name](int code, const HeskText&, const HeskText& data) {
-            m_heard.push_back(fmt::format("{} {} {}", name, code, data.value_or("none")));
-        }};
+                    m_heard.push_back(fmt::format("{} {} {}", name, code, data.value_or("none")));
+                }};
     }
 
     ScriptedBridge& m_bridge = ScriptedBridge::Install();

@@ -34,7 +34,8 @@ TEST_F(PayloadTest, TypedRecordsReadLenientlyAndTellAbsentFromEmpty) {
 }
 
 TEST_F(PayloadTest, MessagesKeepLongValuesAndRetypeTheirAttachments) {
-    const MsgChange change(R"({"status":"RECV","dir":1,"msgs":[{"time":9007199254740993,"msgType":"voice","attach":{"duration":4,"isListen":true}}]})");
+    const MsgChange change(
+        R"({"status":"RECV","dir":1,"msgs":[{"time":9007199254740993,"msgType":"voice","attach":{"duration":4,"isListen":true}}]})");
     EXPECT_EQ(change.dir, MsgDir::RECEIVE);
     const Msg msg(change.msgs->at(0).toJson());
     EXPECT_EQ(msg.time, 9007199254740993);

@@ -36,8 +36,10 @@ TEST_F(PlatformServiceTest, TheVersionGateGivesEachVerdict) {
     using enum BuildEnvironment;
     const Case cases[] = {
         {Release, true, R"({"Daskel_Android_CurrentVersion": "1.0.0"})", VerifyResult::EnterGame},
-        {Release, true, R"({"Daskel_Android_CurrentVersion": "9.0.0", "Daskel_Android_AllowedVersion": "0.9.0"})", VerifyResult::ReminderUpdate},
-        {Demo, true, R"({"Common_Demo_CurrentVersion": "9.0.0", "Common_Demo_AllowedVersion": "8.0.0"})", VerifyResult::ForcedUpdate},
+        {Release, true, R"({"Daskel_Android_CurrentVersion": "9.0.0", "Daskel_Android_AllowedVersion": "0.9.0"})",
+         VerifyResult::ReminderUpdate},
+        {Demo, true, R"({"Common_Demo_CurrentVersion": "9.0.0", "Common_Demo_AllowedVersion": "8.0.0"})",
+         VerifyResult::ForcedUpdate},
         {Test, true, R"({"Common_Test_CurrentVersion": "9.0"})", VerifyResult::ExitGame},
         {Test, false, "{}", VerifyResult::NoNetwork},
         {Release, true, "garbage", VerifyResult::EnterGame},
@@ -63,7 +65,8 @@ TEST_F(PlatformServiceTest, TheGiftPageOpensOnlyWithAProperReplyAndEscapesItsCod
     const auto isOpen = [&page] { return page.Owner().Find("Page")->IsActive(); };
     page.Init();
     page.SetURL({"", "", server.Url("/redeem"), "https://example.com/?code={0}", "mailto:someone@example.com"});
-    const LoopbackServer::Response replies[] = {{500, "{}", {}}, {200, "<html>", {}}, {200, R"({"whatsAppGiftCode": "a&b"})", {}}};
+    const LoopbackServer::Response replies[] = {
+        {500, "{}", {}}, {200, "<html>", {}}, {200, R"({"whatsAppGiftCode": "a&b"})", {}}};
     for (const auto& reply : replies) {
         EXPECT_FALSE(isOpen());
         server.Serve("/redeem", reply);

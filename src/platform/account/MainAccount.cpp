@@ -23,7 +23,8 @@ Ref<HeskAgreementController> AgreementScreen() { return UIManager::I()->Outgame-
 }  // namespace
 
 Task<bool> Main::InitHeskSDK() {
-    if (co_await m_heskSdkController.Init()) {
+    const bool isInitialised = co_await m_heskSdkController.Init();
+    if (isInitialised) {
         co_await PollPause();
         co_return true;
     }
@@ -71,7 +72,9 @@ Task<bool> Main::InvokeHeskSdkFlow() {
 }
 
 Task<> Main::CheckUpdate() {
-    if (!HandleUpdateStateCode(co_await m_heskSdkController.DoCheckUpdate())) {
+    // Not inside the condition: g++ 12 miscompiles a co_await there.
+    const int code = co_await m_heskSdkController.DoCheckUpdate();
+    if (!HandleUpdateStateCode(code)) {
         m_heskSdkController.ReleaseAndExit();
     }
 }
