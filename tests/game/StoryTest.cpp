@@ -4,10 +4,12 @@
 #include "game/npc/NPCManager.h"
 #include "game/world/PanoramicManager.h"
 #include "puzzles/framework/PuzzleManager.h"
+#include "puzzles/framework/PuzzleSetting.h"
 #include "services/audio/AmbientManager.h"
 #include "services/audio/BGMManager.h"
 #include "services/camera/CameraController.h"
 #include "services/input/InputManager.h"
+#include "services/settings/SettingManager.h"
 #include "services/views/ViewManager.h"
 
 namespace Marlo {
@@ -80,6 +82,22 @@ TEST_F(StoryTest, TwoCinemasInARowEachEndOneFadeEarly) {
     RunFor(1.5f);
     EXPECT_TRUE(ViewManager::I()->CinemaView().Transparent());
     EXPECT_EQ(InputManager::I()->LockType(), LockType::None);
+}
+
+TEST_F(StoryTest, ANewPigmentsCinemaComesOnceBeforeThePuzzleThatUsesIt) {
+    Play(R"({"GameFlowId": 10101, "Type": "GameFlow", "Enter_Getting": ["PigmentYellow"]},
+            {"GameFlowId": 10201, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true})",
+         FlowData(Chapter::Ch1, 2));
+    for (PuzzleInfo* puzzle : SettingManager::I().PuzzleInfos()) {
+        puzzle->IsUsingPigment = true;
+    }
+    ViewManager& views = *ViewManager::I();
+    Tap("Studio/Easel");
+    ASSERT_TRUE(RunUntil([&] { return views.CinemaView().Opaque(); }));
+    EXPECT_EQ(PuzzleManager::I()->ActivatedPuzzleKey(), "");
+    ASSERT_TRUE(RunUntil([&] { return views.CinemaView().Transparent() && views.PuzzleView().Opaque(); }));
+    EXPECT_EQ(PuzzleManager::I()->GetPigmentCinema(FlowMode::Ingame, "Day/OneTouch"), PigmentColor::Unknown);
+    EXPECT_EQ(Flow(), 10201);
 }
 
 TEST_F(StoryTest, AnUnknownTransferIsLoggedAndPassed) {

@@ -49,6 +49,14 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_flag("-v,--verbose", options.isVerbose, "Print each step, and the game's whole log");
 }
 
+/// `X.replay` brings the assets of a folder `X.assets` beside it, unless the command line names one.
+void AddOwnAssets(Options& options) {
+    const Engine::Path folder = Engine::Path(options.script).replace_extension(".assets");
+    if (options.session.extraAssets.empty() && std::filesystem::is_directory(folder)) {
+        options.session.extraAssets = folder;
+    }
+}
+
 std::vector<NamedStep> Plan(const Options& options) {
     std::vector<NamedStep> steps;
     const std::vector<ScriptLine> lines = ReadScript(options.script);
@@ -116,6 +124,7 @@ int main(int argc, char** argv) {
     AddOptions(parser, options);
     try {
         parser.parse(argc, argv);
+        AddOwnAssets(options);
         return Play(options);
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
