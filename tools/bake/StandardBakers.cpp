@@ -4,6 +4,7 @@
 #include "bake/TextsBaker.h"
 #include "bake/cinema/CinemaBaker.h"
 #include "bake/picture/PictureBaker.h"
+#include "bake/picture/RegionBaker.h"
 #include "bake/picture/RoomBaker.h"
 #include "bake/picture/SheetBaker.h"
 #include "bake/sound/SoundBaker.h"
@@ -15,6 +16,7 @@ Bakers StandardBakers(const Path& contentFolder, const Style& style) {
     Bakers bakers;
     bakers.push_back(std::make_unique<RoomBaker>(style));
     bakers.push_back(std::make_unique<SheetBaker>(style));
+    bakers.push_back(std::make_unique<RegionBaker>(style));
     bakers.push_back(std::make_unique<PictureBaker>(style));
     bakers.push_back(std::make_unique<SoundBaker>(contentFolder));
     bakers.push_back(std::make_unique<CinemaBaker>(style));
