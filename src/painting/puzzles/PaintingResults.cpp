@@ -15,7 +15,7 @@ Path PicturePath(const PaintingSavefileSetting& setting) {
 }
 
 void PasteOnNPC(const std::string& npc, const std::shared_ptr<Texture2D>& picture) {
-    if (NPCHandler* handler = NPCManager::I()->GetHandler(npc)) {
+    if (NPCHandler* handler = NPCManager::I().GetHandler(npc)) {
         handler->RefreshNPCDynamicTextures(picture);
     }
 }

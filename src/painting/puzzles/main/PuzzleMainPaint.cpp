@@ -105,7 +105,7 @@ void PuzzleMainPaint::InitPuzzle() {
 }
 
 bool PuzzleMainPaint::IsFXEnabled() const {
-    return IsFXSupport && (static_cast<int>(FXEnabledChapter) >> static_cast<int>(Chapter) & 1) != 0;
+    return IsFXSupport && (FXEnabledChapter >> static_cast<int>(Chapter) & 1) != 0;
 }
 
 void PuzzleMainPaint::TickPuzzleFlowFSM() {
@@ -180,7 +180,7 @@ void PuzzleMainPaint::InitViewDependantData() {
 
 void PuzzleMainPaint::PlaySuccessPerformance() {
     LockInput(true);
-    NotebookManager::I()->SwitchState(NotebookState::Hidden, true);
+    UIManager::I()->Ingame->Notebook()->SwitchState(NotebookState::Hidden, true);
     if (m_isEndPerformance) {
         m_zoomOut->PlayAll();
         HideHandAndPalette();

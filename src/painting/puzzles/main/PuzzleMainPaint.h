@@ -65,7 +65,7 @@ public:
     bool SupportCacheAndPaste = false;  ///< The same in memory, for the second story.
     PaintingSavefileSetting CachePasteSetting;
     bool IsFXSupport = false;
-    ChapterMask FXEnabledChapter{};
+    int FXEnabledChapter = 0;  ///< Bit n is chapter n.
     MainPaintFX FX;
 
     void Init(Marlo::Chapter chapter) override;

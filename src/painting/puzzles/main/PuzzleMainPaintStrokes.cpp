@@ -12,6 +12,8 @@
 #include "painting/puzzles/PuzzlePaceSettings.h"
 #include "painting/puzzles/judging/AreaColorRecognizerHelper.h"
 #include "painting/puzzles/main/PuzzleMainPaint.h"
+#include "painting/tools/DipController.h"
+#include "painting/tools/EraserController.h"
 #include "painting/tools/PuzzlePaintAdjustableSoundSwitch.h"
 #include "painting/tools/PuzzlePaintBase.h"
 #include "services/tween/TweenParam.h"

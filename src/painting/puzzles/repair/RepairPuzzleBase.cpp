@@ -11,6 +11,7 @@
 #include "painting/kit/PageConfig.h"
 #include "painting/puzzles/PaintingResults.h"
 #include "painting/puzzles/PuzzlePaintSettings.h"
+#include "painting/tools/DipController.h"
 #include "painting/tools/EraserController.h"
 #include "painting/tools/PuzzlePaintBase.h"
 #include "platform/analytics/MarloAnalyticsManager.h"
