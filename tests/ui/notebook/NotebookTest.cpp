@@ -86,7 +86,7 @@ TEST_F(NotebookTest, ACardFliesIntoTheBookAndASecondPopUpKeepsTheFirstCallback) 
     Notebook().AddItem("SunflowerPiece2", [&] { ++closed; });
     for (int tap = 0; tap < 4 && closed < 2; ++tap) {
         RunFor(3);
-        Tap("Notebook(Clone)/Center");
+        Tap("NotebookRoot");
     }
     EXPECT_EQ(closed, 2);
     EXPECT_THAT(Notebook().Items(), testing::ElementsAre("SunflowerPiece1", "SunflowerPiece2"));
@@ -111,11 +111,11 @@ TEST_F(NotebookTest, PiecesSnapWithinThirtyUnitsDragAsOneAndEndThePuzzleOnce) {
     StartWith({"SunflowerPiece1", "SunflowerPiece2", "SunflowerPiece3"});
     Tap("Tab1");
     Tap("SunflowerPage/Tap");
-    Drag(PointOf("Piece1"), PointOf("End1"));
-    Drag(PointOf("Piece2"), PointOf("End2", {-33, 0}));
+    Drag(PointOf("Piece2"), PointOf("End2"));
+    Drag(PointOf("Piece1"), PointOf("End1", {33, 0}));
     EXPECT_FALSE(AreJoined("Piece1", "Piece2"));
-    Drag(PointOf("Piece2"), PointOf("Start2"));
-    Drag(PointOf("Piece2"), PointOf("End2", {-27, 0}));
+    Drag(PointOf("Piece1"), PointOf("Start2"));
+    Drag(PointOf("Piece1"), PointOf("End1", {27, 0}));
     ASSERT_TRUE(AreJoined("Piece1", "Piece2"));
 
     const Vec2 before = PointOf("Piece1");
@@ -132,8 +132,8 @@ TEST_F(NotebookTest, AHalfDoneJigsawSurvivesARestart) {
     StartWith({"CatPiece1", "CatPiece2"});
     Tap("Tab2");
     Tap("CatPage/Tap");
-    Drag(PointOf("Piece1"), PointOf("End1"));
     Drag(PointOf("Piece2"), PointOf("End2"));
+    Drag(PointOf("Piece1"), PointOf("End1"));
     Input::Push(KeyInput{KeyCode::Escape, true});
     RunFor(3);
 
