@@ -125,6 +125,9 @@ void NotebookManager::PuzzleEnd(SceneObject& puzzle, bool isLeaveHalfway,
         ExtensionMethods::SetLocalPositionZ(puzzle.GetTransform(), 0);
     }
     ClickEvent = {};
+    if (IsOpening()) {  // The puzzle that gave the last piece has taken the shared mask away since the book opened.
+        UIManager::I()->Ingame->ShowBlockMask({this, &NotebookManager::OnBoarderMaskClick});
+    }
     if (events && !isLeaveHalfway) {
         ClickEvent = [this, events] {
             TriggerToIcon();

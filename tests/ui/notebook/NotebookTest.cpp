@@ -2,6 +2,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "services/Chapter.h"
+#include "services/GameLinks.h"
 #include "services/events/ActionEvent.h"
 #include "services/events/DomainEvents.h"
 #include "services/input/InputManager.h"
@@ -26,6 +27,7 @@ protected:
         Make(R"({"name": "Game", "children": [{"template": "Main/Views"},
                                               {"template": "UI/Manager", "UIManager": {"m_camera": "/Views/UICamera"}}]})");
         DeviceCacher::Init(true);
+        GameLinks::Get().CurrentMode = [] { return FlowMode::Ingame; };
         InputManager::I()->Init(false);
         ViewManager::I()->Init();
         DomainEvents::Register<ActionEvent>(
