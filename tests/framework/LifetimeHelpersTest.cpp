@@ -81,8 +81,10 @@ TEST_F(Framework, PoolsGrowByTheirStepAndDropDestroyedObjects) {
 
 TEST_F(Framework, AnOwnersTimersAreCancelledTogether) {
     int calls = 0;
-    InvokeManager::I()->InvokeRepeating(*this, [&] { ++calls; }, 0.5f, 1);
-    InvokeManager::I()->Invoke(*this, [&] { calls += 100; }, 5);
+    InvokeManager::I()->InvokeRepeating(
+        *this, [&] { ++calls; }, 0.5f, 1);
+    InvokeManager::I()->Invoke(
+        *this, [&] { calls += 100; }, 5);
     RunFor(2);
     InvokeManager::Cancel(*this);
     RunFor(5);

@@ -57,7 +57,8 @@ TEST_F(Framework, CsvSplitsQuotedAndUnquotedFields) {
 }
 
 TEST_F(Framework, CsvRowsBecomeRecords) {
-    const auto readings = CsvParser::DeserializeToList<Reading>("tide,note,depth,isSafe,place\nHigh,x, 3 ,True, 7,extra\n-1,,");
+    const auto readings =
+        CsvParser::DeserializeToList<Reading>("tide,note,depth,isSafe,place\nHigh,x, 3 ,True, 7,extra\n-1,,");
     EXPECT_EQ(ToJson(readings).Dump(), R"([{"place":" 7","depth":3,"tide":1,"isSafe":true},)"
                                        R"({"place":"","depth":null,"tide":-1,"isSafe":false}])");
     EXPECT_THROW(CsvParser::DeserializeToList<Reading>(""), std::invalid_argument);
@@ -168,14 +169,16 @@ TEST_F(Framework, TheLoggerWarnsUntilItHasSettingsAndThenFilters) {
 
 TEST_F(Framework, ARepairedReferenceIsCopiedToTheTemplateThatWasFound) {
     using namespace Validators;
-    constexpr std::string_view BOX = R"({"name": "Box", "children": [{"name": "Lid", "MissingReferenceSelecter": {}}]})";
+    constexpr std::string_view BOX =
+        R"({"name": "Box", "children": [{"name": "Lid", "MissingReferenceSelecter": {}}]})";
     WriteAsset("Things/Box.template.json", BOX);
     WriteAsset("Things/Other.template.json", "{}");
     const auto found = VellixHelper::SearchTemplates<SceneObject>(TempFolder(), "Things/Box");
     ASSERT_EQ(found.size(), 1u);
 
     auto& report = SceneObject::Create().AddComponent<MissingReferenceReport>();
-    report.Initialize({.MemberName = "m_path", .ComponentType = "MissingReferenceSelecter", .FullPath = {"Box", "Lid"}});
+    report.Initialize(
+        {.MemberName = "m_path", .ComponentType = "MissingReferenceSelecter", .FullPath = {"Box", "Lid"}});
     report.ResetTarget(Make(BOX));
     report.Message().BoundObject->GetComponent<MissingReferenceSelecter>()->Initialize({.Path = "mended"});
     report.UpdateChange(*found.front());

@@ -13,10 +13,10 @@
 #include "services/input/BackController.h"
 #include "services/views/View.h"
 #include "services/views/ViewManager.h"
+#include "ui/IngameUI.h"
 #include "ui/UIManager.h"
 #include "ui/notebook/NotebookManager.h"
 #include "ui/overlays/BackHandler.h"
-#include "ui/IngameUI.h"
 #include "ui/overlays/MaskHandler.h"
 
 namespace Marlo::Puzzles {

@@ -27,7 +27,7 @@ public:
     Marlo::MusicAction MusicAction;
     ContentEvent<> OnPuzzleShow;  ///< At the end of every entry.
     ContentEvent<> OnPuzzleHide;  ///< When either exit starts.
-    View* RenderView = nullptr;         ///< What it is faded through; a cross-fade swaps it.
+    View* RenderView = nullptr;   ///< What it is faded through; a cross-fade swaps it.
     std::string Key;
     PuzzleState State = PuzzleState::Before;  ///< As it was when the puzzle was made.
     Marlo::Chapter Chapter = Marlo::Chapter::Unknown;

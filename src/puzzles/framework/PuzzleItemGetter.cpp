@@ -2,9 +2,9 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/input/physics/Collider2D.h"
+#include "ui/IngameUI.h"
 #include "ui/UIManager.h"
 #include "ui/notebook/NotebookManager.h"
-#include "ui/IngameUI.h"
 
 namespace Marlo::Puzzles {
 

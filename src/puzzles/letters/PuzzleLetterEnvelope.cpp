@@ -4,9 +4,9 @@
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "ui/IngameUI.h"
 #include "ui/UIManager.h"
 #include "ui/notebook/NotebookManager.h"
-#include "ui/IngameUI.h"
 
 namespace Marlo::Puzzles {
 

@@ -67,7 +67,8 @@ TEST_F(Routines, NestAndPassExceptionsUp) {
 TEST_F(Routines, DieWithTheirObjectWhileTimedCallsGoOn) {
     m_host->StartRoutine(Count("a", 0.1f));
     m_host->CallAfter(0.1f, [this] { m_steps.push_back("call"); });
-    m_host->CallRepeating(0.1f, 0.1f, [this] { m_steps.push_back("cancelled"); }, "tick");
+    m_host->CallRepeating(
+        0.1f, 0.1f, [this] { m_steps.push_back("cancelled"); }, "tick");
     m_host->Owner().SetActive(false);
     m_host->CancelCalls("tick");
     RunFor(0.2f);

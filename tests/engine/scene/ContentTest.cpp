@@ -93,8 +93,9 @@ TEST_F(Content, BrokenContentNamesTheFileAndThePlace) {
 }
 
 TEST_F(Content, AssetsAreSharedUntilUnusedAndMayHoldCyclicGraphs) {
-    WriteAsset("Ferry.json",
-               R"({"type": "Timetable", "stops": [{"id": "a", "next": "#b"}, {"type": "LastStop", "id": "b", "next": "#a"}]})");
+    WriteAsset(
+        "Ferry.json",
+        R"({"type": "Timetable", "stops": [{"id": "a", "next": "#b"}, {"type": "LastStop", "id": "b", "next": "#a"}]})");
     const auto request = Resources::LoadInBackground<Timetable>("Ferry");
     EXPECT_FALSE(request->IsDone());
     EXPECT_FALSE(Resources::Load<Template>("Ferry"));

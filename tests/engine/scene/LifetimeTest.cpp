@@ -94,7 +94,8 @@ TEST_F(Lifetime, EulerAnglesReadBackAndPositivePitchLooksDown) {
 }
 
 TEST_F(Lifetime, ScenesLoadInALaterFrameAndCanBeHeldBackOrCancelled) {
-    WriteAsset("Scenes/Room.scene.json", R"({"objects": [{"name": "R", "Probe": {"other": "K"}}, {"name": "K", "Probe": {}}]})");
+    WriteAsset("Scenes/Room.scene.json",
+               R"({"objects": [{"name": "R", "Probe": {"other": "K"}}, {"name": "K", "Probe": {}}]})");
     const auto request = Scenes::LoadInBackground("Room");
     request->AllowActivation(false);
     request->Completed.Add([] { Scenes::Find("R")->GetComponent<Probe>()->Note("completed"); });
