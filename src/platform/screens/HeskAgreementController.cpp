@@ -5,8 +5,10 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
+#include "platform/PlatformSetting.h"
 #include "platform/screens/ScreenWaits.h"
 #include "services/events/DomainEvents.h"
+#include "services/language/LanguageComponents.h"
 #include "services/save/DeviceCacher.h"
 #include "ui/widgets/TextHyperlinkListener.h"
 
@@ -15,8 +17,10 @@ namespace Marlo::UI {
 namespace {
 
 constexpr float FADE_TIME = 1;
+constexpr const char* SENTENCE_WITHOUT_DOCUMENTS = "Account/PlainSentence";
+constexpr Vec2 PANEL_SIZE_WITHOUT_DOCUMENTS{1300, 236};
 
-}
+}  // namespace
 
 REGISTER_TYPE(HeskAgreementController, Component);
 
@@ -53,6 +57,7 @@ void HeskAgreementController::Init(Ref<HeskSDKController> controller) {
         InitAgreement();
     }
     m_mask->Owner().SetActive(false);
+    HideMissingDocuments();
 
     AgreementClickListener->OnHyperLinkClicked = {this, &HeskAgreementController::HandleHyperLinkClicked};
     UserAgreeButton->OnClick.Add({this, &HeskAgreementController::ShowAgreement});
@@ -73,6 +78,24 @@ void HeskAgreementController::InitAgreement() {
     }
     if (!m_agreementSuccess && Hint) {
         Hint->SetActive(true);
+    }
+}
+
+void HeskAgreementController::HideMissingDocuments() {
+    const PlatformSetting& setting = PlatformSetting::I();
+    UserAgreeButton->Owner().SetActive(!setting.UserAgreementUrl.empty());
+    PrivacyButton->Owner().SetActive(!setting.PrivacyUrl.empty());
+    ChildPrivacyButton->Owner().SetActive(!setting.ChildPrivacyUrl.empty());
+    if (!setting.UserAgreementUrl.empty() || !setting.PrivacyUrl.empty() || !setting.ChildPrivacyUrl.empty()) {
+        return;
+    }
+
+    SceneObject& sentence = AgreementClickListener->Owner();
+    sentence.GetComponent<LanguageTextChanger>()->Key = SENTENCE_WITHOUT_DOCUMENTS;
+    sentence.GetComponent<Text>()->SetText(LanguageManager::I().GetMessage(SENTENCE_WITHOUT_DOCUMENTS));
+    sentence.Parent()->GetTransform().SetSize(PANEL_SIZE_WITHOUT_DOCUMENTS);
+    for (Transform* part : {&AgreeToggle->GetTransform(), &sentence.GetTransform()}) {
+        part->SetAnchoredPosition({part->AnchoredPosition().x, 0});
     }
 }
 

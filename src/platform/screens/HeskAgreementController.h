@@ -55,6 +55,8 @@ protected:
 
 private:
     void InitAgreement();
+    /// Hides the button of each document without an address. With no document at all, the sentence names none.
+    void HideMissingDocuments();
     void OnToggleChanged(bool isOn);
     void OnStartPressed();
     void ShowStartPage();
