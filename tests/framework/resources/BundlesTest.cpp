@@ -193,9 +193,8 @@ TEST_F(Bundles, ABadCatalogTouchesNothing) {
 TEST_F(Bundles, DependenciesOpenOnceEvenInACycleAndAPendingOpenCanBeFinished) {
     Ship({{"a", "A", {"b", "c"}}, {"b", "B", {"c"}}, {"c", "C", {"a"}}, {"d", "D"}});
     std::string later;
-    System().StartRoutine(System().LoadAssetAsync(
-        {"a", "note", &typeid(TextAsset)},
-        [&](const std::shared_ptr<Asset>& note) { later = static_cast<TextAsset&>(*note).Text(); }));
+    System().StartRoutine(System().LoadAssetAsync<TextAsset>(
+        "a", "note", [&](std::shared_ptr<TextAsset> note) { later = note->Text(); }));
     const auto note = System().Load<TextAsset>("a", "texts/note");
     std::filesystem::remove_all(TempFolder() / "assets/AssetBundles");
     EXPECT_EQ(NoteIn("b") + NoteIn("c"), "BC");
@@ -205,6 +204,16 @@ TEST_F(Bundles, DependenciesOpenOnceEvenInACycleAndAPendingOpenCanBeFinished) {
     System().UnloadAll();
     Step(3);
     EXPECT_EQ(note->Text() + later + OpenBundles(), "AA");
+}
+
+TEST_F(Bundles, AllAssetsOfANameAreTheSameAtOnceAndLater) {
+    Ship({{"a", "A"}});
+    using Texts = std::vector<std::shared_ptr<TextAsset>>;
+    Texts later;
+    System().StartRoutine(System().LoadAllAssetAsync<TextAsset>("a", "note", [&](Texts texts) { later = texts; }));
+    ASSERT_TRUE(RunUntil([&] { return !later.empty(); }));
+    EXPECT_EQ(later.front()->Text(), "A");
+    EXPECT_EQ(System().LoadAll<TextAsset>("a", "note"), later);
 }
 
 TEST_F(Bundles, AVariantSwitchClosesOnlyWhatChanged) {

@@ -38,6 +38,24 @@ public:
     std::shared_ptr<T> Load(const std::string& assetBundleName, const std::string& assetName) {
         return std::static_pointer_cast<T>(Load({assetBundleName, assetName, &typeid(T)}));
     }
+    template <class T>
+    std::vector<std::shared_ptr<T>> LoadAll(const std::string& assetBundleName, const std::string& assetName) {
+        return CastAll<T>(LoadAll({assetBundleName, assetName, &typeid(T)}));
+    }
+    template <class T>
+    Routine LoadAssetAsync(const std::string& assetBundleName, const std::string& assetName,
+                           Callback<void(std::shared_ptr<T>)> onAssetLoaded) {
+        return LoadAssetAsync({assetBundleName, assetName, &typeid(T)},
+                              [onAssetLoaded](const std::shared_ptr<Asset>& asset) {
+                                  onAssetLoaded(std::static_pointer_cast<T>(asset));
+                              });
+    }
+    template <class T>
+    Routine LoadAllAssetAsync(const std::string& assetBundleName, const std::string& assetName,
+                              Callback<void(std::vector<std::shared_ptr<T>>)> onAssetLoaded) {
+        return LoadAllAssetAsync({assetBundleName, assetName, &typeid(T)},
+                                 [onAssetLoaded](const Assets& assets) { onAssetLoaded(CastAll<T>(assets)); });
+    }
 
     Hash128 GetAssetBundleHash(const std::string& assetBundleName);
     /// Direct or not. Empty until `Initialize` has succeeded.
@@ -54,6 +72,15 @@ protected:
     void OnCreate() override;
 
 private:
+    template <class T>
+    static std::vector<std::shared_ptr<T>> CastAll(const Assets& assets) {
+        std::vector<std::shared_ptr<T>> cast;
+        for (const std::shared_ptr<Asset>& asset : assets) {
+            cast.push_back(std::static_pointer_cast<T>(asset));
+        }
+        return cast;
+    }
+
     Routine RunInitialization(std::string variant, OnResult onCompleted);
     Routine RunClearing(Action onComplete);
     void SetAssetLoader(std::unique_ptr<IAssetLoader> loader);
