@@ -1,6 +1,7 @@
 #include "services/save/DeviceCacher.h"
 
 #include "framework/extensions/ListExtensions.h"
+#include "services/capture/DynamicTexture.h"
 #include "services/save/FileBaseDeviceCache.h"
 
 namespace Marlo::Common::DeviceCacher {
@@ -37,9 +38,20 @@ struct Memory {
 
 Memory& InMemory() { return Runtime::Service<Memory>(); }
 
+/// Or the room would show the half-done paintings of the last run.
+void ForgetPaintedPictures() {
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(ExternalSavefileDirectory(), ignored)) {
+        if (IsRecord() && file.path().string().ends_with(DynamicTexture::FILE_ENDING)) {
+            std::filesystem::remove(file, ignored);
+        }
+    }
+}
+
 void ForgetGameData(FlowMode mode) {
     if (mode == FlowMode::Ingame) {
         GameData() = {};
+        ForgetPaintedPictures();
     } else {
         GameDataDLC() = {};
     }

@@ -1,13 +1,9 @@
-#include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
-#include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "painting/kit/Brush.h"
 #include "painting/kit/CanvasController.h"
-#include "painting/kit/InputController.h"
-#include "painting/kit/MeshPool.h"
 #include "painting/kit/PaintingDripPool.h"
 #include "painting/kit/Point.h"
 #include "painting/kit/PuzzlePaintHelper.h"
@@ -15,7 +11,7 @@
 
 namespace TuschWerk {
 
-// Filters that choose the points' material and queue their stamps. Only brushes name them.
+// Filters that prepare the points' stamps. Only brushes name them.
 namespace {
 
 /// Gives points its own copy of a material, and tells that copy which region may be painted.
@@ -40,42 +36,6 @@ private:
     void Change(Point& point, BrushContext&) override { point.Material = m_copy; }
 
     std::shared_ptr<Engine::Material> m_copy;
-};
-
-/// Queues ready points for the canvas, and temporary ones for this frame's preview.
-class RenderSwatchCB : public FilterWithNextNode {
-public:
-    bool FilterBody(BrushContext& context) override {
-        MeshPool& pool = *MeshPool::Instance();
-        const float depth = context.Canvas.GetTransform().Position().z + context.Canvas.BrushOffset;
-        for (Point& point : context.Points) {
-            CommandBuffer* buffer = nullptr;
-            if (point.Status == PointStatus::ReadyToApply) {
-                buffer = &context.Canvas.CanvasCameraController->CommandBuffer();
-                point.Status = PointStatus::CopiedToCanvas;
-            } else if (point.Status == PointStatus::Temporary) {
-                buffer = context.SourceInputHandler.PreviewBuffer();
-            }
-            if (buffer) {
-                const Mat4 place = glm::translate(Mat4(1), Vec3(point.Position + point.Offset, depth));
-                buffer->DrawMesh(pool.GetMesh(context, context.FirstPointUVPosition, point),
-                                 place * glm::mat4_cast(AngleAxis(point.Rotation, FORWARD)),
-                                 MaterialOf(point, context));
-            }
-        }
-        return true;
-    }
-
-protected:
-    virtual std::shared_ptr<Material> MaterialOf(const Point& point, const BrushContext& context) const {
-        return point.Material ? point.Material : context.Material;
-    }
-};
-
-class RenderSwatchWithPointMaterial : public RenderSwatchCB {
-    std::shared_ptr<Material> MaterialOf(const Point& point, const BrushContext&) const override {
-        return point.Material;
-    }
 };
 
 class RemoveAllTempPoints : public FilterWithNextNode {
@@ -139,8 +99,6 @@ private:
 
 }  // namespace
 
-REGISTER_TYPE(RenderSwatchCB, FilterWithNextNode);
-REGISTER_TYPE(RenderSwatchWithPointMaterial, RenderSwatchCB);
 REGISTER_TYPE(RemoveAllTempPoints, FilterWithNextNode);
 REGISTER_TYPE(SetMaterial, PointFilter);
 
