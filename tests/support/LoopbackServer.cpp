@@ -33,11 +33,12 @@ struct LoopbackServer::State {
         }
         reply.set_content_provider(
             response.Body.size(), "application/octet-stream",
-            [this, path = request.Path, body = response.Body](std::size_t, std::size_t, httplib::DataSink& sink) {
+            [this, path = request.Path, response](std::size_t, std::size_t, httplib::DataSink& sink) {
+                const std::string& body = response.Body;
                 const std::size_t half = body.size() / 2;
                 sink.write(body.data(), half);
                 WaitWhileHeld(path);
-                return sink.write(body.data() + half, body.size() - half);
+                return !response.IsCutShort && sink.write(body.data() + half, body.size() - half);
             });
     }
 

@@ -29,6 +29,7 @@ public:
         int Status = 200;
         std::string Body;
         std::map<std::string, std::string> Headers;
+        bool IsCutShort = false;  ///< The connection drops half way through the body.
     };
 
     /// Runs on one of the server's threads.

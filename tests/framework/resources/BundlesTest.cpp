@@ -164,14 +164,8 @@ TEST_F(Bundles, AFailedDownloadKeepsWhatArrivedAndANewVersionPrunesTheRest) {
 TEST_F(Bundles, ADroppedConnectionEndsInFalse) {
     Ship({});
     Publish("1", {{"a", "text"}});
-    auto server = std::make_unique<LoopbackServer>();
-    server->Serve(Address("1", "catalog.txt"), {.Body = *Files::Read(TempFolder() / "server/1/catalog.txt")});
-    ASSERT_TRUE(Await([&](OnResult done) {
-        System().StartRoutine(System().DownloadCatalogs({server->Url("/"), "1"}, done));
-    }));
-    server.reset();
-    System().PrepareDownload(AssetBundlePackageType::Remain);
-    EXPECT_FALSE(Await([](OnResult done) { System().Download(done, {}); }));
+    m_server.Serve(Address("1", "a"), {.Body = *Files::Read(TempFolder() / "server/1/a"), .IsCutShort = true});
+    EXPECT_FALSE(Update("1"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Download failed for file")));
     EXPECT_EQ(AssetBundleConfig::SavedAssetVersion(), "");
 }
