@@ -50,3 +50,9 @@ marlo_failing_script(missing "missing.replay:2.*is no active object")
 marlo_failing_script(unlogged "was expected and never came")
 marlo_failing_script(syntax "syntax.replay:2.*is not expected here")
 marlo_failing_script(circular "includes itself")
+
+# A real window under a virtual display, clicked by a real mouse.
+add_test(NAME window/real-mouse
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real-mouse.sh ${PROJECT_BINARY_DIR}/bin
+                 ${PROJECT_SOURCE_DIR}/tests/replay/assets)
+set_tests_properties(window/real-mouse PROPERTIES TIMEOUT 120)
