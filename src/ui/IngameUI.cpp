@@ -103,14 +103,32 @@ void IngameUI::GameOver(Action onCompleted) {
     });
 }
 
-void IngameUI::ShowBlockMask(Action onClick) {
+void IngameUI::ShowBlockMask(const Object& holder, Action onClick) {
+    ReleaseBlockHold(&holder);
+    m_blockHolds.push_back({&holder, std::move(onClick)});
     InputManager::I()->AddLock(BLOCK_MASK_LOCK);
-    m_lowerMask->OnColor(true, Color::Clear(), std::move(onClick));
+    m_lowerMask->OnColor(true, Color::Clear(), {this, &IngameUI::OnBlockMaskClick});
 }
 
-void IngameUI::HiddenBlockMask() {
-    m_lowerMask->OnColor(false, Color::Clear());
-    InputManager::I()->RemoveLock(BLOCK_MASK_LOCK);
+void IngameUI::HiddenBlockMask(const Object& holder) {
+    if (!ReleaseBlockHold(&holder)) {
+        m_lowerMask->OnColor(false, Color::Clear());
+        InputManager::I()->RemoveLock(BLOCK_MASK_LOCK);
+    }
+}
+
+bool IngameUI::ReleaseBlockHold(const Object* holder) {
+    std::erase_if(m_blockHolds, [holder](const BlockHold& hold) { return !hold.holder || hold.holder == holder; });
+    return !m_blockHolds.empty();
+}
+
+void IngameUI::OnBlockMaskClick() {
+    if (!ReleaseBlockHold(nullptr)) {  // Its holders were destroyed without letting go.
+        HiddenBlockMask(*this);
+        return;
+    }
+    m_lowerMask->OnColor(true, Color::Clear(), {this, &IngameUI::OnBlockMaskClick});
+    std::exchange(m_blockHolds.back().onClick, {})();
 }
 
 }  // namespace Marlo::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/Ease.h"
 #include "services/Chapter.h"
@@ -57,17 +58,27 @@ public:
     /// Shows or hides the notebook.
     void ShowUI(bool isShow) { m_notebookRoot->SetActive(isShow); }
 
-    /// Catches the next click anywhere, and keeps taps and pinches from the room.
-    void ShowBlockMask(Action onClick);
-    /// Clears those two locks, whoever set them.
-    void HiddenBlockMask();
+    /// Catches clicks anywhere, and keeps taps and pinches from the room, for as long as `holder` or anyone else
+    /// holds it. The next click runs the latest holder's `onClick`, once; showing it again replaces that.
+    void ShowBlockMask(const Object& holder, Action onClick);
+    /// Lets go of the mask. Once nobody holds it, it goes down and those two locks are cleared, whoever set them.
+    void HiddenBlockMask(const Object& holder);
 
     static void Reflect(TypeBuilder<IngameUI>& type);
 
 private:
+    struct BlockHold {
+        Ref<const Object> holder;
+        Action onClick;
+    };
+
     void Connect(NotebookManager& notebook);
+    /// Forgets `holder`'s hold and any whose holder is gone; false when nobody holds the mask any more.
+    bool ReleaseBlockHold(const Object* holder);
+    void OnBlockMaskClick();
 
     Ref<MaskHandler> m_lowerMask;
+    std::vector<BlockHold> m_blockHolds;  ///< The latest last.
     Ref<MaskHandler> m_upperMask;
     Ref<ChapterTitleHandler> m_chapterTitle;
     Ref<CinemaDynamicText> m_dynamicText;

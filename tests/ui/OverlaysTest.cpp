@@ -1,5 +1,6 @@
 #include "platform/achievements/AchievementManager.h"
 #include "services/input/BackController.h"
+#include "services/input/InputManager.h"
 #include "ui/IngameUI.h"
 #include "ui/ScreensTest.h"
 #include "ui/overlays/DialogHandler.h"
@@ -38,14 +39,37 @@ TEST_F(OverlaysTest, ALineThatIsCutShortNeverCallsBack) {
     EXPECT_EQ(heard, "unknown second");
 }
 
-TEST_F(OverlaysTest, TheBlockMaskAnswersOneTapWithItsLatestCallback) {
+TEST_F(OverlaysTest, TheBlockMaskAnswersOneTapWithItsLatestCallbackAndStaysWhileAnyoneHoldsIt) {
     IngameUI& hud = OpenHud();
+    SceneObject& book = Make(R"({"name": "Book"})");
+    SceneObject& puzzle = Make(R"({"name": "Puzzle"})");
     std::string heard;
-    hud.ShowBlockMask([&] { heard += "first "; });
-    hud.ShowBlockMask([&] { heard += "second"; });
+    hud.ShowBlockMask(book, [&] { heard += "book "; });
+    hud.ShowBlockMask(puzzle, [&] { heard += "first "; });
+    hud.ShowBlockMask(puzzle, [&] { heard += "second "; });
     Tap("LowerMask");
     Tap("LowerMask");
-    EXPECT_EQ(heard, "second");
+    EXPECT_EQ(heard, "second ");
+
+    hud.HiddenBlockMask(puzzle);
+    EXPECT_TRUE(Named("LowerMask").IsActive());
+    EXPECT_TRUE(Inputs::HasAny(InputManager::I()->LockType(), Inputs::LockType::Click));
+    Tap("LowerMask");
+    EXPECT_EQ(heard, "second book ");
+
+    hud.HiddenBlockMask(puzzle);
+    EXPECT_TRUE(Named("LowerMask").IsActive());
+    hud.HiddenBlockMask(book);
+    EXPECT_FALSE(Named("LowerMask").IsActive());
+    EXPECT_FALSE(Inputs::HasAny(InputManager::I()->LockType(), Inputs::LockType::Click | Inputs::LockType::Zoom));
+
+    // A holder that is destroyed without letting go: the next tap finds nobody, and the mask goes down.
+    hud.ShowBlockMask(puzzle, [&] { heard += "gone"; });
+    puzzle.Destroy();
+    Step();
+    Tap("LowerMask");
+    EXPECT_FALSE(Named("LowerMask").IsActive());
+    EXPECT_EQ(heard, "second book ");
 }
 
 TEST_F(OverlaysTest, ThePaintingTutorialHoldsTheBackKeyUntilItEndsOrIsUnloaded) {

@@ -5,6 +5,7 @@
 
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
+#include "replay/ActionTally.h"
 #include "replay/SoundMeter.h"
 
 namespace Replay {
@@ -57,6 +58,7 @@ void Session::Start(const std::optional<std::vector<std::string>>& gameOptions) 
     Quit();
     m_runtime.emplace(m_runtimeOptions);
     Runtime::Service<SoundMeter>();
+    Runtime::Service<ActionTally>();
     m_options.game.Apply();
     m_options.game.LoadFirstScene();
     RunFrames();

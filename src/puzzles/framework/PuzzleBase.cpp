@@ -82,7 +82,7 @@ Tween PuzzleBase::Show(float duration, float delay, Ease ease, Action onShown) {
         return RenderView->DoFade(1, 0);
     }
     const auto start = [this, activate] {
-        Hud().ShowBlockMask({});
+        Hud().ShowBlockMask(*this, {});
         RenderView->SetAlpha(0);
         activate();
     };
@@ -102,7 +102,7 @@ Tween PuzzleBase::Hidden(float duration, float delay, Ease /*ease*/, Action onHi
     }
     const auto finish = [this, onHidden] {
         Owner().SetActive(false);
-        Hud().HiddenBlockMask();
+        Hud().HiddenBlockMask(*this);
         PuzzleManager::I()->CheckMask();
         onHidden();
     };
@@ -132,7 +132,7 @@ void PuzzleBase::OnEnter() {
 }
 
 void PuzzleBase::EnterCurrent() {
-    Hud().HiddenBlockMask();
+    Hud().HiddenBlockMask(*this);
     // The last move was made while the puzzle was being left, so nothing remains to be played.
     if (m_isEndOwed) {
         OnExit();
@@ -155,27 +155,27 @@ void PuzzleBase::OnAction(PuzzleEnterType enterType, const std::string& key) {
             return;
         case PuzzleEnterType::CountDownToExit:
             RegisterAndroidBack(false);
-            Hud().ShowBlockMask({});
+            Hud().ShowBlockMask(*this, {});
             OnCountDownToExit();
             break;
         case PuzzleEnterType::ClickToExit:
             RegisterAndroidBack(false);
-            Hud().ShowBlockMask({this, &PuzzleBase::OnClickToExit});
+            Hud().ShowBlockMask(*this, {this, &PuzzleBase::OnClickToExit});
             break;
         case PuzzleEnterType::BackButton:
             RegisterAndroidBack(true);
             RegisterAndShowBackBtn();
-            Hud().ShowBlockMask({});
+            Hud().ShowBlockMask(*this, {});
             break;
         case PuzzleEnterType::DelayOSAndCountDown:
             RegisterAndroidBack(false);
-            Hud().ShowBlockMask({});
+            Hud().ShowBlockMask(*this, {});
             OnDelayOSAndCountDown(key);
             return;
         case PuzzleEnterType::BackButtonAndPreviewBack:
             RegisterAndroidBack(true);
             RegisterAndShowBackBtn();
-            Hud().HiddenBlockMask();
+            Hud().HiddenBlockMask(*this);
             break;
     }
     ShowOS(key);
@@ -190,7 +190,7 @@ void PuzzleBase::OnDelayOSAndCountDown(const std::string& key) {
         ShowOS(key);
         // After a very short count-down, nothing would take the mask away again.
         if (Owner().IsActive()) {
-            Hud().ShowBlockMask({this, leave});
+            Hud().ShowBlockMask(*this, {this, leave});
         }
     });
     OnCountDownToExit();
@@ -322,7 +322,7 @@ void PuzzleBase::TriggerBackgroundByState() {
     OnBackClick();
     const PuzzleEnterType enterType = m_enterState == PuzzleState::After ? m_info->IsEnterAfter : m_info->IsEnterBefore;
     if (IsPreview() && enterType == PuzzleEnterType::BackButtonAndPreviewBack) {
-        Hud().ShowBlockMask({});
+        Hud().ShowBlockMask(*this, {});
     }
 }
 

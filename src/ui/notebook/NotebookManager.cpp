@@ -125,9 +125,6 @@ void NotebookManager::PuzzleEnd(SceneObject& puzzle, bool isLeaveHalfway,
         ExtensionMethods::SetLocalPositionZ(puzzle.GetTransform(), 0);
     }
     ClickEvent = {};
-    if (IsOpening()) {  // The puzzle that gave the last piece has taken the shared mask away since the book opened.
-        UIManager::I()->Ingame->ShowBlockMask({this, &NotebookManager::OnBoarderMaskClick});
-    }
     if (events && !isLeaveHalfway) {
         ClickEvent = [this, events] {
             TriggerToIcon();
@@ -237,7 +234,7 @@ void NotebookManager::TriggerClick_GoHome() {
 void NotebookManager::OnBoarderMaskClick() {
     TriggerClick_CloseButton();
     if (IsOpening()) {  // The mask's click works once, and this one did not close the book.
-        UIManager::I()->Ingame->ShowBlockMask({this, &NotebookManager::OnBoarderMaskClick});
+        UIManager::I()->Ingame->ShowBlockMask(*this, {this, &NotebookManager::OnBoarderMaskClick});
     }
 }
 

@@ -39,12 +39,12 @@ void NotebookManager::SwitchState(NotebookState state, bool isTween, bool isLock
                       }};
     // The mask changes first: a switch without animation calls back at once, and that may switch again.
     if (state == Open) {
-        UIManager::I()->Ingame->ShowBlockMask({this, &NotebookManager::OnBoarderMaskClick});
+        UIManager::I()->Ingame->ShowBlockMask(*this, {this, &NotebookManager::OnBoarderMaskClick});
         TweenToOpen(m_state, isTween, done);
     } else if (state == Getting) {
         TweenToGetting(m_state, isTween, done);
     } else {
-        UIManager::I()->Ingame->HiddenBlockMask();
+        UIManager::I()->Ingame->HiddenBlockMask(*this);
         state == Icon ? TweenToIcon(m_state, isTween, done) : TweenToHidden(m_state, isTween, done);
     }
 }

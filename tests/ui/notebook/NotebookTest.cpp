@@ -155,6 +155,49 @@ TEST_F(NotebookTest, TheNightCardsAreSortedByDragging) {
     EXPECT_EQ(m_ends, 1);
 }
 
+// The puzzle in the room that gave the last piece ends while the book is open, and lets go of the block mask; the book
+// keeps its own hold, so a tap beside it still closes it once its page's puzzle is done.
+TEST_F(NotebookTest, APuzzleEndingUnderTheOpenBookLeavesItsMaskToTheBook) {
+    struct Case {
+        std::vector<std::string> items;
+        std::string tab, page;
+        std::vector<std::pair<std::string, std::string>> drops;
+    };
+    const Case cases[] = {
+        {{"SunflowerPiece1", "SunflowerPiece2", "SunflowerPiece3"},
+         "Tab1",
+         "SunflowerPage",
+         {{"Piece2", "End2"}, {"Piece1", "End1"}, {"Piece3", "End3"}}},
+        {{"NightCard1", "NightCard2", "NightCard3"},
+         "Tab4",
+         "NightPage",
+         {{"Card1", "SlotLeft"}, {"Card2", "SlotCenter"}}},
+    };
+    for (const Case& played : cases) {
+        SCOPED_TRACE(played.page);
+        Restart();
+        m_ends = 0;
+        Load(played.items);
+        SceneObject& room = Make(R"({"name": "RoomPuzzle"})");
+        UIManager::I()->Ingame->ShowBlockMask(room, {});
+        Tap("Body/Icon");
+        UIManager::I()->Ingame->HiddenBlockMask(room);
+        Tap(played.tab);
+        Tap(played.page + "/Tap");
+        for (const auto& [piece, place] : played.drops) {
+            Drag(PointOf(piece), PointOf(place));
+        }
+        RunFor(10);
+        ASSERT_EQ(m_ends, 1);
+        ASSERT_TRUE(Notebook().IsOpening());
+        Finger(FingerInput::Action::Down, {640, 20});
+        Finger(FingerInput::Action::Up, {640, 20});
+        RunFor(3);
+        EXPECT_EQ(Notebook().State(), NotebookState::Icon);
+        EXPECT_FALSE(Inputs::HasAny(InputManager::I()->LockType(), Inputs::LockType::Click | Inputs::LockType::Zoom));
+    }
+}
+
 }  // namespace
 
 }  // namespace Marlo
