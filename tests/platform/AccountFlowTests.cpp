@@ -123,23 +123,45 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr(token), HasSubstr("server-proof")))));
 }
 
-TEST_F(AccountFlowTest, AStalledPostGivesUpAfterThreeSecondsForTheFallback) {
+TEST_F(AccountFlowTest, SilentServersAreGivenUpWhileFramesGoOnAndARetryGetsIn) {
     ServeAnswer(ACCEPTED);
-    m_server.Hold(VERIFY_PATH);
     m_server.Serve(CHECK_PATH, {.Body = ACCEPTED});
+    m_server.Hold(VERIFY_PATH);
+    m_server.Hold(CHECK_PATH);
     Boot();
     AwaitAgreement();
     Tap(*Agreement()->AgreeToggle);
-    const auto pressedAt = std::chrono::steady_clock::now();
+    auto pressedAt = std::chrono::steady_clock::now();
+    const auto secondsSincePress = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - pressedAt).count();
+    };
     const auto firstFrame = Time::Frame();
     PressToStart();
     ASSERT_TRUE(AwaitLine("伺服器錯誤，改為直接驗證"));
-    EXPECT_NEAR(std::chrono::duration<double>(std::chrono::steady_clock::now() - pressedAt).count(), 3.5, 0.6);
+    EXPECT_NEAR(secondsSincePress(), 3.5, 0.6);
     EXPECT_GT(Time::Frame() - firstFrame, FRAMES_PER_SECOND);
 
+    // The publisher is silent too: the stalled GET is given up in the end, and no one is let in.
+    ASSERT_TRUE(RunUntil([&] { return Logged("Handle login : -1") == 1; }, 45));
+    EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
+    EXPECT_TRUE(Agreement()->AgreeToggle->IsInteractable());
+    EXPECT_THAT(m_commands, Not(Contains("logEnterGame")));
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("setOauthData")));
+
+    m_server.Release(CHECK_PATH);
+    pressedAt = std::chrono::steady_clock::now();
+    PressToStart();
+    ASSERT_TRUE(AwaitLine("伺服器錯誤，改為直接驗證", 2));
+    EXPECT_NEAR(secondsSincePress(), 3.5, 0.6);
     ASSERT_TRUE(AwaitLine("SDK Flow finished"));
-    const LoopbackServer::Request fallback = m_server.Requests().at(1);
-    EXPECT_THAT(fallback.Target, HasSubstr("&uid=%75%5f%30%30%31&ext=%7b"));
+    const std::vector<LoopbackServer::Request> requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    for (const std::size_t attempt : {0u, 2u}) {
+        EXPECT_EQ(requests[attempt].Method + requests[attempt].Path, std::string("POST") + VERIFY_PATH);
+        EXPECT_EQ(requests[attempt + 1].Method + requests[attempt + 1].Path, std::string("GET") + CHECK_PATH);
+    }
+    EXPECT_THAT(requests.back().Target, HasSubstr("&uid=%75%5f%30%30%31&ext=%7b"));
+    EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
     EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr("ext="), HasSubstr("server-proof")))));
 }
 
