@@ -225,6 +225,7 @@ TEST_F(Bundles, DependenciesOpenOnceEvenInACycleAndAPendingOpenCanBeFinished) {
     System().StartRoutine(System().LoadAssetAsync<TextAsset>(
         "a", "note", [&](std::shared_ptr<TextAsset> note) { later = note->Text(); }));
     const auto note = System().Load<TextAsset>("a", "texts/note");
+    std::filesystem::remove_all(TempFolder() / "assets/AssetBundles");  // Open bundles need their files no more.
     EXPECT_EQ(NoteIn("b") + NoteIn("c"), "BC");
     EXPECT_EQ(System().Load<TextAsset>("a", "note"), note);
     EXPECT_EQ(OpenBundles(), "a b c ");
