@@ -38,10 +38,20 @@ protected:
         m_commands.clear();
         PlatformSetting::I().LoginVerifyServer = m_server.Url();
         PlatformSetting::I().LoginCheckServer = m_server.Url();
-        HeskInvoker::Observers().ObserveOnInvoke = {
-            this, [this](const std::string& api, const HeskEntity*) { m_commands.push_back(api); }};
+        HeskInvoker::Observers().ObserveOnInvoke = {this, [this](const std::string& api, const HeskEntity*) {
+                                                        NoteRequests();
+                                                        m_commands.push_back(api);
+                                                    }};
         Scenes::Load("_Main");
         Step(2);
+    }
+
+    /// Puts what the server received since the last command among the commands.
+    void NoteRequests() {
+        const std::vector<LoopbackServer::Request> requests = m_server.Requests();
+        for (; m_notedRequests < requests.size(); ++m_notedRequests) {
+            m_commands.push_back(requests[m_notedRequests].Method + " " + requests[m_notedRequests].Path);
+        }
     }
 
     static HeskAgreementController* Agreement() {
@@ -98,6 +108,7 @@ protected:
 
     LoopbackServer m_server;
     std::vector<std::string> m_commands;
+    std::size_t m_notedRequests = 0;
 };
 
 TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
@@ -106,8 +117,8 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     AgreeAndPress();
     ASSERT_TRUE(AwaitLine("SDK Flow finished"));
     EXPECT_THAT(m_commands, ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "saveSelect",
-                                        "setCallbackLoginState", "login", "setOauthData", "logLoginFinish",
-                                        "logCreateRole", "logEnterGame"));
+                                        "setCallbackLoginState", "login", "POST /login_verify", "setOauthData",
+                                        "logLoginFinish", "logCreateRole", "logEnterGame"));
     const Json posted = Json::Parse(m_server.Requests().at(0).Body);
     const std::string token = Json::Parse(posted["ext"].AsString())["token"].AsString();
     EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
@@ -119,7 +130,7 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     ASSERT_TRUE(AwaitLine("SDK Flow finished", 2));
     EXPECT_THAT(m_commands,
                 ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "setCallbackLoginState",
-                            "login", "setOauthData", "logLoginFinish", "logEnterGame"));
+                            "login", "POST /login_verify", "setOauthData", "logLoginFinish", "logEnterGame"));
     EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr(token), HasSubstr("server-proof")))));
 }
 
