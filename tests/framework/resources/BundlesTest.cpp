@@ -195,6 +195,29 @@ TEST_F(Bundles, AFailedDownloadKeepsWhatArrivedAndANewVersionPrunesTheRest) {
     EXPECT_FALSE(std::filesystem::exists(AssetBundleConfig::GetAssetBundleDownloadPath() + "large"));
 }
 
+TEST_F(Bundles, ClearingStopsADownloadAndGoesBackToTheShippedBundles) {
+    Ship({{"a", "shipped"}});
+    Publish("1", {{"a", "new"}});
+    ASSERT_TRUE(Update("1") && Initialize());
+    EXPECT_EQ(NoteIn("a"), "new");
+
+    Publish("2", {{"a", "newer"}, {"b", "more"}});
+    m_server.Hold(Address("2", "b"));
+    ASSERT_TRUE(FetchCatalog("2") && System().PrepareDownload(AssetBundlePackageType::Remain));
+    bool isEnded = false;
+    System().Download([&](bool) { isEnded = true; }, {});
+    Step(3);
+    bool isCleared = false;
+    System().ClearAssetBundleCaches([&] { isCleared = true; });
+    ASSERT_TRUE(RunUntil([&] { return isCleared; }));
+    m_server.Release(Address("2", "b"));
+    RunFor(1);
+    EXPECT_FALSE(isEnded);
+    EXPECT_EQ(AssetBundleConfig::SavedAssetVersion(), "");
+    EXPECT_FALSE(std::filesystem::exists(AssetBundleConfig::GetAssetBundleDownloadPath() + "a"));
+    EXPECT_EQ(NoteIn("a"), "shipped");
+}
+
 TEST_F(Bundles, ADroppedConnectionEndsInFalse) {
     Ship({});
     Publish("1", {{"a", "text"}});
