@@ -124,10 +124,10 @@ TEST_F(SpareServices, TheSpreadsheetCollectorPostsItsRowsAndLogsAFailure) {
     EXPECT_EQ(rows[1].Fields.at("sheetName") + rows[1].Fields.at("p2"), "Easel");
 
     server.Serve("/rows", {.Status = 500});
+    TakeLines();
     Analytics::GoogleDataCollector::I()->SendData("Sheet1", "Lamp", "", "", "");
-    ASSERT_TRUE(RunUntil([&] { return server.Requests().size() == 3 && LogLines().back() != "Start Sending"; }));
-    Step();
-    EXPECT_THAT(LogLines().back(), HasSubstr("500"));
+    ASSERT_TRUE(RunUntil([&] { return LogLines().size() > m_seenLines + 1; }));
+    EXPECT_THAT(TakeLines(), ElementsAre("Start Sending", HasSubstr("500")));
 }
 
 TEST_F(SpareServices, TheAccountTableFindsARowByItsExactName) {
