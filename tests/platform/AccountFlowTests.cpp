@@ -38,10 +38,20 @@ protected:
         m_commands.clear();
         PlatformSetting::I().LoginVerifyServer = m_server.Url();
         PlatformSetting::I().LoginCheckServer = m_server.Url();
-        HeskInvoker::Observers().ObserveOnInvoke = {
-            this, [this](const std::string& api, const HeskEntity*) { m_commands.push_back(api); }};
+        HeskInvoker::Observers().ObserveOnInvoke = {this, [this](const std::string& api, const HeskEntity*) {
+                                                        NoteRequests();
+                                                        m_commands.push_back(api);
+                                                    }};
         Scenes::Load("_Main");
         Step(2);
+    }
+
+    /// Puts what the server received since the last command among the commands.
+    void NoteRequests() {
+        const std::vector<LoopbackServer::Request> requests = m_server.Requests();
+        for (; m_notedRequests < requests.size(); ++m_notedRequests) {
+            m_commands.push_back(requests[m_notedRequests].Method + " " + requests[m_notedRequests].Path);
+        }
     }
 
     static HeskAgreementController* Agreement() {
@@ -98,6 +108,7 @@ protected:
 
     LoopbackServer m_server;
     std::vector<std::string> m_commands;
+    std::size_t m_notedRequests = 0;
 };
 
 TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
@@ -106,8 +117,8 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     AgreeAndPress();
     ASSERT_TRUE(AwaitLine("SDK Flow finished"));
     EXPECT_THAT(m_commands, ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "saveSelect",
-                                        "setCallbackLoginState", "login", "setOauthData", "logLoginFinish",
-                                        "logCreateRole", "logEnterGame"));
+                                        "setCallbackLoginState", "login", "POST /login_verify", "setOauthData",
+                                        "logLoginFinish", "logCreateRole", "logEnterGame"));
     const Json posted = Json::Parse(m_server.Requests().at(0).Body);
     const std::string token = Json::Parse(posted["ext"].AsString())["token"].AsString();
     EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
@@ -119,27 +130,49 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     ASSERT_TRUE(AwaitLine("SDK Flow finished", 2));
     EXPECT_THAT(m_commands,
                 ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "setCallbackLoginState",
-                            "login", "setOauthData", "logLoginFinish", "logEnterGame"));
+                            "login", "POST /login_verify", "setOauthData", "logLoginFinish", "logEnterGame"));
     EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr(token), HasSubstr("server-proof")))));
 }
 
-TEST_F(AccountFlowTest, AStalledPostGivesUpAfterThreeSecondsForTheFallback) {
+TEST_F(AccountFlowTest, SilentServersAreGivenUpWhileFramesGoOnAndARetryGetsIn) {
     ServeAnswer(ACCEPTED);
-    m_server.Hold(VERIFY_PATH);
     m_server.Serve(CHECK_PATH, {.Body = ACCEPTED});
+    m_server.Hold(VERIFY_PATH);
+    m_server.Hold(CHECK_PATH);
     Boot();
     AwaitAgreement();
     Tap(*Agreement()->AgreeToggle);
-    const auto pressedAt = std::chrono::steady_clock::now();
+    auto pressedAt = std::chrono::steady_clock::now();
+    const auto secondsSincePress = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - pressedAt).count();
+    };
     const auto firstFrame = Time::Frame();
     PressToStart();
     ASSERT_TRUE(AwaitLine("伺服器錯誤，改為直接驗證"));
-    EXPECT_NEAR(std::chrono::duration<double>(std::chrono::steady_clock::now() - pressedAt).count(), 3.5, 0.6);
+    EXPECT_NEAR(secondsSincePress(), 3.5, 0.6);
     EXPECT_GT(Time::Frame() - firstFrame, FRAMES_PER_SECOND);
 
+    // The publisher is silent too: the stalled GET is given up in the end, and no one is let in.
+    ASSERT_TRUE(RunUntil([&] { return Logged("Handle login : -1") == 1; }, 45));
+    EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
+    EXPECT_TRUE(Agreement()->AgreeToggle->IsInteractable());
+    EXPECT_THAT(m_commands, Not(Contains("logEnterGame")));
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("setOauthData")));
+
+    m_server.Release(CHECK_PATH);
+    pressedAt = std::chrono::steady_clock::now();
+    PressToStart();
+    ASSERT_TRUE(AwaitLine("伺服器錯誤，改為直接驗證", 2));
+    EXPECT_NEAR(secondsSincePress(), 3.5, 0.6);
     ASSERT_TRUE(AwaitLine("SDK Flow finished"));
-    const LoopbackServer::Request fallback = m_server.Requests().at(1);
-    EXPECT_THAT(fallback.Target, HasSubstr("&uid=%75%5f%30%30%31&ext=%7b"));
+    const std::vector<LoopbackServer::Request> requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    for (const std::size_t attempt : {0u, 2u}) {
+        EXPECT_EQ(requests[attempt].Method + requests[attempt].Path, std::string("POST") + VERIFY_PATH);
+        EXPECT_EQ(requests[attempt + 1].Method + requests[attempt + 1].Path, std::string("GET") + CHECK_PATH);
+    }
+    EXPECT_THAT(requests.back().Target, HasSubstr("&uid=%75%5f%30%30%31&ext=%7b"));
+    EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
     EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr("ext="), HasSubstr("server-proof")))));
 }
 

@@ -132,7 +132,10 @@ Routine ResourceSystem::StartLoadAsync(Address address, bool isAll, Callback<voi
         }
     }
 
-    if (loaded.Resources.empty()) {
+    // Another load of the same key may have filled it meanwhile, also when this one failed.
+    const auto cached = std::ranges::find(m_loadedResources, GetCacheKey(address), &LoadedResource::Key);
+    loaded = cached == m_loadedResources.end() ? LoadedResource() : *cached;
+    if (cached == m_loadedResources.end()) {
         Logger::LogError(LogType::Resource, fmt::format("[ResourceSystem] - Failed to load asset '{}' from bundle '{}' "
                                                         "async, the asset didn't exist in the project.",
                                                         address.assetName, address.assetBundleName));

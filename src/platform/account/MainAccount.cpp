@@ -175,8 +175,8 @@ std::optional<Main::CNInfo> Main::GetCNInfo(const std::string& uid) {
             row.resize(COLUMN_COUNT);
             return CNInfo{.Name = row[0],
                           .Password = row[1],
-                          .CurrentChapter = std::stoi(row[2]),
-                          .PassChapter = std::stoi(row[3]),
+                          .CurrentChapter = HeskParam::parseValue(row[2], 0),
+                          .PassChapter = HeskParam::parseValue(row[3], 0),
                           .IsPass = HeskParam::parseValue(row[4], false),
                           .Desc1 = row[5],
                           .Desc2 = row[6]};

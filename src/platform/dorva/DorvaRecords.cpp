@@ -1,5 +1,7 @@
 #include "platform/dorva/DorvaRecords.h"
 
+#include <charconv>
+
 namespace Marlo::Dorva {
 
 void MTolvaDorvaUser::Reflect(TypeBuilder<MTolvaDorvaUser>& type) {
@@ -32,7 +34,9 @@ MTolvaDorvaGameProtocolStatus MTolvaDorvaGameProtocolStatus::from(const std::str
         return FromJson<MTolvaDorvaGameProtocolStatus>(*parsed);
     }
     Log::Info("Json Fail->MTolvaDorvaGameProtocolStatus:{}", json);
-    return {std::stoi(json)};
+    int code = 0;  // Stays 0 for text that is no number either.
+    std::from_chars(json.data(), json.data() + json.size(), code);
+    return {code};
 }
 
 }  // namespace Marlo::Dorva

@@ -33,7 +33,7 @@ struct MTolvaDorvaFail : JsonRecord<MTolvaDorvaFail> {
 struct MTolvaDorvaGameProtocolStatus {
     int code = 0;
 
-    /// Also takes the bare code.
+    /// Also takes the bare code; a text that is no number either gives 0.
     static MTolvaDorvaGameProtocolStatus from(const std::string& json);
     static void Reflect(TypeBuilder<MTolvaDorvaGameProtocolStatus>& type);
 };

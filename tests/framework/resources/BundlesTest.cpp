@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "engine/system/Checksums.h"
 #include "engine/system/SimulatedDevice.h"
 #include "framework/resources/ResourceSystem.h"
@@ -16,6 +19,35 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+
+/// Counts how often each file of a folder is opened, by anyone.
+class OpenCounter {
+public:
+    explicit OpenCounter(const Path& folder) : m_watch(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(m_watch, folder.c_str(), IN_OPEN);
+    }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+    ~OpenCounter() { close(m_watch); }
+
+    int Opens(const std::string& file) {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size = 0; (size = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + size;) {
+                const auto& event = *reinterpret_cast<const inotify_event*>(at);
+                if (event.len > 0) {
+                    ++m_opens[event.name];
+                }
+                at += sizeof(inotify_event) + event.len;
+            }
+        }
+        return m_opens[file];
+    }
+
+private:
+    int m_watch;
+    std::map<std::string, int> m_opens;
+};
 
 class Bundles : public EngineTest {
 protected:
@@ -145,20 +177,45 @@ TEST_F(Bundles, AFailedDownloadKeepsWhatArrivedAndANewVersionPrunesTheRest) {
     const std::vector<Note> notes{{"large", "a long text"}, {"middle", "shorter"}, {"small", "s"}};
     Publish("1", notes);
     m_server.Serve(Address("1", "small"), {.Body = BundleFile{"small"}.Encode()});
+    m_server.Hold(Address("1", "middle"));  // Still on its way when the damaged one arrives.
     EXPECT_FALSE(Update("1"));
+    m_server.Release(Address("1", "middle"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("small with error: the bundle fails its checksum")));
+    EXPECT_THAT(TakeAsked(), UnorderedElementsAre("catalog.txt", "large", "middle", "small"));
     EXPECT_EQ(NoteIn("small"), "shipped");
 
     Restart();
     Publish("1", notes);
-    TakeAsked();
     EXPECT_TRUE(Update("1"));
-    EXPECT_THAT(TakeAsked(), testing::AllOf(Contains("small"), Contains(PLATFORM), testing::SizeIs(testing::Le(4))));
+    EXPECT_THAT(TakeAsked(), UnorderedElementsAre("catalog.txt", "middle", "small", PLATFORM));
 
     Publish("2", {{"small", "s"}});
     EXPECT_TRUE(Update("2"));
     EXPECT_THAT(TakeAsked(), ElementsAre("catalog.txt", PLATFORM));
     EXPECT_FALSE(std::filesystem::exists(AssetBundleConfig::GetAssetBundleDownloadPath() + "large"));
+}
+
+TEST_F(Bundles, ClearingStopsADownloadAndGoesBackToTheShippedBundles) {
+    Ship({{"a", "shipped"}});
+    Publish("1", {{"a", "new"}});
+    ASSERT_TRUE(Update("1") && Initialize());
+    EXPECT_EQ(NoteIn("a"), "new");
+
+    Publish("2", {{"a", "newer"}, {"b", "more"}});
+    m_server.Hold(Address("2", "b"));
+    ASSERT_TRUE(FetchCatalog("2") && System().PrepareDownload(AssetBundlePackageType::Remain));
+    bool isEnded = false;
+    System().Download([&](bool) { isEnded = true; }, {});
+    Step(3);
+    bool isCleared = false;
+    System().ClearAssetBundleCaches([&] { isCleared = true; });
+    ASSERT_TRUE(RunUntil([&] { return isCleared; }));
+    m_server.Release(Address("2", "b"));
+    RunFor(1);
+    EXPECT_FALSE(isEnded);
+    EXPECT_EQ(AssetBundleConfig::SavedAssetVersion(), "");
+    EXPECT_FALSE(std::filesystem::exists(AssetBundleConfig::GetAssetBundleDownloadPath() + "a"));
+    EXPECT_EQ(NoteIn("a"), "shipped");
 }
 
 TEST_F(Bundles, ADroppedConnectionEndsInFalse) {
@@ -186,14 +243,19 @@ TEST_F(Bundles, ABadCatalogTouchesNothing) {
 
 TEST_F(Bundles, DependenciesOpenOnceEvenInACycleAndAPendingOpenCanBeFinished) {
     Ship({{"a", "A", {"b", "c"}}, {"b", "B", {"c"}}, {"c", "C", {"a"}}, {"d", "D"}});
+    OpenCounter files(TempFolder() / "assets/AssetBundles");
     std::string later;
     System().StartRoutine(System().LoadAssetAsync<TextAsset>(
         "a", "note", [&](std::shared_ptr<TextAsset> note) { later = note->Text(); }));
     const auto note = System().Load<TextAsset>("a", "texts/note");
-    std::filesystem::remove_all(TempFolder() / "assets/AssetBundles");
+    std::filesystem::remove_all(TempFolder() / "assets/AssetBundles");  // Open bundles need their files no more.
     EXPECT_EQ(NoteIn("b") + NoteIn("c"), "BC");
     EXPECT_EQ(System().Load<TextAsset>("a", "note"), note);
     EXPECT_EQ(OpenBundles(), "a b c ");
+    for (const char* bundle : {"a", "b", "c"}) {
+        EXPECT_EQ(files.Opens(bundle), 1) << bundle;
+    }
+    EXPECT_EQ(files.Opens("d"), 0);
 
     System().UnloadAll();
     Step(3);
