@@ -1,12 +1,17 @@
+#include "engine/canvas/RawImage.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "painting/kit/AdvancedPageConfig.h"
 #include "painting/kit/BackLayerController.h"
 #include "painting/kit/Brush.h"
 #include "painting/kit/CanvasController.h"
 #include "painting/kit/InputController.h"
 #include "painting/kit/LineConfig.h"
+#include "painting/kit/OutlineLayerController.h"
 #include "painting/kit/PageConfig.h"
 #include "painting/kit/ScreenCameraController.h"
+#include "painting/kit/UndoManager.h"
 #include "support/ViewsTest.h"
 
 namespace Marlo {
@@ -19,9 +24,12 @@ constexpr int LINE = 0;
 /// A transparent page at the middle of the world, and a black pen 20 across.
 class Kit : public ViewsTest {
 protected:
-    Kit() {
-        SceneObject& page = Put(MakeCanvas(Views().PuzzleView()), R"({"template": "Painting/Page", "size": [400, 300],
-            "overrides": {"Input": {"LineConfig": {"Brush": "Painting/Brushes/Pen"}}}})");
+    /// `changes` go to the page's root, and `inputChanges` to its input object.
+    explicit Kit(std::string_view changes = "", std::string_view inputChanges = "") {
+        SceneObject& page =
+            Put(MakeCanvas(Views().PuzzleView()), fmt::format(R"({{"template": "Painting/Page", "size": [400, 300], {}
+            "overrides": {{"Input": {{"LineConfig": {{"Brush": "Painting/Brushes/Pen"}} {}}}}}}})",
+                                                              changes, inputChanges));
         m_canvas = page.GetComponent<CanvasController>();
         m_input = page.GetComponentInChildren<ScreenCameraController>();
         m_canvas->PageConfig = BlankPageConfig::Create("Test", PAGE_SIZE);
@@ -99,6 +107,112 @@ TEST_F(Kit, AClearAlsoTakesTheStampsOfItsFrame) {
     m_canvas->ClearCanvas();
     Step();
     EXPECT_EQ(AlphaAt({0, 0}), 0);
+}
+
+/// A page that keeps the last strokes, with an undo button.
+class KitWithHistory : public Kit {
+protected:
+    KitWithHistory()
+        : Kit(R"("CanvasController": {"IsRecordUndo": true},
+                "children": [{"name": "Undo", "Button": {}, "UndoActiveButtonController": {"Canvas": ".."}}],)",
+              R"(, "ScreenCameraController": {"_automakeSnapshotOnLineEnd": true})") {
+        m_undo = m_canvas->Owner().Find("Undo")->GetComponent<Selectable>();
+    }
+
+    /// Across the page at a height, and its snapshot.
+    void Line(float y) {
+        Stroke({{-100, y}, {100, y}});
+        Step(2);
+    }
+    std::string Painted() const {
+        std::string lines;
+        for (const int y : {100, 0, -100}) {
+            lines += AlphaAt({0, y}) > 0.9f ? '#' : '.';
+        }
+        return lines;
+    }
+    bool CanUndo() {
+        Step();
+        return m_undo->IsInteractable();
+    }
+
+    Ref<Selectable> m_undo;
+};
+
+TEST_F(KitWithHistory, UndoAndRedoStepThroughTheLastStrokesOnly) {
+    EXPECT_FALSE(CanUndo());
+    m_canvas->UndoManager->Reinit(2);
+    Line(100);
+    Line(0);
+    Line(-100);
+    EXPECT_EQ(Painted(), "###");
+    EXPECT_TRUE(CanUndo());
+
+    m_canvas->Undo();
+    EXPECT_EQ(Painted(), "##.");
+    m_canvas->Undo();
+    m_canvas->Undo();
+    EXPECT_EQ(Painted(), "#..");
+    EXPECT_FALSE(CanUndo());
+
+    m_canvas->Redo();
+    EXPECT_EQ(Painted(), "##.");
+    Line(-100);
+    EXPECT_FALSE(m_canvas->UndoManager->HasRedo());
+    m_canvas->Redo();
+    m_canvas->Undo();
+    EXPECT_EQ(Painted(), "##.");
+}
+
+TEST_F(Kit, WithoutRecordingNothingCanBeUndone) {
+    Stroke({{-100, 0}, {100, 0}});
+    Step(2);
+    EXPECT_FALSE(m_canvas->UndoManager->HasUndo());
+    m_canvas->Undo();
+    EXPECT_GT(AlphaAt({0, 0}), 0.9f);
+}
+
+/// A colouring page whose outline is made in place of being loaded, and which has no region map.
+class MadeColoringPage : public ColoringPageConfig {
+public:
+    MadeColoringPage() {
+        OutlinePath = "Outline";
+        UniqueId = "Colouring";
+        InitTransparentTex2D(200, 100);
+    }
+
+    mutable int Loads = 0;
+
+private:
+    std::shared_ptr<Texture2D> LoadPicture(const std::string& path) const override {
+        ++Loads;
+        auto picture = std::make_shared<Texture2D>(200, 100);
+        picture->Fill({20, 20, 20, 255});
+        return path == OutlinePath ? picture : nullptr;
+    }
+};
+
+TEST_F(Kit, AColouringPageShowsItsOutlineOverThePaintUntilAPlainPageComes) {
+    const auto coloring = std::make_shared<MadeColoringPage>();
+    m_canvas->SetActivePageConfig(coloring);
+    Step();
+    EXPECT_EQ(Vec2(m_canvas->Width, m_canvas->Height), Vec2(200, 100));
+    EXPECT_TRUE(m_canvas->hasOutline);
+    ASSERT_TRUE(m_canvas->OutlineLayerController);
+    const SceneObject& outline = m_canvas->OutlineLayerController->Owner();
+    EXPECT_TRUE(outline.IsActive());
+    EXPECT_EQ(outline.GetComponent<RawImage>()->GetTexture(), m_canvas->OutlineTexture);
+    EXPECT_EQ(outline.GetTransform().Size(), m_canvas->BackLayerController->GetTransform().Size());
+    EXPECT_LT(outline.GetTransform().Position().z, m_canvas->BackLayerController->GetTransform().Position().z);
+    coloring->OutlineTexture();
+    EXPECT_EQ(coloring->Loads, 1) << "pictures are loaded once";
+
+    m_canvas->SetActivePageConfig(BlankPageConfig::Create("Plain", PAGE_SIZE));
+    Step();
+    EXPECT_FALSE(m_canvas->hasOutline);
+    EXPECT_FALSE(outline.IsActive());
+    m_canvas->SetActivePageConfig(coloring);
+    EXPECT_TRUE(outline.IsActive());
 }
 
 }  // namespace
