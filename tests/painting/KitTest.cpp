@@ -1,15 +1,18 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/Selectable.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "painting/kit/AdvancedPageConfig.h"
 #include "painting/kit/BackLayerController.h"
 #include "painting/kit/Brush.h"
+#include "painting/kit/BrushContext.h"
 #include "painting/kit/CanvasController.h"
 #include "painting/kit/InputController.h"
 #include "painting/kit/LineConfig.h"
 #include "painting/kit/OutlineLayerController.h"
 #include "painting/kit/PageConfig.h"
+#include "painting/kit/Point.h"
 #include "painting/kit/ScreenCameraController.h"
 #include "painting/kit/UndoManager.h"
 #include "support/ViewsTest.h"
@@ -107,6 +110,170 @@ TEST_F(Kit, AClearAlsoTakesTheStampsOfItsFrame) {
     m_canvas->ClearCanvas();
     Step();
     EXPECT_EQ(AlphaAt({0, 0}), 0);
+}
+
+/// A brush of the given nodes, on a line through base points that are added one at a time, each run through the brush
+/// after `adjust` has changed the line.
+struct FilterCase {
+    const char* Nodes;
+    std::vector<Vec2> Base;
+    std::function<void(BrushContext&)> Check;
+    std::function<void(BrushContext&)> Adjust = [](BrushContext&) {};
+};
+
+std::vector<float> Xs(const std::vector<Point>& points) {
+    std::vector<float> xs;
+    for (const Point& point : points) {
+        xs.push_back(std::round(point.Position.x * 100) / 100);
+    }
+    return xs;
+}
+
+TEST_F(Kit, EachKindOfBrushNodeChangesItsPointsAsItSays) {
+    using testing::AllOf;
+    using testing::Each;
+    using testing::ElementsAre;
+    using testing::Field;
+    using testing::FloatNear;
+    using testing::Ge;
+    using testing::Le;
+    const auto withVelocity = [](float velocity) {
+        return [velocity](BrushContext& line) { line.BasePoints.back().Velocity = velocity; };
+    };
+    const FilterCase cases[] = {
+        {R"({"type": "RemoveDuplicateLastInputPositions"})",
+         {{0, 0}, {0, 0}, {4, 0}},
+         [](auto& line) { EXPECT_THAT(Xs(line.BasePoints), ElementsAre(0, 4)); }},
+        {R"({"type": "IgnorePositionsCloseThanSpacing", "Spacing": {"Value": 5}})",
+         {{0, 0}, {3, 0}, {6, 0}},
+         [](auto& line) { EXPECT_THAT(Xs(line.BasePoints), ElementsAre(0, 6)); }},
+        {R"({"type": "LinearInterpolator", "Spacing": {"Value": 10}})",
+         {{0, 0}, {35, 0}, {50, 0}},
+         [](auto& line) { EXPECT_THAT(Xs(line.Points), ElementsAre(0, 10, 20, 30, 40, 50)); }},
+        {R"({"type": "CloneLastBasePointToPoints"}, {"type": "DrawFirstPoint"})",
+         {{0, 0}},
+         [](auto& line) { EXPECT_EQ(line.Points.front().Status, PointStatus::Temporary); }},
+        {R"({"type": "CloneLastBasePointToPoints"}, {"type": "DrawFirstPoint"})",
+         {{0, 0}, {7, 0}},
+         [](auto& line) {
+             EXPECT_THAT(Xs(line.Points), ElementsAre(0, 7));
+             EXPECT_EQ(line.Points.front().Status, PointStatus::ReadyToApply);
+         }},
+        {R"({"type": "SetLastBasePointStatus", "PointStatus": "Temporary", "PointState": 2})",
+         {{0, 0}, {5, 0}},
+         [](auto& line) {
+             EXPECT_EQ(line.BasePoints[0].Status, PointStatus::NotSet);
+             EXPECT_EQ(line.BasePoints[1].Status, PointStatus::Temporary);
+         }},
+        {R"({"type": "SetLastPointReadyToApply"})",
+         {{0, 0}},
+         [](auto& line) { EXPECT_EQ(line.BasePoints.back().Status, PointStatus::ReadyToApply); }},
+        {R"({"type": "CloneLastBasePointToPoints"}, {"type": "SetReadyAllPointsExceptLast"})",
+         {{0, 0}, {5, 0}},
+         [](auto& line) { EXPECT_THAT(line.Points, Each(Field(&Point::Status, PointStatus::ReadyToApply))); }},
+        {R"({"type": "RemoveAppliedPointsExceptLast"})",
+         {{0, 0}, {1, 0}, {2, 0}},
+         [](auto& line) { EXPECT_THAT(Xs(line.BasePoints), ElementsAre(1, 2)); },
+         [](auto& line) {
+             for (Point& point : line.BasePoints) {
+                 point.Status = point.Position.x < 2 ? PointStatus::CopiedToCanvas : PointStatus::NotSet;
+             }
+         }},
+        {R"({"type": "FloodFillFilter"})",
+         {{30, 20}},
+         [this](auto& line) {
+             ASSERT_EQ(line.Points.size(), 1);
+             EXPECT_EQ(line.Points[0].Position, Vec2(m_canvas->GetTransform().Position()));
+             EXPECT_EQ(line.Points[0].Size, m_canvas->WorldSpaceSize);
+             EXPECT_EQ(line.Points[0].Status, PointStatus::ReadyToApply);
+         }},
+        {R"({"type": "SetFixedAlpha", "PointType": "InterpolatedPoint", "Alpha": 0.25})",
+         {{0, 0}},
+         [](auto& line) {
+             EXPECT_FLOAT_EQ(line.Points[0].PointColor.GetColor().a, 0.25f);
+             EXPECT_FLOAT_EQ(line.BasePoints[0].PointColor.GetColor().a, 1);
+         },
+         [](auto& line) { line.Points = line.BasePoints; }},
+        {R"({"type": "AlignAlongPath", "AngleAdd": 90})",
+         {{0, 0}, {0, 10}},
+         [](auto& line) { EXPECT_THAT(line.BasePoints, Each(Field(&Point::Rotation, FloatNear(180, 0.01f)))); }},
+        {R"({"type": "BindScaleToVelocity"})",
+         {{0, 0}},
+         [](auto& line) { EXPECT_FLOAT_EQ(line.BasePoints[0].Scale, 0.55f); },
+         withVelocity(5250)},
+        {R"({"type": "BindScaleToVelocity"})",
+         {{0, 0}},
+         [](auto& line) { EXPECT_FLOAT_EQ(line.BasePoints[0].Scale, 0.1f); },
+         withVelocity(20000)},
+        {R"({"type": "BindHueOffsetToVelocity"})",
+         {{0, 0}},
+         [](auto& line) { EXPECT_NEAR(line.BasePoints[0].PointColor.Get(PointColor::Channel::Hue), 0.05f, 0.001f); },
+         [](auto& line) {
+             line.BasePoints.back().PointColor = Color{1, 0, 0, 1};
+             line.BasePoints.back().Velocity = 750;
+         }},
+        {R"({"type": "BindColorToScale", "ChangeType": 3})",
+         {{0, 0}},
+         [](auto& line) { EXPECT_FLOAT_EQ(line.BasePoints[0].PointColor.GetColor().a, 0.3f); },
+         [](auto& line) { line.BasePoints.back().Scale = 0.3f; }},
+        {R"({"type": "BindColorToDefaultCanvasColor"})",
+         {{0, 0}},
+         [](auto& line) { EXPECT_EQ(line.BasePoints[0].PointColor.GetColor(), Color::Clear()); }},
+        {R"({"type": "RandomRotation", "MinAngle": 10, "MaxAngle": 20})",
+         {{0, 0}, {1, 0}, {2, 0}},
+         [](auto& line) { EXPECT_THAT(line.BasePoints, Each(Field(&Point::Rotation, AllOf(Ge(10), Le(20))))); }},
+        {R"({"type": "RandomScale", "ScaleMin": 0.2, "ScaleMax": 0.4}, {"type": "JitterScale", "ScaleMin": 2, "ScaleMax": 2})",
+         {{0, 0}, {1, 0}, {2, 0}},
+         [](auto& line) { EXPECT_THAT(line.BasePoints, Each(Field(&Point::Scale, AllOf(Ge(0.4f), Le(0.8f))))); }},
+        {R"({"type": "JitterPosition", "Offset": 5}, {"type": "MoveToRandomOffset", "Radius": 2, "MultiplyToBrushSize": true})",
+         {{0, 0}, {1, 0}, {2, 0}},
+         [](auto& line) {
+             for (const Point& point : line.BasePoints) {
+                 EXPECT_LE(std::abs(point.Offset.x), 40) << "within twice the brush's size of 20";
+             }
+         }},
+        {R"({"type": "JitterFlip", "PointType": "BasePoint"})",
+         {{0, 0}},
+         [](auto& line) {
+             EXPECT_THAT(line.BasePoints[0].Rotation, testing::AnyOf(0, 180));
+             EXPECT_EQ(line.BasePoints[1].Rotation, line.BasePoints[0].Rotation) << "one choice for all";
+         },
+         [](auto& line) { line.BasePoints.push_back(line.BasePoints.back()); }},
+        {R"({"type": "RandomColor"})",
+         {{0, 0}},
+         [](auto& line) { EXPECT_EQ(line.BasePoints[0].PointColor.GetColor().a, 1); }},
+        {R"({"type": "RandomClippingMaskOnBegining"})",
+         {{0, 0}},
+         [](auto& line) { EXPECT_THAT(line.ClippingMaskOffset.x, AllOf(Ge(0), Le(1))); },
+         [](auto& line) { line.ClippingMaskOffset = Vec2(-1); }},
+        {R"({"type": "RandomClippingMaskOnBegining"})",
+         {{0, 0}, {1, 0}},
+         [](auto& line) { EXPECT_EQ(line.ClippingMaskOffset, Vec2(-1)) << "only a line's first point changes it"; },
+         [](auto& line) { line.ClippingMaskOffset = Vec2(-1); }},
+        {R"({"type": "SetDifferentMaterials", "FirstPointMaterial": {"shader": "Paint/Pen"},
+            "RemainingPointsMaterial": {"shader": "Paint/Pen"}}, {"type": "SyncTextureRatioWithCanvas", "VerticalScale": 2})",
+         {{0, 0}, {1, 0}, {2, 0}},
+         [](auto& line) {
+             EXPECT_NE(line.BasePoints[0].Material, line.BasePoints[1].Material);
+             EXPECT_EQ(line.BasePoints[1].Material, line.BasePoints[2].Material);
+             EXPECT_EQ(line.BasePoints[1].Material->GetTextureScale(Material::MAIN_TEXTURE), Vec2(400.f / 300, 2));
+         }},
+    };
+    int number = 0;
+    for (const FilterCase& each : cases) {
+        const std::string name = fmt::format("Brushes/Case{}", ++number);
+        WriteAsset(name + ".json",
+                   fmt::format(R"({{"type": "Brush", "BaseSize": [20, 20], "Filters": [{}]}})", each.Nodes));
+        m_input->LineConfig->Brush = Resources::Load<Brush>(name);
+        BrushContext line(*m_canvas, *m_input->LineConfig, *m_input);
+        for (const Vec2 point : each.Base) {
+            line.AddPoint(point);
+            each.Adjust(line);
+            line.ApplyFilters(false);
+        }
+        SCOPED_TRACE(each.Nodes);
+        each.Check(line);
+    }
 }
 
 /// A page that keeps the last strokes, with an undo button.
