@@ -1,6 +1,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/Selectable.h"
 #include "engine/render/Material.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "painting/kit/AdvancedPageConfig.h"
@@ -50,6 +51,11 @@ protected:
             m_input->ContinueLine(line, ToWorld(points[i]), true);
         }
         m_input->EndLine(line, ToWorld(points.back()));
+    }
+
+    static Color32 MiddleOfScreen() {
+        const Picture screen = Screen::Capture();
+        return screen.At(screen.Width / 2, screen.Height / 2);
     }
 
     Vec2 ToWorld(Vec2 point) const { return m_canvas->GetTransform().TransformPoint({point, 0}); }
@@ -360,6 +366,7 @@ private:
 };
 
 TEST_F(Kit, AColouringPageShowsItsOutlineOverThePaintUntilAPlainPageComes) {
+    Views().PuzzleView().SetAlpha(1);
     const auto coloring = std::make_shared<MadeColoringPage>();
     m_canvas->SetActivePageConfig(coloring);
     Step();
@@ -371,6 +378,8 @@ TEST_F(Kit, AColouringPageShowsItsOutlineOverThePaintUntilAPlainPageComes) {
     EXPECT_EQ(outline.GetComponent<RawImage>()->GetTexture(), m_canvas->OutlineTexture);
     EXPECT_EQ(outline.GetTransform().Size(), m_canvas->BackLayerController->GetTransform().Size());
     EXPECT_LT(outline.GetTransform().Position().z, m_canvas->BackLayerController->GetTransform().Position().z);
+    Stroke({{-50, 0}, {50, 0}});
+    EXPECT_EQ(MiddleOfScreen(), (Color32{20, 20, 20, 255})) << "the outline lies over the paint";
     coloring->OutlineTexture();
     EXPECT_EQ(coloring->Loads, 1) << "pictures are loaded once";
 
@@ -378,6 +387,7 @@ TEST_F(Kit, AColouringPageShowsItsOutlineOverThePaintUntilAPlainPageComes) {
     Step();
     EXPECT_FALSE(m_canvas->hasOutline);
     EXPECT_FALSE(outline.IsActive());
+    EXPECT_NE(MiddleOfScreen(), (Color32{20, 20, 20, 255}));
     m_canvas->SetActivePageConfig(coloring);
     EXPECT_TRUE(outline.IsActive());
 }
