@@ -104,6 +104,7 @@ REGISTER_TYPE(RandomClippingMaskOnBegining, FilterWithNextNode);
 void RandomClippingMaskOnBegining::Reflect(TypeBuilder<RandomClippingMaskOnBegining>& type) {
     type.Field("baseVector", &RandomClippingMaskOnBegining::baseVector);
 }
+
 REGISTER_TYPE(JitterPosition, PointFilter);
 
 void JitterPosition::Reflect(TypeBuilder<JitterPosition>& type) { type.Field("Offset", &JitterPosition::Offset); }
