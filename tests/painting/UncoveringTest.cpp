@@ -1,8 +1,10 @@
 #include <cmath>
+#include <functional>
 
 #include "engine/canvas/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "painting/puzzles/exhibit/PuzzleExhibitPaint.h"
 #include "painting/puzzles/letter/PuzzleZodiLetter.h"
 #include "painting/puzzles/sketch/SketchSamples.h"
 #include "support/EngineTest.h"
@@ -35,6 +37,44 @@ TEST_F(Uncovering, ASketchIsJudgedOnlyWhereItsSamplePointsMeetItsLines) {
 
     const SketchSamples missed(*WithSamples(250, 0, 255), 0.75f);
     EXPECT_FALSE(missed.UncoveredShare(*WithSamples(0, 0, 0)) > 0);
+}
+
+/// A cover of `SIDE` x `SIDE` pixels of which the first `cleared` have no alpha left.
+std::shared_ptr<Texture2D> ClearedCover(int cleared) {
+    const auto cover = std::make_shared<Texture2D>(SIDE, SIDE);
+    cover->Fill({255, 255, 255, 1});
+    for (int i = 0; i < cleared; ++i) {
+        cover->SetPixel(i % SIDE, i / SIDE, {1, 1, 1, 0});
+    }
+    return cover;
+}
+
+TEST_F(Uncovering, EachCoverPassesOnlyAboveItsShare) {
+    const SketchSamples sketch(*WithSamples(SketchSamples::SAMPLES, 1, 255), 0.75f);
+    const struct {
+        const char* Puzzle;
+        int Total;  ///< Pixels, or sample points.
+        int AtShare;
+        std::function<bool(int uncovered)> Passes;
+    } cases[] = {
+        {"letter", SIDE * SIDE, 4500,
+         [](int n) {
+             return ScratchPuzzleBase::IsClearedEnough(*ClearedCover(n), PuzzleZodiLetter::DEFAULT_THRESHOLD);
+         }},
+        {"exhibit", SIDE * SIDE, 6000,
+         [](int n) {
+             return ScratchPuzzleBase::IsClearedEnough(*ClearedCover(n), PuzzleExhibitPaint::DEFAULT_THRESHOLD);
+         }},
+        {"sketch", SketchSamples::SAMPLES, 200,
+         [&](int n) { return sketch.UncoveredShare(*WithSamples(n, 0, 255)) > SketchSamples::DEFAULT_SUCCESS_RATE; }},
+    };
+    for (const auto& each : cases) {
+        EXPECT_FALSE(each.Passes(0)) << each.Puzzle;
+        EXPECT_FALSE(each.Passes(each.AtShare - 1)) << each.Puzzle;
+        EXPECT_FALSE(each.Passes(each.AtShare)) << each.Puzzle;
+        EXPECT_TRUE(each.Passes(each.AtShare + 1)) << each.Puzzle;
+        EXPECT_TRUE(each.Passes(each.Total)) << each.Puzzle;
+    }
 }
 
 TEST_F(Uncovering, TheLettersCoverIsCutInsideThePaper) {

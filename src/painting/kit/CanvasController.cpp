@@ -81,7 +81,11 @@ void CanvasController::SetActivePageConfig(std::shared_ptr<TuschWerk::PageConfig
     } else {
         CanvasCameraController->Init(*this);
     }
-    UndoManager = std::make_unique<TuschWerk::UndoManager>(*this, HistorySize);
+    if (UndoManager) {
+        UndoManager->Reinit(HistorySize);
+    } else {
+        UndoManager = std::make_unique<TuschWerk::UndoManager>(*this, HistorySize);
+    }
     UndoManager->SetActive(IsRecordUndo);
     LoadFromDiskOrClear();
     OnPageChange.Invoke(*PageConfig);
@@ -282,6 +286,8 @@ void CanvasController::Reflect(TypeBuilder<CanvasController>& type) {
         .Field("m_paintingRelative", &CanvasController::m_paintingRelative)
         .Field("ScoreEvent", &CanvasController::ScoreEvent)
         .Field("m_doSaveFile", &CanvasController::m_doSaveFile)
+        .Field("oldWIdth", &CanvasController::oldWIdth)
+        .Field("oldHeight", &CanvasController::oldHeight)
         .Operation("Init", &CanvasController::Init)
         .Operation("Undo", &CanvasController::Undo)
         .Operation("Redo", &CanvasController::Redo)

@@ -122,6 +122,9 @@ private:
     std::unique_ptr<PaintingDripPool> m_dripPool;
     std::shared_ptr<Texture2D> m_tmpTexture2D;
     std::shared_ptr<Texture2D> m_tmpTextureIcon2D;
+    // Kept for content that sets them; nothing reads them.
+    int oldWIdth = -1;
+    int oldHeight = -1;
 };
 
 }  // namespace TuschWerk

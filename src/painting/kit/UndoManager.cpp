@@ -39,7 +39,11 @@ void UndoManager::SetActive(bool isActive) {
 }
 
 SnapshotData UndoManager::TakeSnapshot() {
-    return m_selfActive ? m_pool->Take(*m_canvas.BackLayerController->RenderTexture()) : SnapshotData();
+    if (!m_selfActive) {
+        return {};
+    }
+    m_canvas.CanvasCameraController->Flush();  // A frame that is not shown has not drawn its stamps yet.
+    return m_pool->Take(*m_canvas.BackLayerController->RenderTexture());
 }
 
 void UndoManager::Add(SnapshotCommand command) {

@@ -1,6 +1,7 @@
 #include "painting/puzzles/ScratchPuzzleBase.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "painting/tools/PuzzlePaintBase.h"
 #include "puzzles/framework/PuzzleManager.h"
 
@@ -25,6 +26,14 @@ void ScratchPuzzleBase::OnBrushUp() {
 float ScratchPuzzleBase::GetOpaque() const {
     const auto pixels = m_paintController->ReadBackLayer();
     return m_opaqueCounter.GetOpaqueRate(*pixels);
+}
+
+bool ScratchPuzzleBase::IsClearedEnough(const Texture2D& layer, float threshold) {
+    return 1 - OpaqueCounting().GetOpaqueRate(layer) > threshold;
+}
+
+bool ScratchPuzzleBase::IsClearedEnough() const {
+    return IsClearedEnough(*m_paintController->ReadBackLayer(), m_successThreshold);
 }
 
 void ScratchPuzzleBase::UpdatePaintSetting() {

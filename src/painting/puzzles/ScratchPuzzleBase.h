@@ -3,6 +3,10 @@
 #include "painting/puzzles/judging/OpaqueCounting.h"
 #include "painting/tools/PuzzlePaintBase.h"
 
+namespace Engine {
+class Texture2D;
+}  // namespace Engine
+
 namespace Marlo::Puzzles {
 
 /// What the letter and the exhibit share: strokes clear an opaque cover, and each is judged by how much is gone.
@@ -13,13 +17,15 @@ public:
 
     /// The share of the cover's pixels that are not fully transparent.
     float GetOpaque() const;
+    /// Whether more than `threshold` of the layer's pixels are fully transparent.
+    static bool IsClearedEnough(const Texture2D& layer, float threshold);
 
     static void Reflect(TypeBuilder<ScratchPuzzleBase>& type);
 
 protected:
     explicit ScratchPuzzleBase(float successThreshold) : m_successThreshold(successThreshold) {}
 
-    bool IsClearedEnough() const { return 1 - GetOpaque() > m_successThreshold; }
+    bool IsClearedEnough() const;
     /// Lines the brush up with the cover, wherever that is now.
     void UpdatePaintSetting();
 

@@ -133,6 +133,13 @@ class SplitScreenCameraAspectController : public Component {
     void OnUpdate() override { GetComponent<Camera>()->SetAspect(Screen::Size().x / 2 / Screen::Size().y); }
 };
 
+/// Where a free painting screen could report its own events. This game reports none from there.
+class AnalyticsWrapper : public Component {
+public:
+    void CustomEvent() {}
+    static void Reflect(TypeBuilder<AnalyticsWrapper>& type);
+};
+
 }  // namespace
 
 REGISTER_TYPE(RedoActiveButtonController, UndoActiveButtonController);
@@ -176,6 +183,12 @@ REGISTER_TYPE(SwitchRegionsToggleController, Component);
 void SwitchRegionsToggleController::Reflect(TypeBuilder<SwitchRegionsToggleController>& type) {
     type.Field("NormalPage", &SwitchRegionsToggleController::NormalPage)
         .Field("RegionPage", &SwitchRegionsToggleController::RegionPage);
+}
+
+REGISTER_TYPE(AnalyticsWrapper, Component);
+
+void AnalyticsWrapper::Reflect(TypeBuilder<AnalyticsWrapper>& type) {
+    type.Operation("CustomEvent", &AnalyticsWrapper::CustomEvent);
 }
 
 REGISTER_TYPE(LineSliderController, Component);

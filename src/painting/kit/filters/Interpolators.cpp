@@ -10,6 +10,7 @@ namespace {
 
 constexpr float LEAST_SPLINE_SPACING = 0.01f;
 constexpr std::size_t SPLINE_MEMORY = 3;
+constexpr float SEGMENT_END_TOLERANCE = 1e-5f;
 
 /// Adds the stamps between two points, each at `spacing` from the one before.
 void EmitAlong(std::vector<Point>& points, const Point& from, const Point& to, float spacing, PointStatus status) {
@@ -24,8 +25,9 @@ void EmitAlong(std::vector<Point>& points, const Point& from, const Point& to, f
     const float discriminant = half * half - lengthSquared * (glm::dot(fromLast, fromLast) - spacing * spacing);
     const float first = std::max(0.f, (-half + std::sqrt(std::max(0.f, discriminant))) / lengthSquared);
     const float step = spacing / std::sqrt(lengthSquared);
-    for (int count = 0; first + count * step <= 1; ++count) {
-        points.push_back(Point::Between(from, to, first + count * step));
+    // A stamp that rounding puts a hair past the end still belongs to this segment.
+    for (int count = 0; first + count * step <= 1 + SEGMENT_END_TOLERANCE; ++count) {
+        points.push_back(Point::Between(from, to, std::min(1.f, first + count * step)));
         points.back().Status = status;
     }
 }

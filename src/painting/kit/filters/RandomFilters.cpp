@@ -79,9 +79,15 @@ class RandomHue : public PointFilter {
 };
 
 class RandomClippingMaskOnBegining : public FilterWithNextNode {
+public:
+    Vec2 baseVector{0};  ///< The offset of the line begun last.
+    static void Reflect(TypeBuilder<RandomClippingMaskOnBegining>& type);
+
+private:
     bool FilterBody(BrushContext& context) override {
         if (context.IsFirstPointInLine) {
-            context.ClippingMaskOffset = {Random::Value(), Random::Value()};
+            baseVector = {Random::Value(), Random::Value()};
+            context.ClippingMaskOffset = baseVector;
         }
         return true;
     }
@@ -94,6 +100,11 @@ REGISTER_TYPE(JitterFlip, PointFilter);
 REGISTER_TYPE(RandomColor, PointFilter);
 REGISTER_TYPE(RandomHue, PointFilter);
 REGISTER_TYPE(RandomClippingMaskOnBegining, FilterWithNextNode);
+
+void RandomClippingMaskOnBegining::Reflect(TypeBuilder<RandomClippingMaskOnBegining>& type) {
+    type.Field("baseVector", &RandomClippingMaskOnBegining::baseVector);
+}
+
 REGISTER_TYPE(JitterPosition, PointFilter);
 
 void JitterPosition::Reflect(TypeBuilder<JitterPosition>& type) { type.Field("Offset", &JitterPosition::Offset); }

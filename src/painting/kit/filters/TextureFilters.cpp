@@ -89,7 +89,7 @@ public:
 
 private:
     void Change(Point& point, BrushContext&) override {
-        point.Material = point.Time == 0 ? FirstPointMaterial : RemainingPointsMaterial;
+        point.Material = point.basePointId == 0 ? FirstPointMaterial : RemainingPointsMaterial;
     }
 };
 

@@ -42,6 +42,9 @@ enum class ExhibitPaintPaintingState { Unknown = 0, Idle = 1, Painting = 2, Chec
 /// The player brushes the cover off one picture after another.
 class PuzzleExhibitPaint : public ScratchPuzzleBase, public IMusicEventSender {
 public:
+    /// It passes when more than this share of its cover is cleared, unless its template says otherwise.
+    static constexpr float DEFAULT_THRESHOLD = 0.6f;
+
     PuzzleExhibitPaint() : ScratchPuzzleBase(DEFAULT_THRESHOLD) {}
 
     void Init(Marlo::Chapter chapter) override;
@@ -55,8 +58,6 @@ protected:
     void CurrentPuzzle() override;
 
 private:
-    static constexpr float DEFAULT_THRESHOLD = 0.6f;
-
     ExhibitPaintDraft& CurrentDraft() const { return *m_paintDrafts.at(m_paintDraftIndex); }
     std::shared_ptr<Texture2D> CoverTexture() const;
     std::shared_ptr<PageConfig> PreparePageConfig(const Texture2D& cover) const;

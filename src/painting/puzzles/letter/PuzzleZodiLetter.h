@@ -33,6 +33,9 @@ enum class ZodiLetterPaintingState { Unknown = 0, Idle = 1, Painting = 2, CheckA
 /// away; `LogicHolder` puts that and the other steps (signing, erasing, the envelope, the seal) in order.
 class PuzzleZodiLetter : public ScratchPuzzleBase {
 public:
+    /// It passes when more than this share of its cover is cleared, unless its template says otherwise.
+    static constexpr float DEFAULT_THRESHOLD = 0.45f;
+
     std::shared_ptr<ZodiLetterFlowHolder> LogicHolder;
 
     PuzzleZodiLetter() : ScratchPuzzleBase(DEFAULT_THRESHOLD) {}
@@ -49,8 +52,6 @@ protected:
     void CurrentPuzzle() override;
 
 private:
-    static constexpr float DEFAULT_THRESHOLD = 0.45f;
-
     void LoadLetterContentByLanguage();
     void InitPaintingHand();
     void ListenToEnvelope();

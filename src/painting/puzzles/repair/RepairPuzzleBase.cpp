@@ -337,7 +337,8 @@ void RepairPuzzleBase::Reflect(TypeBuilder<RepairPuzzleBase>& type) {
         .Field("m_endingSound", &RepairPuzzleBase::m_endingSound)
         .Field("m_preRenderFXSound", &RepairPuzzleBase::m_preRenderFXSound)
         .Operation("CompletePuzzle", &RepairPuzzleBase::CompletePuzzle)
-        .Operation("HideBackButtonAndPendPuzzle", &RepairPuzzleBase::HideBackButtonAndPendPuzzle);
+        .Operation("HideBackButtonAndPendPuzzle", &RepairPuzzleBase::HideBackButtonAndPendPuzzle)
+        .Operation("SendCorrectAnalytics", &RepairPuzzleBase::SendCorrectAnalytics);
 }
 
 }  // namespace Marlo::Puzzles

@@ -68,6 +68,8 @@ public:
     /// Remarks on paint in the wrong place, and wipes it.
     void PlayIncorrect(float incorrectRate, float correctRate);
     virtual void SendAnalytics() = 0;
+    /// A correct repair reports nothing.
+    void SendCorrectAnalytics() {}
 
     static void Reflect(TypeBuilder<RepairPuzzleBase>& type);
 

@@ -120,7 +120,7 @@ private:
 
     Ref<Animator> m_animator;
     Ref<SimplePaintingHand> m_simplePaintingHand;
-    float m_successRate = 0.8f;
+    float m_successRate = SketchSamples::DEFAULT_SUCCESS_RATE;
     float m_startCameraDelay = 1;
     TweenParam m_pageFadeOut{0.25f};
     TweenParam m_prerenFadeIn{1};

@@ -15,6 +15,8 @@ namespace Marlo::Puzzles {
 class SketchSamples {
 public:
     static constexpr int SAMPLES = 250;
+    /// A sketch is done when more than this share of its points is uncovered, unless its puzzle says otherwise.
+    static constexpr float DEFAULT_SUCCESS_RATE = 0.8f;
 
     SketchSamples() = default;
     /// A sketch's pixel counts when its alpha is above `clipAlpha`, and a cover's pixel is gone when it is below.
