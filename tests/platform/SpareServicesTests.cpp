@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -111,8 +114,10 @@ TEST_F(SpareServices, TheSpreadsheetCollectorPostsItsRowsAndLogsAFailure) {
     PlatformSetting::I().SpreadsheetUrl = server.Url("/rows");
     Analytics::GoogleDataCollector::I()->Test();
     ASSERT_TRUE(RunUntil([&] { return std::ranges::count(LogLines(), "Send data!") == 2; }));
-    const auto rows = server.Requests();
+    auto rows = server.Requests();
     ASSERT_EQ(rows.size(), 2u);
+    // The two posts are in flight together, so the server may hear either first.
+    std::ranges::sort(rows, std::greater(), [](const auto& row) { return row.Fields.at("p2"); });
     const std::map<std::string, std::string> first{{"sheetName", "Sheet2"},
                                                    {"p1", Device::Current().Name()},
                                                    {"p2", "Kettle"},
