@@ -9,12 +9,27 @@
 
 namespace Marlo::UI {
 
+inline void SetLayerOfAll(SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (SceneObject* child : object.Children()) {
+        SetLayerOfAll(*child, layer);
+    }
+}
+
+/// Copies a template under `parent`, and puts the whole copy in the parent's layer, so that its colliders and
+/// renderers are seen by the parent's camera without each template naming the layer.
+inline SceneObject& AddTemplateChild(SceneObject& parent, const Template& source) {
+    SceneObject& copy = ExtensionMethods::AddChild(parent, source);
+    SetLayerOfAll(copy, parent.Layer());
+    return copy;
+}
+
 /// Queues a template, copies it under `parent`, and hands over the `T` on its root. It never calls back when the
 /// template is missing or the parent has gone by then.
 template <class T>
 void LoadChild(const std::string& path, SceneObject& parent, Callback<void(T&)> onLoaded) {
     const auto create = [&parent, onLoaded](const std::shared_ptr<Template>& resource) {
-        onLoaded(*Ref<T>(ExtensionMethods::AddChild(parent, *resource).template GetComponent<T>()));
+        onLoaded(*Ref<T>(AddTemplateChild(parent, *resource).template GetComponent<T>()));
     };
     LoadManager::I()->Load<Template>(path, {&parent, create});
 }

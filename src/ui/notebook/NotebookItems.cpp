@@ -8,6 +8,7 @@
 #include "services/save/PigmentCacher.h"
 #include "services/settings/SettingManager.h"
 #include "ui/IngameUI.h"
+#include "ui/TemplateLoading.h"
 #include "ui/UIManager.h"
 #include "ui/notebook/NotebookManager.h"
 #include "ui/notebook/NotebookPage.h"
@@ -98,7 +99,7 @@ void NotebookManager::ShowClickItem(const std::string& key) {
 void NotebookManager::TriggerGettingZodiBrush() {
     LoadManager::I()->Load<Template>(
         m_pathBrush, {this, [this](const std::shared_ptr<Template>& overlay) {
-                          m_brush = ExtensionMethods::AddChild(*m_rootBrush, *overlay).GetComponent<ZodiBrushHandler>();
+                          m_brush = AddTemplateChild(*m_rootBrush, *overlay).GetComponent<ZodiBrushHandler>();
                           m_brush->Show({this, &NotebookManager::OnBrushEnded});
                       }});
 }
