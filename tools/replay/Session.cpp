@@ -75,7 +75,11 @@ void Session::RunFrames(int count) {
         if (Application::ShouldQuit() && !Runtime::IsQuitRequested()) {
             throw std::runtime_error("interrupted");
         }
-        m_runtime->Frame();
+        if (m_options.frameMeter) {
+            m_options.frameMeter->Time([this] { m_runtime->Frame(); });
+        } else {
+            m_runtime->Frame();
+        }
         ++m_frameCount;
         m_errors.CheckNoSurprise();
     }

@@ -7,6 +7,7 @@
 
 #include "app/GameOptions.h"
 #include "replay/ErrorWatch.h"
+#include "replay/FrameMeter.h"
 
 namespace Replay {
 
@@ -16,6 +17,7 @@ struct SessionOptions {
     Engine::Path extraAssets;  ///< Searched before the shipped assets; may be empty.
     std::uint32_t seed = 1;
     int framesPerSecond = 30;
+    FrameMeter* frameMeter = nullptr;  ///< Draws and times every frame; null: frames are drawn only for a picture.
 };
 
 /// The game, headless on a simulated clock. Frames are drawn only for a picture.

@@ -21,6 +21,7 @@ struct Options {
     std::optional<std::uint32_t> monkeySeed;
     std::int64_t monkeyFrames = DEFAULT_MONKEY_FRAMES;
     bool isVerbose = false;
+    bool isTimingFrames = false;
 };
 
 /// A step, and what to call it when it fails.
@@ -46,6 +47,8 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--frames", options.monkeyFrames, "How long the monkey plays")
         ->needs(monkey)
         ->capture_default_str();
+    parser.add_flag("--time-frames", options.isTimingFrames,
+                    "Draw every frame, and tell how many were fast and how much memory the game took");
     parser.add_flag("-v,--verbose", options.isVerbose, "Print each step, and the game's whole log");
 }
 
@@ -100,7 +103,12 @@ int Play(const Options& options) {
     const std::vector<NamedStep> steps = Plan(options);
     Engine::Log::SetPrintedLevel(options.isVerbose ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
     Engine::Application::CatchQuitSignals();
-    Session session(options.session);
+    FrameMeter meter;
+    SessionOptions sessionOptions = options.session;
+    if (options.isTimingFrames) {
+        sessionOptions.frameMeter = &meter;
+    }
+    Session session(sessionOptions);
     for (const NamedStep& step : steps) {
         if (options.isVerbose) {
             fmt::print(stderr, "[{}] {}\n", session.FrameCount(), step.name);
@@ -113,6 +121,9 @@ int Play(const Options& options) {
         }
     }
     fmt::print("{}: passed in {} frames\n", options.script.string(), session.FrameCount());
+    if (options.isTimingFrames) {
+        fmt::print("{}", meter.Report());
+    }
     return EXIT_SUCCESS;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 
+#include <malloc.h>
+
 #include <charconv>
 #include <map>
 #include <set>
@@ -11,6 +13,12 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Sounds, videos and the software renderer decode and draw on threads of their own, and the C library gives each
+/// thread that allocates a pool of its own, which keeps what was freed in it. With a few pools for all, the memory
+/// of an unloaded asset can serve the next one, and the game's peak stays near what it really holds.
+constexpr int MEMORY_POOLS = 2;
+AT_PROGRAM_START(mallopt(M_ARENA_MAX, MEMORY_POOLS));
 
 std::vector<AssetLoader>& AllLoaders() {
     static std::vector<AssetLoader> loaders;

@@ -102,6 +102,10 @@ void IntroLoopPlayer::Deck::Advance(float seconds) {
     Source->SetVolume(Volume * Level);
     if (isArriving && TargetLevel == 0) {
         Source->SetClip(nullptr);
+        // A piece takes many megabytes once decoded, and the next may be long in coming; it is decoded again if so.
+        if (Music->audioClip) {
+            Music->audioClip->UnloadAudioData();
+        }
         Music.reset();
     }
 }

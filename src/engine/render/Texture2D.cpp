@@ -26,7 +26,7 @@ void RequireInside(const PixelRect& area, const Texture& texture) {
 
 std::shared_ptr<Asset> LoadTexture(const Path& file, const std::string& resourcePath) {
     const PictureSettings settings = PictureSettings::Of(resourcePath);
-    auto texture = std::make_shared<Texture2D>(Picture::Load(file));
+    auto texture = std::make_shared<Texture2D>(file);
     texture->SetFilter(settings.Filter);
     texture->SetWrap(settings.Wrap);
     return texture;
@@ -42,6 +42,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : m_format(for
 
 Texture2D::Texture2D(Picture picture) { SetPicture(std::move(picture)); }
 
+Texture2D::Texture2D(const Path& file) : Texture2D(Picture::Load(file)) { m_file = file; }
+
 const std::shared_ptr<Texture2D>& Texture2D::White() {
     static const auto WHITE = std::make_shared<Texture2D>(Picture(1, 1, Color32(255, 255, 255, 255)));
     return WHITE;
@@ -50,7 +52,7 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
 void Texture2D::Resize(int width, int height) { SetPicture(Picture(width, height)); }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    return m_picture.At(WrapIndex(x, Width(), Wrap()), WrapIndex(y, Height(), Wrap())).ToColor();
+    return Pixels().At(WrapIndex(x, Width(), Wrap()), WrapIndex(y, Height(), Wrap())).ToColor();
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -68,8 +70,9 @@ std::vector<Color32> Texture2D::GetPixels32(const PixelRect& area) const {
     RequireInside(area, *this);
     std::vector<Color32> pixels;
     pixels.reserve(static_cast<size_t>(area.Width) * area.Height);
+    const Picture& picture = Pixels();
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
-        const Color32* row = &m_picture.At(area.X, y);
+        const Color32* row = &picture.At(area.X, y);
         pixels.insert(pixels.end(), row, row + area.Width);
     }
     return pixels;
@@ -78,7 +81,7 @@ std::vector<Color32> Texture2D::GetPixels32(const PixelRect& area) const {
 void Texture2D::SetPixel(int x, int y, Color color) {
     const PixelRect pixel{x, y, 1, 1};
     if (Area().Contains(pixel)) {
-        m_picture.At(x, y) = Color32::From(color);
+        PixelsToChange().At(x, y) = Color32::From(color);
         MarkChanged(pixel);
     }
 }
@@ -93,15 +96,16 @@ void Texture2D::SetPixels32(const PixelRect& area, std::span<const Color32> pixe
     if (pixels.size() != static_cast<size_t>(area.Width) * area.Height) {
         throw std::invalid_argument("The number of pixels does not match the area");
     }
+    Picture& picture = PixelsToChange();
     for (int row = 0; row < area.Height; ++row) {
         std::ranges::copy(pixels.subspan(static_cast<size_t>(row) * area.Width, area.Width),
-                          &m_picture.At(area.X, area.Y + row));
+                          &picture.At(area.X, area.Y + row));
     }
     MarkChanged(area);
 }
 
 void Texture2D::Fill(Color32 color) {
-    std::ranges::fill(m_picture.Pixels, color);
+    std::ranges::fill(PixelsToChange().Pixels, color);
     MarkChanged(Area());
 }
 
@@ -113,6 +117,7 @@ void Texture2D::SetPicture(Picture picture) {
         m_gpu.reset();
     }
     m_picture = std::move(picture);
+    m_file.clear();
     m_changedArea = {};
     MarkChanged(Area());
 }
@@ -133,7 +138,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 }
 
 bool Texture2D::IsOpaque() const {
-    if (!m_isOpaque) {
+    if (!m_isOpaque) {  // Known whenever the pixels have been let go.
         m_isOpaque = m_format == TextureFormat::RGB24 ||
                      std::ranges::all_of(m_picture.Pixels, [](Color32 pixel) { return pixel.a == FULL_ALPHA; });
     }
@@ -147,8 +152,25 @@ GpuTexture& Texture2D::Gpu() const {
     if (!m_changedArea.IsEmpty()) {
         m_gpu->Upload(m_picture, m_changedArea, IsOpaque());
         m_changedArea = {};
+        if (!m_file.empty() && !m_keepsPixels) {
+            m_picture.Pixels = {};
+        }
     }
     return *m_gpu;
+}
+
+const Picture& Texture2D::Pixels() const {
+    if (!HoldsPixels()) {
+        m_picture = Picture::Load(m_file);
+    }
+    m_keepsPixels = true;
+    return m_picture;
+}
+
+Picture& Texture2D::PixelsToChange() {
+    Pixels();
+    m_file.clear();
+    return m_picture;
 }
 
 void Texture2D::MarkChanged(const PixelRect& area) {

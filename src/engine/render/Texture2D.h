@@ -13,11 +13,17 @@ enum class TextureFormat { RGBA32, RGB24 };
 ///
 /// Changed rows reach the graphics device by themselves when the texture is next drawn, and
 /// nothing but ReadPixels needs a graphics context. Pixel arrays start with the bottom row.
+///
+/// A texture read from a file lets go of its pixels in main memory once they are on the device, unless they have been
+/// asked for; if they are asked for later, it reads the file again. So only the pictures that the game reads or
+/// changes stay in main memory.
 class Texture2D : public Texture {
 public:
     /// A transparent texture (black for RGB24).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture2D(Picture picture);
+    /// Reads a PNG or JPEG file, which it may read again later. Throws an error that names the file.
+    explicit Texture2D(const Path& file);
 
     /// One white pixel, shared.
     static const std::shared_ptr<Texture2D>& White();
@@ -32,10 +38,10 @@ public:
     Color GetPixel(int x, int y) const;
     /// Texel centres lie at half offsets: u = 0.5 / width gives exactly the first column.
     Color GetPixelBilinear(float u, float v) const;
-    std::span<const Color32> GetPixels32() const { return m_picture.Pixels; }
+    std::span<const Color32> GetPixels32() const { return Pixels().Pixels; }
     /// Throws when the area reaches outside the texture.
     std::vector<Color32> GetPixels32(const PixelRect& area) const;
-    const Picture& GetPicture() const { return m_picture; }
+    const Picture& GetPicture() const { return Pixels(); }
 
     /// Does nothing outside the texture.
     void SetPixel(int x, int y, Color color);
@@ -56,11 +62,19 @@ public:
 
     bool IsOpaque() const override;
     GpuTexture& Gpu() const override;
+    /// Whether its pixels are in main memory now.
+    bool HoldsPixels() const { return !m_picture.Pixels.empty(); }
 
 private:
+    /// The picture in main memory, read again from the file if need be. It stays there from now on.
+    const Picture& Pixels() const;
+    /// The same, for a change: the texture no longer matches its file.
+    Picture& PixelsToChange();
     void MarkChanged(const PixelRect& area);
 
-    Picture m_picture;
+    mutable Picture m_picture;
+    Path m_file;  ///< Empty once the pixels differ from the file's, or when there is none.
+    mutable bool m_keepsPixels = false;
     TextureFormat m_format = TextureFormat::RGBA32;
     mutable PixelRect m_changedArea;         ///< Not yet uploaded.
     mutable std::optional<bool> m_isOpaque;  ///< Worked out on demand.

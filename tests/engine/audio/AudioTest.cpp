@@ -159,6 +159,21 @@ TEST_F(AudioTest, MusicPlaysItsIntroOnceAndThenLoopsToTheSample) {
     EXPECT_EQ(sound.Samples[player.PlayheadSamples() - 1], expected.back());
 }
 
+TEST_F(AudioTest, MusicThatHasFadedOutLetsGoOfItsSamplesAndPlaysAgain) {
+    WriteAsset("Theme.wav", WavFile(Steady(0.5f, 1)));
+    auto music = std::make_shared<IntroLoopAudio>();
+    music->audioClip = Resources::Load<AudioClip>("Theme");
+    auto& player = SceneObject::Create().AddComponent<IntroLoopPlayer>();
+    player.Play(music);
+    player.Play(MusicOf(Steady(0.1f, 1)), 0.5f);
+    EXPECT_TRUE(music->audioClip->IsLoaded());
+    RunFor(0.6f);
+    EXPECT_FALSE(music->audioClip->IsLoaded());
+
+    player.Play(music);
+    EXPECT_EQ(LevelAfter(0.25f), 0.5f);
+}
+
 TEST_F(AudioTest, MusicCrossFadesAndAChangeHalfWayCutsNothingOff) {
     auto& player = SceneObject::Create().AddComponent<IntroLoopPlayer>();
     player.Play(MusicOf(Steady(0.8f, 1)));

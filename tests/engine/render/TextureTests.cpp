@@ -37,6 +37,25 @@ TEST_F(Textures, PixelsKeepTheirPlaceAndStraightAlphaThroughFileAndDevice) {
     EXPECT_EQ(target.Clone()->Read().Pixels, target.Read().Pixels);
 }
 
+TEST_F(Textures, APictureFromAFileLeavesMainMemoryOnceDrawnUnlessTheGameReadsIt) {
+    WritePicture("Art/Corners.png", Corners());
+    const auto texture = Resources::Load<Texture2D>("Art/Corners");
+    RenderTexture target(2, 2);
+    Graphics::Blit(*texture, target);
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_FALSE(texture->IsOpaque());
+    EXPECT_EQ(texture->GetPixels32()[2], FAINT_ORANGE);
+
+    texture->SetPixel(0, 0, BLUE.ToColor());
+    Graphics::Blit(*texture, target);
+    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_EQ(target.Read().At(0, 0), BLUE);
+
+    Texture2D made(Corners());
+    Graphics::Blit(made, target);
+    EXPECT_TRUE(made.HoldsPixels());
+}
+
 TEST_F(Textures, BilinearReadsHaveTexelCentresAtHalfOffsets) {
     const Texture2D texture(Corners());
     EXPECT_EQ(texture.GetPixelBilinear(0.25f, 0.25f), RED.ToColor());

@@ -1,0 +1,135 @@
+#include "replay/FrameMeter.h"
+
+#include <fmt/format.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "Probes.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
+#include "ui/overlays/LoadingHandler.h"
+
+namespace Replay {
+namespace {
+
+using namespace Engine;
+using Clock = std::chrono::steady_clock;
+
+/// The floor is drawn this often, and so many times in a row, to follow the machine's load through the run.
+constexpr int FRAMES_PER_FLOOR = 300;
+constexpr int FLOOR_SAMPLES = 10;
+// Not the screen's size, and not opaque, so that the engine can skip neither filtering nor blending.
+constexpr int PICTURE_SIDE = 1024;
+constexpr Color32 PICTURE_COLOR{200, 150, 100, 200};
+constexpr double KILOBYTES_PER_MEGABYTE = 1024;
+constexpr double SHARE_TO_PERCENT = 100;
+
+/// Whether the screen between the menu and a game, or between chapters, shows or fades.
+bool IsLoadingScreenShown() {
+    for (const Marlo::UI::LoadingHandler* loading : Scenes::FindComponents<Marlo::UI::LoadingHandler>()) {
+        for (const CanvasGroup* group : loading->Owner().GetComponentsInChildren<CanvasGroup>()) {
+            if (group->Alpha() > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+template <class Duration>
+Duration Median(std::vector<Duration> durations) {
+    std::ranges::nth_element(durations, durations.begin() + static_cast<std::ptrdiff_t>(durations.size() / 2));
+    return durations[durations.size() / 2];
+}
+
+}  // namespace
+
+void FrameMeter::Time(const std::function<void()>& frame) {
+    if (m_framesSinceFloor++ % FRAMES_PER_FLOOR == 0) {
+        TimeFloor();
+    }
+    Screen::SetDrawing(true);
+    const auto start = Clock::now();
+    frame();
+    Graphics::Finish();
+    const Seconds elapsed = Clock::now() - start;
+    if (IsLoadingScreenShown()) {
+        ++m_loadingFrames;
+    } else {
+        m_frames.push_back(elapsed);
+    }
+}
+
+void FrameMeter::TimeFloor() {
+    Texture2D picture(Picture(PICTURE_SIDE, PICTURE_SIDE, PICTURE_COLOR));
+    RenderTexture target(Screen::Width(), Screen::Height());
+    const auto draw = [&] {
+        DrawContext context(target);
+        context.Clear(Color::Black());
+        context.DrawQuads(MakeQuad(Rect::FromCorners(Vec2(0), target.Size())), {&picture});
+        context.Flush();
+        Graphics::Finish();
+    };
+    draw();  // Uploads the picture and compiles the shader.
+    const auto start = Clock::now();
+    for (int sample = 0; sample < FLOOR_SAMPLES; ++sample) {
+        draw();
+    }
+    m_floors.push_back(Seconds(Clock::now() - start) / FLOOR_SAMPLES);
+}
+
+FrameMeter::Seconds FrameMeter::Floor() const { return m_floors.empty() ? Seconds(0) : Median(m_floors); }
+
+std::string FrameMeter::Report() const {
+    const Seconds floor = Floor();
+    const auto fast = std::ranges::count_if(m_frames, [&](Seconds frame) { return frame <= FLOORS_ALLOWED * floor; });
+    const Seconds slowest = m_frames.empty() ? Seconds(0) : std::ranges::max(m_frames);
+    const double share = m_frames.empty() ? 1 : static_cast<double>(fast) / static_cast<double>(m_frames.size());
+    return fmt::format(
+        "frames: {} timed, {} on loading screens; {:.2f} % within {} floors of {:.2f} ms; the slowest {:.1f} floors\n"
+        "memory: peak {:.0f} MB\n",
+        m_frames.size(), m_loadingFrames, share * SHARE_TO_PERCENT, FLOORS_ALLOWED, floor.count() * 1e3,
+        floor.count() > 0 ? slowest / floor : 0, PeakMegabytes());
+}
+
+double ResidentMegabytes() {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    status >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / KILOBYTES_PER_MEGABYTE /
+           KILOBYTES_PER_MEGABYTE;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / KILOBYTES_PER_MEGABYTE;
+}
+
+}  // namespace Replay
+
+namespace Replay {
+namespace {
+
+double MemoryGrowth() {
+    static const double FIRST = ResidentMegabytes();
+    return (ResidentMegabytes() / FIRST - 1) * SHARE_TO_PERCENT;
+}
+
+const ProbeRegistration MEMORY({"memory", 0,
+                                [](ProbeArguments) { return fmt::format("{:.0f}", ResidentMegabytes()); }});
+const ProbeRegistration MEMORY_GROWTH({"memory-growth", 0,
+                                       [](ProbeArguments) { return fmt::format("{:.1f}", MemoryGrowth()); }});
+
+}  // namespace
+}  // namespace Replay

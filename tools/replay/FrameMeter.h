@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Replay {
+
+/// Draws every frame to its last pixel and times it against the floor: a clear, one blended full-screen textured
+/// quad and the wait for it, drawn now and then in the same run, so that the figures are ratios and a busy machine
+/// moves both sides alike.
+class FrameMeter {
+public:
+    /// A frame within this many floors is fast enough.
+    static constexpr double FLOORS_ALLOWED = 9;
+
+    /// Runs and times one frame of the current run.
+    void Time(const std::function<void()>& frame);
+    /// The frames that were timed outside loading screens, the share of them within the allowance, the slowest, and
+    /// the peak memory of the process.
+    std::string Report() const;
+
+private:
+    using Seconds = std::chrono::duration<double>;
+
+    void TimeFloor();
+    Seconds Floor() const;
+
+    std::vector<Seconds> m_frames;
+    std::vector<Seconds> m_floors;
+    std::int64_t m_loadingFrames = 0;
+    std::int64_t m_framesSinceFloor = 0;
+};
+
+/// What the process holds in main memory now, after giving back what it has freed; and the most it has held.
+double ResidentMegabytes();
+double PeakMegabytes();
+
+}  // namespace Replay
