@@ -38,8 +38,8 @@ protected:
         m_input = page.GetComponentInChildren<ScreenCameraController>();
         m_canvas->PageConfig = BlankPageConfig::Create("Test", PAGE_SIZE);
         m_canvas->Init();
-        m_input->OnBeginLine.Add([this] { m_events += '('; });
-        m_input->OnEndLine.Add([this] { m_events += ')'; });
+        m_input->OnBeginLine().Add([this] { m_events += '('; });
+        m_input->OnEndLine().Add([this] { m_events += ')'; });
         Step();
     }
 
@@ -121,10 +121,11 @@ TEST_F(Kit, AClearAlsoTakesTheStampsOfItsFrame) {
 /// A brush of the given nodes, on a line through base points that are added one at a time, each run through the brush
 /// after `adjust` has changed the line.
 struct FilterCase {
-    const char* Nodes;
+    std::string Nodes;
     std::vector<Vec2> Base;
     std::function<void(BrushContext&)> Check;
     std::function<void(BrushContext&)> Adjust = [](BrushContext&) {};
+    const char* StartFilter = nullptr;  ///< Without one, the nodes are chained in order.
 };
 
 std::vector<float> Xs(const std::vector<Point>& points) {
@@ -146,6 +147,30 @@ TEST_F(Kit, EachKindOfBrushNodeChangesItsPointsAsItSays) {
     const auto withVelocity = [](float velocity) {
         return [velocity](BrushContext& line) { line.BasePoints.back().Velocity = velocity; };
     };
+    const auto lineTexture = std::make_shared<Texture2D>(8, 4);
+    const auto lineSubTexture = std::make_shared<Texture2D>(2, 2);
+    const auto withTextures = [=](BrushContext& line) {
+        line.LineConfig.Texture = lineTexture;
+        line.LineConfig.SubTexture = lineSubTexture;
+    };
+    const auto tileOf = [](const BrushContext& line) { return line.BasePoints[0].Material->GetTexture("_TileTex"); };
+    const auto tileOffsetOf = [](const BrushContext& line) {
+        return line.BasePoints[0].Material->GetTextureOffset("_TileTex");
+    };
+    /// Before the second point, the material's tile is moved off; `isLineStart` then says that a line begins there.
+    const auto tileMovedOff = [](bool isLineStart) {
+        return [isLineStart](BrushContext& line) {
+            if (line.BasePoints.size() == 2) {
+                line.BasePoints[0].Material->SetTextureOffset("_TileTex", Vec2(-1));
+                line.IsFirstPointInLine = isLineStart;
+            }
+        };
+    };
+    constexpr const char* OPAQUE_BRANCHES =
+        R"({"type": "IsDefaultColorOpaque", "id": "ask", "Yes": "#yes", "No": "#no"},
+        {"type": "SetFixedAlpha", "id": "yes", "PointType": "BasePoint", "Alpha": 0.75},
+        {"type": "SetFixedAlpha", "id": "no", "PointType": "BasePoint", "Alpha": 0.25})";
+    constexpr const char* PEN = R"({"type": "SetMaterial", "Material": {"shader": "Paint/Pen"}})";
     const FilterCase cases[] = {
         {R"({"type": "RemoveDuplicateLastInputPositions"})",
          {{0, 0}, {0, 0}, {4, 0}},
@@ -264,12 +289,58 @@ TEST_F(Kit, EachKindOfBrushNodeChangesItsPointsAsItSays) {
              EXPECT_EQ(line.BasePoints[1].Material, line.BasePoints[2].Material);
              EXPECT_EQ(line.BasePoints[1].Material->GetTextureScale(Material::MAIN_TEXTURE), Vec2(400.f / 300, 2));
          }},
+        {fmt::format("{}, {}", PEN, R"({"type": "BindMainTexToLineConfig"}, {"type": "BindSizeToSourceTexture"})"),
+         {{0, 0}},
+         [=](auto& line) {
+             EXPECT_EQ(line.BasePoints[0].Material->GetTexture(), lineTexture);
+             EXPECT_EQ(line.BasePoints[0].Size, Vec2(8, 4));
+         },
+         withTextures},
+        {fmt::format("{}, {}", PEN, R"({"type": "BindTileTexToLineConfig"})"),
+         {{0, 0}},
+         [=](auto& line) { EXPECT_EQ(tileOf(line), lineTexture); },
+         withTextures},
+        {fmt::format("{}, {}", PEN, R"({"type": "BindTileTexToLineConfigSubTex"})"),
+         {{0, 0}},
+         [=](auto& line) { EXPECT_EQ(tileOf(line), lineSubTexture); },
+         withTextures},
+        {fmt::format("{}, {}", PEN, R"({"type": "BindTileTexToStartImage"})"),
+         {{0, 0}},
+         [=, this](auto& line) {
+             EXPECT_EQ(tileOf(line), m_canvas->PageConfig->StartImageTexture());
+             EXPECT_EQ(line.BasePoints[0].Material->GetTextureScale("_TileTex"), Vec2(1));
+         }},
+        {fmt::format("{}, {}", PEN, R"({"type": "RandomTileTexOffsetOnBegining"})"),
+         {{0, 0}, {1, 0}},
+         [=](auto& line) {
+             EXPECT_THAT(tileOffsetOf(line).x, AllOf(Ge(0), Le(1)));
+             EXPECT_THAT(tileOffsetOf(line).y, AllOf(Ge(0), Le(1)));
+         },
+         tileMovedOff(true)},
+        {fmt::format("{}, {}", PEN, R"({"type": "RandomTileTexOffsetOnBegining"})"),
+         {{0, 0}, {1, 0}},
+         [=](auto& line) { EXPECT_EQ(tileOffsetOf(line), Vec2(-1)) << "only a line's first point changes it"; },
+         tileMovedOff(false)},
+        {.Nodes = OPAQUE_BRANCHES,
+         .Base = {{0, 0}},
+         .Check = [](auto& line) { EXPECT_FLOAT_EQ(line.BasePoints[0].PointColor.GetColor().a, 0.25f); },
+         .StartFilter = "#ask"},
+        {.Nodes = OPAQUE_BRANCHES,
+         .Base = {{0, 0}},
+         .Check =
+             [](auto& line) {
+                 EXPECT_FLOAT_EQ(line.BasePoints[0].PointColor.GetColor().a, 0.75f);
+                 line.Canvas.DefaultBGColor = Color::Clear();
+             },
+         .Adjust = [](auto& line) { line.Canvas.DefaultBGColor = Color::White(); },
+         .StartFilter = "#ask"},
     };
     int number = 0;
     for (const FilterCase& each : cases) {
         const std::string name = fmt::format("Brushes/Case{}", ++number);
+        const std::string start = each.StartFilter ? fmt::format(R"("StartFilter": "{}", )", each.StartFilter) : "";
         WriteAsset(name + ".json",
-                   fmt::format(R"({{"type": "Brush", "BaseSize": [20, 20], "Filters": [{}]}})", each.Nodes));
+                   fmt::format(R"({{"type": "Brush", "BaseSize": [20, 20], {}"Filters": [{}]}})", start, each.Nodes));
         m_input->LineConfig->Brush = Resources::Load<Brush>(name);
         BrushContext line(*m_canvas, *m_input->LineConfig, *m_input);
         for (const Vec2 point : each.Base) {

@@ -33,8 +33,8 @@ void InputController::BeginLine(LineConfig& config, int lineId, Vec2 position, b
     m_previousPosition = position;
     m_distancePosCache = position;
     if (lineId <= LAST_POINTER_LINE_ID) {
-        OnBeginLine.Invoke();
-        OnBeginLinePos.Invoke(position);
+        m_onBeginLine.Invoke();
+        m_onBeginLinePos.Invoke(position);
     }
 }
 
@@ -61,10 +61,10 @@ void InputController::ContinueLine(int lineId, Vec2 position, bool checkBounds) 
     context.ApplyFilters(false);
     m_previousPosition = position;
     if (lineId <= LAST_POINTER_LINE_ID) {
-        OnContinueLine.Invoke();
-        OnContinueLinePos.Invoke(position);
+        m_onContinueLine.Invoke();
+        m_onContinueLinePos.Invoke(position);
         if (UpdateManager::CurrentTick() % m_distanceSampleRate == 0) {
-            OnDistanceUpdate.Invoke(glm::distance(std::exchange(m_distancePosCache, position), position));
+            m_distanceUpdate.Invoke(glm::distance(std::exchange(m_distancePosCache, position), position));
         }
     }
 }
@@ -82,8 +82,8 @@ void InputController::EndLine(int lineId, Vec2 position) {
         StartRoutine(TakeFinalSnapshot());
     }
     if (lineId <= LAST_POINTER_LINE_ID) {
-        OnEndLine.Invoke();
-        OnEndLinePos.Invoke(position);
+        m_onEndLine.Invoke();
+        m_onEndLinePos.Invoke(position);
     }
 }
 

@@ -21,13 +21,6 @@ public:
     static constexpr int LAST_POINTER_LINE_ID = 11;  ///< Lines with higher ids paint, but raise no events.
 
     Ref<CanvasController> Canvas;
-    Event<> OnBeginLine;
-    Event<Vec2> OnBeginLinePos;
-    Event<> OnContinueLine;
-    Event<Vec2> OnContinueLinePos;
-    Event<> OnEndLine;
-    Event<Vec2> OnEndLinePos;
-    Event<float> OnDistanceUpdate;  ///< How far the line has gone in the last few ticks.
     Vec2 FirstClickUV{0};
     Vec2 FirstClickWorld{0};
 
@@ -37,6 +30,16 @@ public:
     void ContinueLine(int lineId, Vec2 position, bool checkBounds);
     /// Raises the end events only for a line that was open.
     void EndLine(int lineId, Vec2 position);
+
+    // Only lines up to `LAST_POINTER_LINE_ID` raise these.
+    Event<>& OnBeginLine() { return m_onBeginLine; }
+    Event<Vec2>& OnBeginLinePos() { return m_onBeginLinePos; }
+    Event<>& OnContinueLine() { return m_onContinueLine; }
+    Event<Vec2>& OnContinueLinePos() { return m_onContinueLinePos; }
+    Event<>& OnEndLine() { return m_onEndLine; }
+    Event<Vec2>& OnEndLinePos() { return m_onEndLinePos; }
+    /// How far the line has gone in the last few ticks.
+    Event<float>& OnDistanceUpdate() { return m_distanceUpdate; }
 
     /// Where stamps go that are shown for one frame and not kept; none without a screen.
     virtual CommandBuffer* PreviewBuffer() const { return nullptr; }
@@ -51,6 +54,13 @@ private:
     void StoreStateBeforeSnapshot();
     Routine TakeFinalSnapshot();
 
+    Event<> m_onBeginLine;
+    Event<Vec2> m_onBeginLinePos;
+    Event<> m_onContinueLine;
+    Event<Vec2> m_onContinueLinePos;
+    Event<> m_onEndLine;
+    Event<Vec2> m_onEndLinePos;
+    Event<float> m_distanceUpdate;
     std::map<int, BrushContext> m_contextByLineId;
     std::map<int, Ref<LineConfig>> m_terminatedLines;  ///< Those whose pointer is outside the input bounds.
     int m_distanceSampleRate = 8;

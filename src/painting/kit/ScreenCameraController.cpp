@@ -71,8 +71,10 @@ void ScreenCameraController::Step() {
     if (LockPaint) {
         m_inputBuffer = input ? input : m_inputBuffer;
     } else {
+        // The last press or move of the locked time starts a line, so that a press released in this frame leaves a
+        // dot.
         const std::optional<InputData> held = std::exchange(m_inputBuffer, std::nullopt);
-        if (held && held->Type != InputType::End && input && input->Type == InputType::Continue) {
+        if (held && held->Type != InputType::End) {
             BeginLine(*LineConfig, held->InputID, held->Position, true);
         }
         if (input) {

@@ -60,17 +60,17 @@ void PuzzlePaintBase::InitPuzzle() {
 void PuzzlePaintBase::WireInput() {
     ScreenCameraController& input = *m_inputController;
     input.Init();
-    input.OnBeginLine.Add({this, &PuzzlePaintBase::OnBrushDown});
-    input.OnEndLine.Add({this, &PuzzlePaintBase::OnBrushUp});
-    input.OnContinueLine.Add({this, &PuzzlePaintBase::OnBrushPainting});
+    input.OnBeginLine().Add({this, &PuzzlePaintBase::OnBrushDown});
+    input.OnEndLine().Add({this, &PuzzlePaintBase::OnBrushUp});
+    input.OnContinueLine().Add({this, &PuzzlePaintBase::OnBrushPainting});
     if (m_paletteController) {
-        input.OnBeginLine.Add({this, &PuzzlePaintBase::HidePalette});
-        input.OnEndLine.Add({this, &PuzzlePaintBase::ShowPalette});
+        input.OnBeginLine().Add({this, &PuzzlePaintBase::HidePalette});
+        input.OnEndLine().Add({this, &PuzzlePaintBase::ShowPalette});
     }
     if (m_paintingHand) {
-        input.OnBeginLinePos.Add({m_paintingHand, &PaintingHand::FollowPointer});
-        input.OnContinueLinePos.Add({m_paintingHand, &PaintingHand::FollowPointer});
-        input.OnEndLine.Add({m_paintingHand, &PaintingHand::ResetHand});
+        input.OnBeginLinePos().Add({m_paintingHand, &PaintingHand::FollowPointer});
+        input.OnContinueLinePos().Add({m_paintingHand, &PaintingHand::FollowPointer});
+        input.OnEndLine().Add({m_paintingHand, &PaintingHand::ResetHand});
     }
 }
 

@@ -60,7 +60,7 @@ public:
 
     Event<>& OnPaintStart() { return m_onPaintStart; }
     Event<>& OnPaintEnd() { return m_onPaintEnd; }
-    Event<float>& OnDistanceUpdate() { return m_inputController->OnDistanceUpdate; }
+    Event<float>& OnDistanceUpdate() { return m_inputController->OnDistanceUpdate(); }
     /// It exists once this returns.
     static Path SaveDirectory();
 

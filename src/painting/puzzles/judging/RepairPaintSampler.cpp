@@ -32,8 +32,8 @@ void RepairPaintSampler::UpdatePaintedSliced(int slice, int sliceCount, const Te
                                                          static_cast<float>(row) / m_heightSample);
             RepairPaintNode& node = m_nodes.at(row * m_widthSample + column);
             if (node.IsPaintedNode(color)) {
-                node.PaintedColor = static_cast<std::int8_t>(pigment);
-                node.PrevColor = color;
+                node.SetPaintedColor(static_cast<std::int8_t>(pigment));
+                node.SetPrevColor(color);
             }
         }
     }

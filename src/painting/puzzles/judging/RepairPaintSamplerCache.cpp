@@ -30,8 +30,8 @@ std::vector<RepairPaintNode> RepairPaintSamplerCache::ToNodeArray() const {
                 region.PrerenderIndex >= std::ssize(NodeCountForEachPrerender)) {
                 throw std::runtime_error("A node cache names a node or a region that it does not have");
             }
-            nodes[index].PrerenColor = static_cast<std::int8_t>(region.PrerenderColor);
-            nodes[index].RegionIndex = static_cast<std::int8_t>(region.PrerenderIndex);
+            nodes[index].SetPrerenderColor(static_cast<std::int8_t>(region.PrerenderColor));
+            nodes[index].SetPrerenderIndex(static_cast<std::int8_t>(region.PrerenderIndex));
         }
     }
     return nodes;

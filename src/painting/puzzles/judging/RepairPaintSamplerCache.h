@@ -11,17 +11,27 @@
 namespace Marlo::Puzzles {
 
 /// One place of the grid over a damaged picture. Pigments are `PigmentColor` numbers, and -1 is none.
-struct RepairPaintNode {
-    Color PrevColor = Color::Clear();  ///< What the canvas showed at the last change.
-    std::int8_t PrerenColor = -1;      ///< The pigment that it needs.
+class RepairPaintNode {
+public:
+    std::int8_t PrerenColor = -1;  ///< The pigment that it needs.
     std::int8_t RegionIndex = -1;
     std::int8_t PaintedColor = -1;
 
-    bool IsPaintedNode(Color color) const { return !PuzzlePaintHelper::ColorRGBEqual(color, PrevColor); }
+    bool IsPaintedNode(Color color) const { return !PuzzlePaintHelper::ColorRGBEqual(color, m_prevColor); }
+    void SetPrevColor(Color color) { m_prevColor = color; }
+    void SetPrerenderColor(std::int8_t pigment) { PrerenColor = pigment; }
+    void SetPrerenderIndex(std::int8_t region) { RegionIndex = region; }
+    void SetPaintedColor(std::int8_t pigment) { PaintedColor = pigment; }
     bool IsPainted() const { return PaintedColor >= 0; }
     bool IsColoredCorrectly() const { return PrerenColor == PaintedColor; }
     bool IsNeedToDrawNode() const { return RegionIndex >= 0; }
-    void ClearColor() { *this = {.PrerenColor = PrerenColor, .RegionIndex = RegionIndex}; }
+    void ClearColor() {
+        PaintedColor = -1;
+        m_prevColor = Color::Clear();
+    }
+
+private:
+    Color m_prevColor = Color::Clear();  ///< What the canvas showed at the last change.
 };
 
 struct RegionData {

@@ -101,8 +101,8 @@ void PuzzleZodiLetter::LoadLetterContentByLanguage() {
 }
 
 void PuzzleZodiLetter::InitPaintingHand() {
-    m_inputController->OnBeginLinePos.Add({m_hand, &ZodiHand::FollowPointer});
-    m_inputController->OnContinueLinePos.Add({m_hand, &ZodiHand::FollowPointer});
+    m_inputController->OnBeginLinePos().Add({m_hand, &ZodiHand::FollowPointer});
+    m_inputController->OnContinueLinePos().Add({m_hand, &ZodiHand::FollowPointer});
 }
 
 void PuzzleZodiLetter::ListenToEnvelope() {

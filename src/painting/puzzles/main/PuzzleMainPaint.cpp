@@ -97,8 +97,8 @@ void PuzzleMainPaint::InitPuzzle() {
     PuzzlePaintBase::InitPuzzle();
     // Here the painting states move the palette.
     PuzzlePaintBase* base = this;
-    m_inputController->OnBeginLine.Remove({base, &PuzzlePaintBase::HidePalette});
-    m_inputController->OnEndLine.Remove({base, &PuzzlePaintBase::ShowPalette});
+    m_inputController->OnBeginLine().Remove({base, &PuzzlePaintBase::HidePalette});
+    m_inputController->OnEndLine().Remove({base, &PuzzlePaintBase::ShowPalette});
     if (IsFXEnabled()) {
         FX.Init(*m_paintController->BackLayerController->RenderTexture());
     }

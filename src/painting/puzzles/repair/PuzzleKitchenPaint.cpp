@@ -112,6 +112,7 @@ std::vector<RepairPaintSampler*> PuzzleKitchenPaint::ActiveSamplers() {
 
 PuzzleKitchenPaint::Verdict PuzzleKitchenPaint::Judge() {
     Verdict best;
+    m_judgedGroup = nullptr;
     if (KitchenPaintStateInfo* stage = CurrentInfo()) {
         for (KitchenPaintSetting& group : stage->ActiveSettings) {
             const RepairPaintResult rates = group.Sampler->GetResult();

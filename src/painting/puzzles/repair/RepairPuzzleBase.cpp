@@ -17,6 +17,7 @@
 #include "platform/analytics/MarloAnalyticsManager.h"
 #include "puzzles/framework/PuzzleBase.h"
 #include "puzzles/framework/PuzzleInfo.h"
+#include "puzzles/framework/PuzzleManager.h"
 #include "services/Chapter.h"
 #include "services/events/UpdateManager.h"
 
@@ -42,7 +43,7 @@ void RepairPuzzleBase::Unload() {
 
 void RepairPuzzleBase::InitView() {
     PuzzleBase::InitView();
-    if (m_enterState == PuzzleState::After) {
+    if (PuzzleManager::I()->IsPassPuzzle(Key) || m_enterState == PuzzleState::After) {
         m_flowState.Transit(PuzzleFlowState::ReviewPhase);
     } else if (m_enterState == PuzzleState::Current) {
         m_flowState.Transit(PuzzleFlowState::InitPhase);
@@ -184,6 +185,8 @@ void RepairPuzzleBase::TickPaintingFSM() {
     }
     if (state == PaintingPhaseState::Painting) {
         Scan();
+    } else if (state == PaintingPhaseState::FailErasing) {
+        LockInput(true);
     } else if (state == PaintingPhaseState::Idle) {
         if (std::exchange(m_isBrushPressed, false)) {
             m_paintState.Transit(PaintingPhaseState::Painting);
@@ -216,6 +219,7 @@ void RepairPuzzleBase::EnterPaintingState(PaintingPhaseState state) {
 
 void RepairPuzzleBase::Scan() {
     if (std::exchange(m_isBrushRelease, false)) {
+        LockInput(true);
         m_areaCountTextureCache = m_paintController->ReadBackLayer(m_areaCountTextureCache);
         // A drip that ran on would be taken for the next pigment.
         m_paintController->RemoveAllDrip();

@@ -214,8 +214,8 @@ void SketchPuzzle<Base>::InitSketches() {
 template <class Base>
 void SketchPuzzle<Base>::InitPaintingHand() {
     m_simplePaintingHand->Init();
-    this->m_inputController->OnBeginLinePos.Add({m_simplePaintingHand, &SimplePaintingHand::FollowPointer});
-    this->m_inputController->OnContinueLinePos.Add({m_simplePaintingHand, &SimplePaintingHand::FollowPointer});
+    this->m_inputController->OnBeginLinePos().Add({m_simplePaintingHand, &SimplePaintingHand::FollowPointer});
+    this->m_inputController->OnContinueLinePos().Add({m_simplePaintingHand, &SimplePaintingHand::FollowPointer});
 }
 
 template <class Base>
