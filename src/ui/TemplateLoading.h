@@ -25,10 +25,12 @@ inline SceneObject& AddTemplateChild(SceneObject& parent, const Template& source
 }
 
 /// Queues a template, copies it under `parent`, and hands over the `T` on its root. It never calls back when the
-/// template is missing or the parent has gone by then.
+/// template is missing or the parent has gone by then. `onArrived` runs when the template is there, before the copy
+/// is made, so it runs even when making the copy fails.
 template <class T>
-void LoadChild(const std::string& path, SceneObject& parent, Callback<void(T&)> onLoaded) {
-    const auto create = [&parent, onLoaded](const std::shared_ptr<Template>& resource) {
+void LoadChild(const std::string& path, SceneObject& parent, Callback<void(T&)> onLoaded, Action onArrived = {}) {
+    const auto create = [&parent, onLoaded, onArrived](const std::shared_ptr<Template>& resource) {
+        onArrived();
         onLoaded(*Ref<T>(AddTemplateChild(parent, *resource).template GetComponent<T>()));
     };
     LoadManager::I()->Load<Template>(path, {&parent, create});

@@ -22,14 +22,14 @@ void UIManager::Reflect(TypeBuilder<UIManager>& type) {
 }
 
 template <class T>
-void UIManager::LoadSet(const std::string& path, Ref<T> UIManager::*set, Action onCompleted) {
+void UIManager::LoadSet(const std::string& path, Ref<T> UIManager::*set, Action onCompleted, Action onArrived) {
     const auto keep = [this, set, onCompleted](T& loaded) {
         this->*set = &loaded;
         loaded.Canvas().SetCamera(m_camera);
         loaded.Canvas().Fit();
         onCompleted();
     };
-    LoadChild<T>(path, *m_root, {this, keep});
+    LoadChild<T>(path, *m_root, {this, keep}, std::move(onArrived));
 }
 
 void UIManager::LoadCommon(Action onCompleted) { LoadSet(m_pathCommon, &UIManager::CommonUI, std::move(onCompleted)); }
@@ -39,23 +39,13 @@ void UIManager::LoadOutgame(Action onCompleted) {
         Log::Info("Duplicate loading");
         return;
     }
-    IsOutgame = true;
-    const auto finish = [this, onCompleted] {
-        IsLoading = false;
-        onCompleted();
-    };
-    LoadSet(m_pathOutgame, &UIManager::Outgame, {this, finish});
+    // Cleared before the menu is made, so that a menu that fails to be made can be asked for again.
+    LoadSet(m_pathOutgame, &UIManager::Outgame, std::move(onCompleted), {this, [this] { IsLoading = false; }});
 }
 
-void UIManager::LoadIngame(Action onCompleted) {
-    IsOutgame = false;
-    LoadSet(m_pathIngame, &UIManager::Ingame, std::move(onCompleted));
-}
+void UIManager::LoadIngame(Action onCompleted) { LoadSet(m_pathIngame, &UIManager::Ingame, std::move(onCompleted)); }
 
-void UIManager::LoadDebug(Action onCompleted) {
-    IsOutgame = false;
-    LoadSet(m_pathDebug, &UIManager::DebugUI, std::move(onCompleted));
-}
+void UIManager::LoadDebug(Action onCompleted) { LoadSet(m_pathDebug, &UIManager::DebugUI, std::move(onCompleted)); }
 
 void UIManager::UnloadOutgame() { UnloadChild(Outgame); }
 

@@ -24,7 +24,6 @@ public:
     Ref<DebugGameFlowUI> DebugUI;
     Ref<UI::CommonUI> CommonUI;
     bool IsLoading = false;  ///< The menu set is on its way.
-    bool IsOutgame = false;  ///< The set that was asked for last is the menu's.
 
     Engine::Camera* Camera() const { return m_camera; }
     // These three need the common set.
@@ -45,7 +44,7 @@ public:
 
 private:
     template <class T>
-    void LoadSet(const std::string& path, Ref<T> UIManager::*set, Action onCompleted);
+    void LoadSet(const std::string& path, Ref<T> UIManager::*set, Action onCompleted, Action onArrived = {});
 
     std::string m_pathCommon;
     std::string m_pathOutgame;

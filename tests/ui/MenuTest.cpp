@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "services/Chapter.h"
 #include "services/save/DeviceCacher.h"
 #include "services/save/SaveRecords.h"
@@ -42,6 +43,30 @@ TEST_F(MenuTest, OnlyReachedChaptersCanBeSelectedAndTheSceneryFollows) {
     PressBack();
     EXPECT_FALSE(Named("Scenery/Day2").IsActive());
     EXPECT_TRUE(Named("Scenery/Day4").IsActive());
+}
+
+TEST_F(MenuTest, AChangeOfDayNeverShowsAGapInTheScenery) {
+    // A day's scenery, or -1 while it is hidden.
+    const auto SceneryAlpha = [](int day) {
+        const SceneObject& scene = Named("Scenery/Day" + std::to_string(day));
+        return scene.IsActive() ? scene.GetComponent<CanvasGroup>()->Alpha() : -1;
+    };
+    ReachChapterFour();
+    OpenMenu();
+    Tap("Options/Chapters");
+
+    // Day two lies below day four. Going down, day two is there at once and day four fades away over it; going up,
+    // day four fades in over day two, which goes only once it is covered.
+    for (const auto& [day, other] : {std::pair(2, 4), {4, 2}}) {
+        SCOPED_TRACE(day);
+        Tap("Card" + std::to_string(day), 0.1f);
+        EXPECT_EQ(SceneryAlpha(2), 1);
+        EXPECT_GT(SceneryAlpha(4), 0);
+        EXPECT_LT(SceneryAlpha(4), 1);
+        RunFor(1);
+        EXPECT_EQ(SceneryAlpha(day), 1);
+        EXPECT_EQ(SceneryAlpha(other), -1);
+    }
 }
 
 TEST_F(MenuTest, PassedChaptersStayOpenAfterARestartFromTheFirst) {
