@@ -1,3 +1,4 @@
+#include "engine/canvas/Image.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
@@ -195,6 +196,36 @@ TEST_F(NotebookTest, APuzzleEndingUnderTheOpenBookLeavesItsMaskToTheBook) {
         RunFor(3);
         EXPECT_EQ(Notebook().State(), NotebookState::Icon);
         EXPECT_FALSE(Inputs::HasAny(InputManager::I()->LockType(), Inputs::LockType::Click | Inputs::LockType::Zoom));
+    }
+}
+
+// A got item turns the book to its spread at once; the open book then shows that spread's tab marked, and a mark that
+// is already up does not fade out and in again.
+TEST_F(NotebookTest, TheBookOpensOnAGotItemWithItsTabMarkedOnce) {
+    struct Case {
+        std::vector<std::string> owned;
+        std::string got;
+    };
+    const Case cases[] = {{{"PigmentYellow"}, "SunflowerPiece1"}, {{"SunflowerPiece1"}, "SunflowerPiece2"}};
+    for (const Case& played : cases) {
+        SCOPED_TRACE(played.got);
+        StartWith(played.owned);
+        Notebook().SwitchState(NotebookState::Icon, true);
+        RunFor(2);
+        Notebook().AddItem(played.got);
+        const Image& star = *Ref(Scenes::Find("Tab1/Top/Star", Inactive::Include))->GetComponent<Image>();
+        bool wasMarked = false;
+        float lowest = 1;
+        for (int frame = 0; frame < 400; ++frame) {
+            Step();
+            if (star.Owner().IsActive() && star.Alpha() > 0.99f) {
+                wasMarked = true;
+            }
+            lowest = wasMarked ? std::min(lowest, star.Owner().IsActive() ? star.Alpha() : 0.f) : lowest;
+        }
+        ASSERT_TRUE(Notebook().IsOpening());
+        EXPECT_TRUE(Notebook().IsMarked(3));
+        EXPECT_GT(lowest, 0.99f);
     }
 }
 
