@@ -74,6 +74,11 @@ protected:
         RunFor(1.5f);
     }
 
+    void PressBack() {
+        Input::Push(KeyInput{KeyCode::Escape, true});
+        RunFor(3);
+    }
+
     static bool AreJoined(std::string_view a, std::string_view b) {
         return &Part(a).GetComponent<JigsawItemHandler>()->Leader() ==
                &Part(b).GetComponent<JigsawItemHandler>()->Leader();
@@ -114,6 +119,8 @@ TEST_F(NotebookTest, PiecesSnapWithinThirtyUnitsDragAsOneAndEndThePuzzleOnce) {
     StartWith({"SunflowerPiece1", "SunflowerPiece2", "SunflowerPiece3"});
     Tap("Tab1");
     Tap("SunflowerPage/Tap");
+    PressBack();
+    ASSERT_TRUE(Notebook().IsOpening());
     Drag(PointOf("Piece2"), PointOf("End2"));
     Drag(PointOf("Piece1"), PointOf("End1", {33, 0}));
     EXPECT_FALSE(AreJoined("Piece1", "Piece2"));
@@ -137,18 +144,20 @@ TEST_F(NotebookTest, AHalfDoneJigsawSurvivesARestart) {
     Tap("CatPage/Tap");
     Drag(PointOf("Piece2"), PointOf("End2"));
     Drag(PointOf("Piece1"), PointOf("End1"));
-    Input::Push(KeyInput{KeyCode::Escape, true});
-    RunFor(3);
+    PressBack();
 
     StartWith({"CatPiece1", "CatPiece2"});
     Tap("Tab2");
     EXPECT_TRUE(AreJoined("Piece1", "Piece2"));
 }
 
+// The sort page cannot be left, and the back key must not shut the book over it.
 TEST_F(NotebookTest, TheNightCardsAreSortedByDragging) {
     StartWith({"NightCard1", "NightCard2", "NightCard3"});
     Tap("Tab4");
     Tap("NightPage/Tap");
+    PressBack();
+    ASSERT_TRUE(Notebook().IsOpening());
     Drag(PointOf("Card1"), PointOf("SlotLeft"));
     EXPECT_EQ(m_ends, 0);
     Drag(PointOf("Card2"), PointOf("SlotCenter"));
