@@ -208,32 +208,37 @@ TEST_F(NotebookTest, APuzzleEndingUnderTheOpenBookLeavesItsMaskToTheBook) {
     }
 }
 
-// A got item turns the book to its spread at once; the open book then shows that spread's tab marked, and a mark that
-// is already up does not fade out and in again.
+// A got item turns the book to its spread at once; the open book then shows that spread's tab marked, also when the
+// player had turned away from it before, and a mark that is already up does not fade out and in again.
 TEST_F(NotebookTest, TheBookOpensOnAGotItemWithItsTabMarkedOnce) {
     struct Case {
         std::vector<std::string> owned;
-        std::string got;
+        std::string turnedTo, got;
     };
-    const Case cases[] = {{{"PigmentYellow"}, "SunflowerPiece1"}, {{"SunflowerPiece1"}, "SunflowerPiece2"}};
+    const Case cases[] = {{{"PigmentYellow"}, "", "SunflowerPiece1"},
+                          {{"SunflowerPiece1"}, "", "SunflowerPiece2"},
+                          {{"PigmentYellow", "SunflowerPiece1"}, "Tab0", "SunflowerPiece2"}};
     for (const Case& played : cases) {
         SCOPED_TRACE(played.got);
         StartWith(played.owned);
+        if (!played.turnedTo.empty()) {
+            Tap(played.turnedTo);
+        }
         Notebook().SwitchState(NotebookState::Icon, true);
         RunFor(2);
         Notebook().AddItem(played.got);
         const Image& star = *Ref(Scenes::Find("Tab1/Top/Star", Inactive::Include))->GetComponent<Image>();
+        const auto shown = [&] { return star.Owner().IsActive() ? star.Alpha() : 0.f; };
         bool wasMarked = false;
         float lowest = 1;
         for (int frame = 0; frame < 400; ++frame) {
             Step();
-            if (star.Owner().IsActive() && star.Alpha() > 0.99f) {
-                wasMarked = true;
-            }
-            lowest = wasMarked ? std::min(lowest, star.Owner().IsActive() ? star.Alpha() : 0.f) : lowest;
+            lowest = wasMarked ? std::min(lowest, shown()) : lowest;
+            wasMarked |= shown() > 0.99f;
         }
         ASSERT_TRUE(Notebook().IsOpening());
         EXPECT_TRUE(Notebook().IsMarked(3));
+        EXPECT_GT(shown(), 0.99f);
         EXPECT_GT(lowest, 0.99f);
     }
 }
