@@ -76,10 +76,10 @@ void NotebookManager::TweenToOpen(NotebookState current, bool isTween, Action on
     m_trigger->SetActive(false);
     const Action arrive{this, [this, isTween, onDone] {
                             TweenToOpenCompleted();
+                            onDone();
                             if (!IsMarked(m_currentTab)) {  // A got item may have marked its spread already.
                                 OpenMark(m_currentTab, isTween);
                             }
-                            onDone();
                         }};
     SetBlur(true);
     if (!isTween) {
