@@ -151,6 +151,27 @@ TEST_F(NotebookTest, AHalfDoneJigsawSurvivesARestart) {
     EXPECT_TRUE(AreJoined("Piece1", "Piece2"));
 }
 
+// A saved group comes back only with its parent and at least one sub owned; a damaged line does no harm.
+TEST_F(NotebookTest, SavedGroupsComeBackOnlyWithTheirOwnedPieces) {
+    struct Case {
+        std::vector<std::string> saved;
+        bool joined;
+    };
+    const Case cases[] = {
+        {{"CatPiece1,CatPiece2"}, true},     {{"CatPiece1,CatPiece1,CatPiece2"}, true},
+        {{"CatPiece1,CatPiece3"}, false},    {{"CatPiece3,CatPiece1,CatPiece2"}, false},
+        {{"CatPiece1", "CatPiece2"}, false},
+    };
+    for (const Case& saved : cases) {
+        SCOPED_TRACE(saved.saved.front());
+        DeviceCacher::SaveMissingCatJigsawData(saved.saved);
+        StartWith({"CatPiece1", "CatPiece2"});
+        Tap("Tab2");
+        EXPECT_EQ(AreJoined("Piece1", "Piece2"), saved.joined);
+        EXPECT_EQ(Part("Piece1").GetComponent<JigsawItemHandler>()->IsCompleted, saved.joined);
+    }
+}
+
 // The sort page cannot be left, and the back key must not shut the book over it.
 TEST_F(NotebookTest, TheNightCardsAreSortedByDragging) {
     StartWith({"NightCard1", "NightCard2", "NightCard3"});
