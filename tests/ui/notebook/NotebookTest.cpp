@@ -101,6 +101,35 @@ TEST_F(NotebookTest, ACardFliesIntoTheBookAndASecondPopUpKeepsTheFirstCallback) 
     EXPECT_FALSE(UIManager::I()->Ingame->IsRunningItemPage());
 }
 
+// Whoever adds items hears back once: at once when nothing flies into the book, else when the card has landed.
+TEST_F(NotebookTest, AddingItemsCallsBackOnceTheirCardsHaveLanded) {
+    struct Case {
+        std::vector<std::string> added;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"SunflowerPiece1"}, true},
+        {{"Sketchbook"}, true},
+        {{"Sketchbook", "SunflowerPiece2"}, false},
+    };
+    for (const Case& added : cases) {
+        SCOPED_TRACE(added.added.size());
+        StartWith({"SunflowerPiece1"});
+        Notebook().SwitchState(NotebookState::Icon, true);
+        RunFor(2);
+        int closed = 0;
+        Notebook().AddItem(added.added, [&] { ++closed; });
+        EXPECT_EQ(closed, added.atOnce ? 1 : 0);
+        RunFor(6);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(UIManager::I()->Ingame->IsRunningItemPage());
+        for (const std::string& key : added.added) {
+            EXPECT_TRUE(Notebook().HasItem(key));
+        }
+    }
+}
+
 TEST_F(NotebookTest, TabsAndDragsTurnThePagesAndTheShownTabLocksNothing) {
     StartWith({"PigmentYellow", "SunflowerPiece1", "CatPiece1", "UmberPiece1"});
     ASSERT_TRUE(Notebook().IsOpening());
