@@ -77,7 +77,8 @@ void NotebookManager::TweenToOpen(NotebookState current, bool isTween, Action on
     const Action arrive{this, [this, isTween, onDone] {
                             TweenToOpenCompleted();
                             onDone();
-                            if (!IsMarked(m_currentTab)) {  // A got item may have marked its spread already.
+                            // A got item may have marked its spread already, and the callback may shut the book.
+                            if (IsOpening() && !IsMarked(m_currentTab)) {
                                 OpenMark(m_currentTab, isTween);
                             }
                         }};
