@@ -88,6 +88,8 @@ public:
     void OpenMark(int page, bool isTween, Action onCompleted = {});
     /// Gives the seconds that it takes.
     float CloseMark(int page, bool isTween, Action onCompleted = {});
+    /// Whether the tab of that page shows its mark.
+    bool IsMarked(int page) const;
     bool IsBookDragging() const;
 
     // The puzzles on its pages.

@@ -66,12 +66,17 @@ void NotebookManager::OpenMark(int page, bool isTween, Action onCompleted) {
 }
 
 float NotebookManager::CloseMark(int page, bool isTween, Action onCompleted) {
-    if (!m_tabs.contains(page) || !m_tabs[page]->IsMark()) {
+    if (!IsMarked(page)) {
         onCompleted();
         return 0;
     }
     m_tabs[page]->Show(false, isTween, false, std::move(onCompleted));
     return m_param->TweenMarkOpenAndClose.Time;
+}
+
+bool NotebookManager::IsMarked(int page) const {
+    const auto tab = m_tabs.find(page);
+    return tab != m_tabs.end() && tab->second->IsMark();
 }
 
 bool NotebookManager::IsBookDragging() const { return m_book->IsDragging(); }

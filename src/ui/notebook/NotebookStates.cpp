@@ -76,8 +76,11 @@ void NotebookManager::TweenToOpen(NotebookState current, bool isTween, Action on
     m_trigger->SetActive(false);
     const Action arrive{this, [this, isTween, onDone] {
                             TweenToOpenCompleted();
-                            OpenMark(m_currentTab, isTween);
                             onDone();
+                            // A got item may have marked its spread already, and the callback may shut the book.
+                            if (IsOpening() && !IsMarked(m_currentTab)) {
+                                OpenMark(m_currentTab, isTween);
+                            }
                         }};
     SetBlur(true);
     if (!isTween) {

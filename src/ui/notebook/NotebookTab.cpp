@@ -41,6 +41,9 @@ void NotebookTab::SetMark(bool isMark, bool isTween, bool isMove, Action onCompl
     if (!isTween) {
         for (Image* image : {&*m_markBack, &*m_markFront}) {
             image->GetTransform().SetLocalPosition(to);
+            if (isMark) {
+                image->SetAlpha(1);  // An earlier slide out has faded it.
+            }
             image->Owner().SetActive(isMark);
         }
         m_isMark = isMark;

@@ -1,3 +1,4 @@
+#include "engine/canvas/Image.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
@@ -73,6 +74,11 @@ protected:
         RunFor(1.5f);
     }
 
+    void PressBack() {
+        Input::Push(KeyInput{KeyCode::Escape, true});
+        RunFor(3);
+    }
+
     static bool AreJoined(std::string_view a, std::string_view b) {
         return &Part(a).GetComponent<JigsawItemHandler>()->Leader() ==
                &Part(b).GetComponent<JigsawItemHandler>()->Leader();
@@ -95,6 +101,35 @@ TEST_F(NotebookTest, ACardFliesIntoTheBookAndASecondPopUpKeepsTheFirstCallback) 
     EXPECT_FALSE(UIManager::I()->Ingame->IsRunningItemPage());
 }
 
+// Whoever adds items hears back once: at once when nothing flies into the book, else when the card has landed.
+TEST_F(NotebookTest, AddingItemsCallsBackOnceTheirCardsHaveLanded) {
+    struct Case {
+        std::vector<std::string> added;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"SunflowerPiece1"}, true},
+        {{"Sketchbook"}, true},
+        {{"Sketchbook", "SunflowerPiece2"}, false},
+    };
+    for (const Case& added : cases) {
+        SCOPED_TRACE(added.added.size());
+        StartWith({"SunflowerPiece1"});
+        Notebook().SwitchState(NotebookState::Icon, true);
+        RunFor(2);
+        int closed = 0;
+        Notebook().AddItem(added.added, [&] { ++closed; });
+        EXPECT_EQ(closed, added.atOnce ? 1 : 0);
+        RunFor(6);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(UIManager::I()->Ingame->IsRunningItemPage());
+        for (const std::string& key : added.added) {
+            EXPECT_TRUE(Notebook().HasItem(key));
+        }
+    }
+}
+
 TEST_F(NotebookTest, TabsAndDragsTurnThePagesAndTheShownTabLocksNothing) {
     StartWith({"PigmentYellow", "SunflowerPiece1", "CatPiece1", "UmberPiece1"});
     ASSERT_TRUE(Notebook().IsOpening());
@@ -113,6 +148,8 @@ TEST_F(NotebookTest, PiecesSnapWithinThirtyUnitsDragAsOneAndEndThePuzzleOnce) {
     StartWith({"SunflowerPiece1", "SunflowerPiece2", "SunflowerPiece3"});
     Tap("Tab1");
     Tap("SunflowerPage/Tap");
+    PressBack();
+    ASSERT_TRUE(Notebook().IsOpening());
     Drag(PointOf("Piece2"), PointOf("End2"));
     Drag(PointOf("Piece1"), PointOf("End1", {33, 0}));
     EXPECT_FALSE(AreJoined("Piece1", "Piece2"));
@@ -136,18 +173,41 @@ TEST_F(NotebookTest, AHalfDoneJigsawSurvivesARestart) {
     Tap("CatPage/Tap");
     Drag(PointOf("Piece2"), PointOf("End2"));
     Drag(PointOf("Piece1"), PointOf("End1"));
-    Input::Push(KeyInput{KeyCode::Escape, true});
-    RunFor(3);
+    PressBack();
 
     StartWith({"CatPiece1", "CatPiece2"});
     Tap("Tab2");
     EXPECT_TRUE(AreJoined("Piece1", "Piece2"));
 }
 
+// A saved group comes back only with its parent and at least one sub owned; a damaged line does no harm.
+TEST_F(NotebookTest, SavedGroupsComeBackOnlyWithTheirOwnedPieces) {
+    struct Case {
+        std::vector<std::string> saved;
+        bool joined;
+    };
+    const Case cases[] = {
+        {{"CatPiece1,CatPiece2"}, true},     {{"CatPiece1,CatPiece1,CatPiece2"}, true},
+        {{"CatPiece1,CatPiece3"}, false},    {{"CatPiece3,CatPiece1,CatPiece2"}, false},
+        {{"CatPiece1", "CatPiece2"}, false},
+    };
+    for (const Case& saved : cases) {
+        SCOPED_TRACE(saved.saved.front());
+        DeviceCacher::SaveMissingCatJigsawData(saved.saved);
+        StartWith({"CatPiece1", "CatPiece2"});
+        Tap("Tab2");
+        EXPECT_EQ(AreJoined("Piece1", "Piece2"), saved.joined);
+        EXPECT_EQ(Part("Piece1").GetComponent<JigsawItemHandler>()->IsCompleted, saved.joined);
+    }
+}
+
+// The sort page cannot be left, and the back key must not shut the book over it.
 TEST_F(NotebookTest, TheNightCardsAreSortedByDragging) {
     StartWith({"NightCard1", "NightCard2", "NightCard3"});
     Tap("Tab4");
     Tap("NightPage/Tap");
+    PressBack();
+    ASSERT_TRUE(Notebook().IsOpening());
     Drag(PointOf("Card1"), PointOf("SlotLeft"));
     EXPECT_EQ(m_ends, 0);
     Drag(PointOf("Card2"), PointOf("SlotCenter"));
@@ -195,6 +255,41 @@ TEST_F(NotebookTest, APuzzleEndingUnderTheOpenBookLeavesItsMaskToTheBook) {
         RunFor(3);
         EXPECT_EQ(Notebook().State(), NotebookState::Icon);
         EXPECT_FALSE(Inputs::HasAny(InputManager::I()->LockType(), Inputs::LockType::Click | Inputs::LockType::Zoom));
+    }
+}
+
+// A got item turns the book to its spread at once; the open book then shows that spread's tab marked, also when the
+// player had turned away from it before, and a mark that is already up does not fade out and in again.
+TEST_F(NotebookTest, TheBookOpensOnAGotItemWithItsTabMarkedOnce) {
+    struct Case {
+        std::vector<std::string> owned;
+        std::string turnedTo, got;
+    };
+    const Case cases[] = {{{"PigmentYellow"}, "", "SunflowerPiece1"},
+                          {{"SunflowerPiece1"}, "", "SunflowerPiece2"},
+                          {{"PigmentYellow", "SunflowerPiece1"}, "Tab0", "SunflowerPiece2"}};
+    for (const Case& played : cases) {
+        SCOPED_TRACE(played.got);
+        StartWith(played.owned);
+        if (!played.turnedTo.empty()) {
+            Tap(played.turnedTo);
+        }
+        Notebook().SwitchState(NotebookState::Icon, true);
+        RunFor(2);
+        Notebook().AddItem(played.got);
+        const Image& star = *Ref(Scenes::Find("Tab1/Top/Star", Inactive::Include))->GetComponent<Image>();
+        const auto shown = [&] { return star.Owner().IsActive() ? star.Alpha() : 0.f; };
+        bool wasMarked = false;
+        float lowest = 1;
+        for (int frame = 0; frame < 400; ++frame) {
+            Step();
+            lowest = wasMarked ? std::min(lowest, shown()) : lowest;
+            wasMarked |= shown() > 0.99f;
+        }
+        ASSERT_TRUE(Notebook().IsOpening());
+        EXPECT_TRUE(Notebook().IsMarked(3));
+        EXPECT_GT(shown(), 0.99f);
+        EXPECT_GT(lowest, 0.99f);
     }
 }
 
