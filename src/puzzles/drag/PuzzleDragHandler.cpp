@@ -158,7 +158,7 @@ void PuzzleDragHandler::ResetActiveTrigger(PuzzleTrigger& trigger) {
     }
 }
 
-Canvas& PuzzleDragHandler::ForegroundCanvas() {
+Canvas& PuzzleDragHandler::m_foregroundCanvas() {
     if (!_foregroundCanvas) {
         SceneObject& object = SceneObject::Create("Foreground", &Owner());
         object.SetLayer(Owner().Layer());
@@ -175,7 +175,7 @@ void PuzzleDragHandler::SetItemLayerForeground(PuzzleDragItemData& data) {
         return;
     }
     SceneObject& item = data.m_transformCache->Owner();
-    Canvas& foreground = ForegroundCanvas();
+    Canvas& foreground = m_foregroundCanvas();
     Lift(item, foreground, m_rendererLayerMap);
     Lift(item, foreground, m_canvasLayerMap);
     data.m_siblingIndex = item.SiblingIndex();

@@ -86,7 +86,8 @@ protected:
     void PlayItemSFX(const std::string& itemTag, DragSFXType type);
     void SetActiveTrigger(PuzzleDragableItem* item, PuzzleTrigger& trigger);
     void ResetActiveTrigger(PuzzleTrigger& trigger);
-    Canvas& ForegroundCanvas();
+    /// Made on first use, as the last child of the puzzle: the held item is drawn on it.
+    Canvas& m_foregroundCanvas();
 
     Event<PuzzleDragableItem&> OnItemCorrect;
     PuzzleResultChecker m_resultChecker;

@@ -18,6 +18,7 @@ constexpr float FADE_DELAY = 0.3f;
 void PuzzleDayMissingCatLockItem::OnCreate() {
     m_colorCommon = m_back->GetSprite();
     Display(false, false);
+    m_lockFadeBtnHandler = GetComponentInParent<PuzzleLockBtnFade>();
 }
 
 void PuzzleDayMissingCatLockItem::Display(bool isClick, bool isTween) {
@@ -29,9 +30,8 @@ void PuzzleDayMissingCatLockItem::Display(bool isClick, bool isTween) {
         const float end = isClick ? 1 : 0;
         SetIsLock(true);
         m_front->SetAlpha(1 - end);
-        const Ref<PuzzleLockBtnFade> fades = GetComponentInParent<PuzzleLockBtnFade>();
-        fades->AddFadeEvent(*m_front, 1 - end, end, FADE_TIME, FADE_DELAY,
-                            {this, &PuzzleDayMissingCatLockItem::OnFaded});
+        m_lockFadeBtnHandler->AddFadeEvent(*m_front, 1 - end, end, FADE_TIME, FADE_DELAY,
+                                           {this, &PuzzleDayMissingCatLockItem::OnFaded});
     }
 }
 

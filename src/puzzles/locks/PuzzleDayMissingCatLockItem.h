@@ -10,6 +10,8 @@ class Sprite;
 
 namespace Marlo::Puzzles {
 
+class PuzzleLockBtnFade;
+
 /// A drawer's button that fades to white when it is pressed. It needs a `PuzzleLockBtnFade` above it.
 class PuzzleDayMissingCatLockItem : public DrawerButton, public IPointerClickHandler {
 public:
@@ -31,6 +33,7 @@ private:
     std::shared_ptr<Sprite> m_whiteShadow;  ///< The shadowed faces show under the finger.
     std::shared_ptr<Sprite> m_colorShadow;
     std::shared_ptr<Sprite> m_colorCommon;
+    Ref<PuzzleLockBtnFade> m_lockFadeBtnHandler;  ///< The nearest above it.
 };
 
 }  // namespace Marlo::Puzzles
