@@ -50,3 +50,10 @@ marlo_failing_script(missing "missing.replay:2.*is no active object")
 marlo_failing_script(unlogged "was expected and never came")
 marlo_failing_script(syntax "syntax.replay:2.*is not expected here")
 marlo_failing_script(circular "includes itself")
+
+# Short, seeded samples of the long runs that docs/replay.md names: the game killed at two places of the stories,
+# and the monkey in two chapters.
+add_test(NAME endurance/kill-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/kill-every-step --sample 2 7)
+add_test(NAME endurance/monkey-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/monkey-chapters 4000 7 3 8)
+set_tests_properties(endurance/kill-sample endurance/monkey-sample PROPERTIES
+    ENVIRONMENT "BUILD=${PROJECT_BINARY_DIR};JOBS=2" TIMEOUT 900)
