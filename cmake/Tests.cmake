@@ -56,3 +56,10 @@ add_test(NAME window/real-mouse
          COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real-mouse.sh ${PROJECT_BINARY_DIR}/bin
                  ${PROJECT_SOURCE_DIR}/tests/replay/assets)
 set_tests_properties(window/real-mouse PROPERTIES TIMEOUT 120)
+
+# Short, seeded samples of the long runs that docs/replay.md names: the game killed at two places of the stories,
+# and the monkey in two chapters.
+add_test(NAME endurance/kill-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/kill-every-step --sample 2 7)
+add_test(NAME endurance/monkey-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/monkey-chapters 20000 7 3 8)
+set_tests_properties(endurance/kill-sample endurance/monkey-sample PROPERTIES
+    ENVIRONMENT "BUILD=${PROJECT_BINARY_DIR};JOBS=2" TIMEOUT 900)

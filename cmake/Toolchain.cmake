@@ -9,6 +9,7 @@ add_compile_options(-pthread -Wall -Wextra -Wno-missing-field-initializers -Wno-
 add_link_options(-pthread -fuse-ld=mold)
 
 option(MARLO_SANITIZE "Build with ASan and UBSan" OFF)
+option(MARLO_FUZZ "Build the fuzzers of outside bytes too; needs MARLO_SANITIZE" OFF)
 if(MARLO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1
                         -Wno-maybe-uninitialized)

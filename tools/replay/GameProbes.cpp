@@ -14,6 +14,7 @@
 #include "services/camera/CameraController.h"
 #include "services/input/InputManager.h"
 #include "services/save/DeviceCacher.h"
+#include "services/save/PigmentCacher.h"
 #include "ui/UIManager.h"
 
 namespace Replay {
@@ -44,6 +45,21 @@ Reading ReadItem(ProbeArguments arguments) {
     return ReadingOf(hud && hud->Notebook() && hud->Notebook()->HasItem(arguments[0]));
 }
 
+/// What a player has gathered: the notebook's items in order, the pigments, and each puzzle that is past.
+Reading ReadProgress(ProbeArguments) {
+    const IngameUI* hud = UIManager::I()->Ingame;
+    const std::vector<std::string> none;
+    const std::vector<std::string>& items = hud && hud->Notebook() ? hud->Notebook()->Items() : none;
+    std::vector<std::string> puzzles;
+    for (const auto& [key, state] : PuzzleManager::I()->States()) {
+        if (state == PuzzleState::After || state == PuzzleState::Skip) {
+            puzzles.push_back(fmt::format("{}={}", key, EnumName(state)));
+        }
+    }
+    return fmt::format("items {} pigments {} puzzles {}", fmt::join(items, ";"),
+                       ToJson(PigmentCacher::ToColorSwitch()).Dump(), fmt::join(puzzles, ";"));
+}
+
 Reading ReadAngle(ProbeArguments arguments) {
     const NPCHandler* npc = NPCManager::I().GetHandler(arguments[0]);
     return npc ? ReadingOf(CameraController::I()->AngleTo(npc->LookAtPos())) : Reading();
@@ -67,6 +83,7 @@ const ProbeRegistration PROBES[] = {
     GameProbe("puzzle", 0, [](ProbeArguments) { return PuzzleManager::I()->ActivatedPuzzleKey(); }),
     GameProbe("puzzle-state", 1, [](ProbeArguments key) { return EnumName(PuzzleManager::I()->GetState(key[0])); }),
     GameProbe("item", 1, ReadItem),
+    GameProbe("progress", 0, ReadProgress),
     GameProbe("npc", 1, [](ProbeArguments key) { return EnumName(NPCManager::I().GetNPCState(key[0])); }),
     GameProbe("angle", 1, ReadAngle),
     GameProbe("node", 1, ReadNode),

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+#include <cstdio>
 #include <map>
 
 #include "engine/system/Screen.h"
@@ -213,6 +215,14 @@ Step ParseScreenshot(Arguments& words) {
     return [name = words.Take("the name")](Session& session) { session.SaveScreenshot(name); };
 }
 
+/// Ends the process at once, as a power cut would: the game runs no quit hooks and writes nothing more.
+Step ParseKill(Arguments&) {
+    return [](Session&) {
+        std::fflush(nullptr);
+        std::raise(SIGKILL);
+    };
+}
+
 Step ParseRestart(Arguments& words) {
     const auto options = words.IsEmpty() ? std::nullopt : std::optional(words.TakeRest());
     return [options](Session& session) { session.Start(options); };
@@ -240,6 +250,7 @@ Step ParseStep(Arguments words) {
         {"list", ParseList},
         {"screenshot", ParseScreenshot},
         {"restart", ParseRestart},
+        {"kill", ParseKill},
     };
     const std::string verb = words.Take("the step");
     const auto parser = PARSERS.find(verb);

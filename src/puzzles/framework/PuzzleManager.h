@@ -48,6 +48,7 @@ public:
 
     // States. They live in memory; only the passing of an optional puzzle is saved.
     PuzzleState GetState(const std::string& key) const;
+    const std::map<std::string, PuzzleState>& States() const { return m_states; }
     void SetState(const std::string& key, PuzzleState state);
     void CurrentPuzzle(const std::string& key) { SetState(key, PuzzleState::Current); }
     /// Also raises the pass events that this completes, and saves the key if `step` is its optional flow.
