@@ -70,7 +70,7 @@ void GameFlowBase::NextFlow(int targetId) {
 
 const GameFlowInfo* GameFlowBase::GetInfo(GameFlowId id) {
     // Loading again would reset the flows of a chapter that is being played.
-    if (!Find(id) && !Find({id.Chapter(), FlowData::DEFAULT_STEP, 1})) {
+    if (!m_loadedChapters.contains(id.Chapter())) {
         LoadChapter(id.Chapter());
     }
     return Find(id);
@@ -99,6 +99,7 @@ std::vector<const GameFlowInfo*> GameFlowBase::GetPassInfo(const FlowData& data,
 }
 
 void GameFlowBase::LoadChapter(Chapter chapter) {
+    m_loadedChapters.insert(chapter);
     for (GameFlowInfo* info : m_setting.GetGameFlowInfo(chapter)) {
         GameFlowInfo& stored = *m_infos.emplace(info->GameFlowId.Id, info).first->second;
         stored.IsTrigger = false;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ private:
     Callback<bool()> m_isLocked;
     std::shared_ptr<FlowData> m_data;
     std::map<int, GameFlowInfo*> m_infos;  ///< Of the chapters loaded so far.
+    std::set<Chapter> m_loadedChapters;
     ChapterSpentAnalytics m_chapterTimeAnalytics;
     TriggerFlowTimeAnalytic m_enterFlowTimeAnalytic;
     Ids m_currentFlows;
