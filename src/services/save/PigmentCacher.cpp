@@ -12,6 +12,7 @@ struct PigmentState {
     FlowMode mode = FlowMode::Unknown;
     Ref<PigmentSetting> setting;
     PigmentColor currentColor = PigmentColor::Yellow;
+    PigmentSetting none;  ///< Stands in until a story's table is loaded, so there are no pigments before it.
 };
 
 const PigmentSetting& CurrentSetting() {
@@ -26,7 +27,7 @@ const PigmentSetting& CurrentSetting() {
             Log::Warning("Current game flow mode is wrong");
         }
     }
-    return *state.setting;
+    return state.setting ? *state.setting : state.none;
 }
 
 }  // namespace

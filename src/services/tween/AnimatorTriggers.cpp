@@ -14,9 +14,19 @@ void AnimatorParamTrigger::Reflect(TypeBuilder<AnimatorParamTrigger>& type) {
         .Operation("Test", &AnimatorParamTrigger::Test);
 }
 
-void AnimatorParamTrigger::SetFloat(float value) { GetComponent<Animator>()->SetFloat(ParameterName, value); }
+void AnimatorParamTrigger::OnCreate() { m_animator = GetComponent<Animator>(); }
 
-void AnimatorParamTrigger::SetBool(bool value) { GetComponent<Animator>()->SetBool(ParameterName, value); }
+void AnimatorParamTrigger::SetFloat(float value) {
+    if (m_animator) {
+        m_animator->SetFloat(ParameterName, value);
+    }
+}
+
+void AnimatorParamTrigger::SetBool(bool value) {
+    if (m_animator) {
+        m_animator->SetBool(ParameterName, value);
+    }
+}
 
 void AnimatorParamTrigger::Test() {
     constexpr float TEST_VALUE = -1.1f;

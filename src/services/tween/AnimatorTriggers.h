@@ -20,6 +20,12 @@ public:
     void Test();
 
     static void Reflect(TypeBuilder<AnimatorParamTrigger>& type);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<Animator> m_animator;  ///< Without one, the setters do nothing.
 };
 
 /// Sets an integer parameter to a random number from `m_min` up to, but without, `m_max`.

@@ -137,8 +137,13 @@ TEST_F(Save, AChaptersStartCountsTheEarlierPigmentCinemasAsShown) {
 }
 
 TEST_F(Save, ThePaletteOffersThePigmentsInTheNotebook) {
-    GameLinks::Get().CurrentMode = [] { return FlowMode::Ingame; };
+    FlowMode mode = FlowMode::Unknown;
+    GameLinks::Get().CurrentMode = [&mode] { return mode; };
     GameLinks::Get().HasItem = [](const std::string& item) { return item == "PigmentRed"; };
+    EXPECT_FALSE(PigmentCacher::ToColorSwitch().ShowRed) << "before a story is chosen";
+    EXPECT_EQ(PigmentCacher::GetCinema(PigmentColor::Red), "");
+
+    mode = FlowMode::Ingame;
     EXPECT_TRUE(PigmentCacher::ToColorSwitch().ShowRed);
     EXPECT_FALSE(PigmentCacher::ToColorSwitch().ShowBlue);
     EXPECT_EQ(PigmentCacher::GetPigmentColor("Key"), PigmentColor::Unknown);

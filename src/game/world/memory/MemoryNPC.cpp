@@ -77,4 +77,14 @@ HoverObjectType MemoryNPC::GetHoverType(SceneObject*) const {
     }
 }
 
+REGISTER_TYPE(MemoryNPCCursorHoverableOverrideBehaviour, Component);
+
+void MemoryNPCCursorHoverableOverrideBehaviour::Reflect(TypeBuilder<MemoryNPCCursorHoverableOverrideBehaviour>& type) {
+    type.Field("HoverObjectType", &MemoryNPCCursorHoverableOverrideBehaviour::HoverObjectType);
+}
+
+HoverObjectType MemoryNPCCursorHoverableOverrideBehaviour::GetHoverType(SceneObject*) const {
+    return m_memoryNPC->CurrentState() == MemoryNPCState::Lock ? Marlo::HoverObjectType::Unknown : HoverObjectType;
+}
+
 }  // namespace Marlo::Panoramics

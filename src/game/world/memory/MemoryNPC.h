@@ -53,4 +53,20 @@ private:
     bool m_isPlaying = false;
 };
 
+/// Gives a memory figure a hover type of its own, except while it is locked.
+class MemoryNPCCursorHoverableOverrideBehaviour : public Component, public ICursorHoverable {
+public:
+    Marlo::HoverObjectType HoverObjectType = Marlo::HoverObjectType::Unknown;
+
+    Marlo::HoverObjectType GetHoverType(SceneObject* hovered) const override;
+
+    static void Reflect(TypeBuilder<MemoryNPCCursorHoverableOverrideBehaviour>& type);
+
+protected:
+    void OnCreate() override { m_memoryNPC = GetComponent<MemoryNPC>(); }
+
+private:
+    Ref<MemoryNPC> m_memoryNPC;
+};
+
 }  // namespace Marlo::Panoramics
