@@ -60,6 +60,25 @@ TEST_F(Widgets, AFullStopNeverStartsALine) {
     }
 }
 
+TEST_F(Widgets, RichTextTagsTakeNoRoomButTheTextInsideThemDoes) {
+    SceneObject& label = Make(R"({"Text": {"richText": true}, "AutoWrapText": {}})");
+    Text& text = *label.GetComponent<Text>();
+    AutoWrapText& wrap = *label.GetComponent<AutoWrapText>();
+    const auto widthOf = [&](std::string plain) {
+        text.Style.Wrap = false;
+        text.SetText(std::move(plain));
+        return text.PreferredWidth();
+    };
+
+    wrap.SetTextWidth(widthOf("bold word big") + 2);
+    wrap.SetText("<b>bold</b> word <size=20>big</size>");
+    EXPECT_EQ(text.GetText(), "<b>bold</b> word <size=20>big</size>");
+
+    wrap.SetTextWidth(widthOf("bold word light"));
+    wrap.SetText("<b>bold</b> word <color=red>lighthouse</color>");
+    EXPECT_EQ(text.GetText(), "<b>bold</b> word\n <color=red>lighthouse</color>");
+}
+
 TEST_F(Widgets, AnOverlongTextIsCutAtAWordEvenInATinyBox) {
     Text& text = *Make(R"({"size": [300, 40], "Text": {}})").GetComponent<Text>();
     const std::vector<std::pair<std::string, std::string>> cases{{"low tide", "low tide"},
