@@ -170,7 +170,7 @@ TEST_F(Framework, TheLoggerWarnsUntilItHasSettingsAndThenFilters) {
 TEST_F(Framework, ARepairedReferenceIsCopiedToTheTemplateThatWasFound) {
     using namespace Validators;
     constexpr std::string_view BOX =
-        R"({"name": "Box", "children": [{"name": "Lid", "MissingReferenceSelecter": {}}]})";
+        R"({"name": "Box", "children": [{"name": "Lid", "MissingReferenceSelecter": {}}, {"name": "Hinge/Left"}]})";
     WriteAsset("Things/Box.template.json", BOX);
     WriteAsset("Things/Other.template.json", "{}");
     const auto found = VellixHelper::SearchTemplates<SceneObject>(TempFolder(), "Things/Box");
@@ -183,6 +183,10 @@ TEST_F(Framework, ARepairedReferenceIsCopiedToTheTemplateThatWasFound) {
     report.Message().BoundObject->GetComponent<MissingReferenceSelecter>()->Initialize({.Path = "mended"});
     report.UpdateChange(*found.front());
     EXPECT_EQ(ToJson(*found.front()->GetComponentInChildren<MissingReferenceSelecter>())["m_path"], "mended");
+
+    report.Initialize({.FullPath = {"Box", "Hinge/Left"}});
+    report.ResetTarget(*found.front());
+    EXPECT_EQ(report.Message().BoundObject->Name(), "Hinge/Left");
 }
 
 }  // namespace
