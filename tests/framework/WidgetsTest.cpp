@@ -154,6 +154,11 @@ TEST_F(Widgets, LaterSoundsOutrankEarlierOnesAndLeaveWhenTheyEnd) {
     EXPECT_EQ(player.Owner().Child(1).GetComponent<AudioSource>()->Priority(), 254);
     RunFor(clip->Length() + 0.1f);
     EXPECT_EQ(player.Owner().ChildCount(), 0);
+
+    player.Play(nullptr);
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no clip")));
+    EXPECT_EQ(player.Owner().ChildCount(), 0);
 }
 
 TEST_F(Widgets, TimelinesFollowEachOtherInOneAutomaticRun) {
