@@ -171,6 +171,27 @@ TEST_F(Widgets, TimelinesFollowEachOtherInOneAutomaticRun) {
     EXPECT_EQ(tester.Playable(), tester.Playables()[2]);
 }
 
+TEST_F(Widgets, ACopyTakesItsParentsLayerAndTransformsChangeOnePartAtATime) {
+    SceneObject& parent = Make(R"({"layer": 5})");
+    const SceneObject& source = Make(R"({"layer": 2, "children": [{"layer": 3, "Image": {}}, {}, {"Image": {}}]})");
+    SceneObject& copy = ExtensionMethods::AddChild(parent, source);
+    EXPECT_EQ(copy.Layer(), 5);
+    EXPECT_EQ(copy.Child(0).Layer(), 3);
+    const std::vector<Image*> images = ExtensionMethods::GetComponentsInFirstDepth<Image>(copy.GetTransform());
+    EXPECT_THAT(images, testing::ElementsAre(Not(nullptr), nullptr, Not(nullptr)));
+
+    Transform& transform = copy.GetTransform();
+    transform.SetLocalScale({1, 1, 3});
+    ExtensionMethods::SetLocalScaleXY(copy, 2);
+    EXPECT_EQ(transform.LocalScale(), Vec3(2, 2, 3));
+    transform.SetLocalEulerAngles({10, 20, 30});
+    ExtensionMethods::SetLocalRotationZ(transform, 90);
+    const Vec3 angles = transform.LocalEulerAngles();
+    EXPECT_NEAR(angles.x, 10, 1e-3);
+    EXPECT_NEAR(angles.y, 20, 1e-3);
+    EXPECT_NEAR(angles.z, 90, 1e-3);
+}
+
 TEST_F(Widgets, AListRefreshCallsBackOnlyOnceTheOldCellsAreGone) {
     LayoutGroup& list = *Make(R"({"GridLayoutGroup": {}, "children": [{}, {}, {}]})").GetComponent<LayoutGroup>();
     int childrenAtCallback = -1;
