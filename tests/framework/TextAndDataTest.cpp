@@ -4,6 +4,7 @@
 #include "framework/csv/CsvParser.h"
 #include "framework/extensions/ColorExtensions.h"
 #include "framework/extensions/DateExtensions.h"
+#include "framework/extensions/ListExtensions.h"
 #include "framework/extensions/ObjectExtensions.h"
 #include "framework/extensions/StringExtensions.h"
 #include "framework/logging/LoggerSettings.h"
@@ -82,6 +83,26 @@ TEST_F(Framework, TextsAreCutAndRecased) {
     for (const auto& [actual, expected] : cases) {
         EXPECT_EQ(actual, expected);
     }
+}
+
+TEST_F(Framework, ListsWrapAroundAndKeepTheirFirstEqualElement) {
+    const std::vector<int> list{4, 5, 6};
+    EXPECT_EQ(CircularNext(list, 6), 4);
+    EXPECT_EQ(CircularNext(list, 9), 4);
+    EXPECT_EQ(CircularPrev(list, 4), 6);
+    EXPECT_EQ(CircularPrev(list, 9), 6);
+    EXPECT_THROW(CircularNext(std::vector<int>(), 1), std::out_of_range);
+
+    std::vector<int> taken{1, 2, 1, 3};
+    Remove(taken, {1, 3, 7});
+    EXPECT_THAT(taken, ElementsAre(2, 1));
+    EXPECT_FALSE(TryAdd(taken, 2));
+    EXPECT_EQ(IndexOf(taken, 1), 1);
+    EXPECT_EQ(*Find(taken, [](int n) { return n < 2; }), 1);
+    EXPECT_FALSE(Find(taken, [](int n) { return n > 5; }));
+
+    const std::vector<std::pair<int, char>> keyed{{3, 'a'}, {1, 'b'}, {1, 'c'}};
+    EXPECT_EQ(FirstOrderElementOrDefault(keyed, [](const auto& pair) { return pair.first; }).second, 'b');
 }
 
 TEST_F(Framework, NegativeMembersOfAnEnumerationComeLast) {
@@ -170,7 +191,7 @@ TEST_F(Framework, TheLoggerWarnsUntilItHasSettingsAndThenFilters) {
 TEST_F(Framework, ARepairedReferenceIsCopiedToTheTemplateThatWasFound) {
     using namespace Validators;
     constexpr std::string_view BOX =
-        R"({"name": "Box", "children": [{"name": "Lid", "MissingReferenceSelecter": {}}]})";
+        R"({"name": "Box", "children": [{"name": "Lid", "MissingReferenceSelecter": {}}, {"name": "Hinge/Left"}]})";
     WriteAsset("Things/Box.template.json", BOX);
     WriteAsset("Things/Other.template.json", "{}");
     const auto found = VellixHelper::SearchTemplates<SceneObject>(TempFolder(), "Things/Box");
@@ -183,6 +204,10 @@ TEST_F(Framework, ARepairedReferenceIsCopiedToTheTemplateThatWasFound) {
     report.Message().BoundObject->GetComponent<MissingReferenceSelecter>()->Initialize({.Path = "mended"});
     report.UpdateChange(*found.front());
     EXPECT_EQ(ToJson(*found.front()->GetComponentInChildren<MissingReferenceSelecter>())["m_path"], "mended");
+
+    report.Initialize({.FullPath = {"Box", "Hinge/Left"}});
+    report.ResetTarget(*found.front());
+    EXPECT_EQ(report.Message().BoundObject->Name(), "Hinge/Left");
 }
 
 }  // namespace

@@ -60,6 +60,25 @@ TEST_F(Widgets, AFullStopNeverStartsALine) {
     }
 }
 
+TEST_F(Widgets, RichTextTagsTakeNoRoomButTheTextInsideThemDoes) {
+    SceneObject& label = Make(R"({"Text": {"richText": true}, "AutoWrapText": {}})");
+    Text& text = *label.GetComponent<Text>();
+    AutoWrapText& wrap = *label.GetComponent<AutoWrapText>();
+    const auto widthOf = [&](std::string plain) {
+        text.Style.Wrap = false;
+        text.SetText(std::move(plain));
+        return text.PreferredWidth();
+    };
+
+    wrap.SetTextWidth(widthOf("bold word big") + 2);
+    wrap.SetText("<b>bold</b> word <size=20>big</size>");
+    EXPECT_EQ(text.GetText(), "<b>bold</b> word <size=20>big</size>");
+
+    wrap.SetTextWidth(widthOf("bold word light"));
+    wrap.SetText("<b>bold</b> word <color=red>lighthouse</color>");
+    EXPECT_EQ(text.GetText(), "<b>bold</b> word\n <color=red>lighthouse</color>");
+}
+
 TEST_F(Widgets, AnOverlongTextIsCutAtAWordEvenInATinyBox) {
     Text& text = *Make(R"({"size": [300, 40], "Text": {}})").GetComponent<Text>();
     const std::vector<std::pair<std::string, std::string>> cases{{"low tide", "low tide"},
@@ -135,6 +154,11 @@ TEST_F(Widgets, LaterSoundsOutrankEarlierOnesAndLeaveWhenTheyEnd) {
     EXPECT_EQ(player.Owner().Child(1).GetComponent<AudioSource>()->Priority(), 254);
     RunFor(clip->Length() + 0.1f);
     EXPECT_EQ(player.Owner().ChildCount(), 0);
+
+    player.Play(nullptr);
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no clip")));
+    EXPECT_EQ(player.Owner().ChildCount(), 0);
 }
 
 TEST_F(Widgets, TimelinesFollowEachOtherInOneAutomaticRun) {
@@ -145,6 +169,27 @@ TEST_F(Widgets, TimelinesFollowEachOtherInOneAutomaticRun) {
     tester.SetAuto(true);
     RunFor(1.5f);
     EXPECT_EQ(tester.Playable(), tester.Playables()[2]);
+}
+
+TEST_F(Widgets, ACopyTakesItsParentsLayerAndTransformsChangeOnePartAtATime) {
+    SceneObject& parent = Make(R"({"layer": 5})");
+    const SceneObject& source = Make(R"({"layer": 2, "children": [{"layer": 3, "Image": {}}, {}, {"Image": {}}]})");
+    SceneObject& copy = ExtensionMethods::AddChild(parent, source);
+    EXPECT_EQ(copy.Layer(), 5);
+    EXPECT_EQ(copy.Child(0).Layer(), 3);
+    const std::vector<Image*> images = ExtensionMethods::GetComponentsInFirstDepth<Image>(copy.GetTransform());
+    EXPECT_THAT(images, testing::ElementsAre(Not(nullptr), nullptr, Not(nullptr)));
+
+    Transform& transform = copy.GetTransform();
+    transform.SetLocalScale({1, 1, 3});
+    ExtensionMethods::SetLocalScaleXY(copy, 2);
+    EXPECT_EQ(transform.LocalScale(), Vec3(2, 2, 3));
+    transform.SetLocalEulerAngles({10, 20, 30});
+    ExtensionMethods::SetLocalRotationZ(transform, 90);
+    const Vec3 angles = transform.LocalEulerAngles();
+    EXPECT_NEAR(angles.x, 10, 1e-3);
+    EXPECT_NEAR(angles.y, 20, 1e-3);
+    EXPECT_NEAR(angles.z, 90, 1e-3);
 }
 
 TEST_F(Widgets, AListRefreshCallsBackOnlyOnceTheOldCellsAreGone) {

@@ -32,6 +32,9 @@ void AudioPlayer::Stop() {
 Routine AudioPlayer::PlaySource(AudioInfo info) {
     constexpr int FIRST_PRIORITY = 255;
     co_await Seconds(info.delay);
+    if (!info.clip) {
+        throw std::invalid_argument("[AudioPlayer] - There is no clip to play.");
+    }
 
     SceneObject& object = SceneObject::Create("Audio: " + info.clip->Name());
     object.SetParent(&Owner());

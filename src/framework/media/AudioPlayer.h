@@ -20,6 +20,7 @@ public:
     void SetMute(bool isMute);
 
     void Play(std::shared_ptr<AudioClip> clip, float delay) { Play(std::move(clip), false, delay); }
+    /// Without a clip, the routine fails once the delay has passed.
     void Play(std::shared_ptr<AudioClip> clip, bool isLoop = false, float delay = 0);
     /// Destroys every active object below it that is not named as its own.
     void Stop();

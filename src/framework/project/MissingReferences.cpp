@@ -61,7 +61,9 @@ SceneObject* MissingReferenceReport::GetTarget(SceneObject& root) const {
     }
     SceneObject* current = &root;
     for (auto name = names.begin() + 1; current && name != names.end(); ++name) {
-        current = current->Find(*name);
+        const auto& children = current->Children();
+        const auto child = std::ranges::find(children, *name, &SceneObject::Name);
+        current = child == children.end() ? nullptr : *child;
     }
     return current;
 }

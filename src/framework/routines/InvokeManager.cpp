@@ -50,8 +50,9 @@ void InvokeManager::Clear() {
 
 void InvokeManager::RemoveSceneObject(const Timer::Params& objects) {
     for (const std::any& argument : objects) {
-        if (SceneObject* object = std::any_cast<Ref<SceneObject>>(argument)) {
-            object->Destroy();
+        const auto* object = std::any_cast<Ref<SceneObject>>(&argument);
+        if (object && *object) {
+            (*object)->Destroy();
         }
     }
 }
