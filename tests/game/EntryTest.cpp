@@ -120,5 +120,20 @@ TEST_F(EntryTest, WithNoRunTheSecondStoryStartsWithoutAsking) {
     EXPECT_EQ(Flow(), 70101);
 }
 
+TEST_F(EntryTest, ADebugStartBeginsAtItsFlowWithTheGroupsBeforeItPassed) {
+    WriteAsset("Settings/GameFlowSetting.json", R"({"type": "GameFlowSetting", "Infos": [
+        {"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true},
+        {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true},
+        {"GameFlowId": 10202, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true},
+        {"GameFlowId": 10203, "Type": "NPC_Click", "Value": "Studio/Geranium", "IsAuto": true}]})");
+    Restart();
+    Resources::Override("Settings/BuildSetting", "Environment", "Develop");
+    Resources::Override("Settings/DebuggerSetting", "DebugGameFlowId", "10203");
+    Scenes::Load("_Main");
+    ASSERT_TRUE(RunUntil([] { return Main::IsStarted() && Main::I()->IsPlaying(); }));
+    RunFor(1.1f);
+    EXPECT_THAT(Main::I()->Flows().CurrentFlows(), testing::ElementsAre(GameFlowId(10203)));
+}
+
 }  // namespace
 }  // namespace Marlo
