@@ -147,7 +147,8 @@ void Main::ExitDreamland(const std::string& next) {
 
     HoldCamera();
     const Sequence blur = CreateGameSequence();
-    AppendIris(blur, true, times.BlurFadeIn + times.Waiting);
+    AppendIris(blur, true, times.BlurFadeIn);
+    blur.AppendInterval(times.Waiting);
     AppendIris(blur, false, times.BlurFadeOut);
     blur.OnComplete(ReleaseCamera);
 }

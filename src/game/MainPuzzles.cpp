@@ -125,13 +125,14 @@ void Main::PuzzleEnd(const ActionEvent& event) {
     m_timer.Reset();
     m_timer.Pause(true);
 
-    const GameFlowInfo* step = m_flowManager.CurrentStep();
-    const GameFlowInfo* next = m_flowManager.NextStep();
     PuzzleManager& puzzles = *PuzzleManager::I();
-    puzzles.PassPuzzle(event.Value, step);
+    puzzles.PassPuzzle(event.Value, m_flowManager.CurrentStep());
     CameraController::I()->ResetFOV();
     puzzles.SetFadeOutKey(event.Value);
 
+    // The puzzle's pass rules may have moved the story on.
+    const GameFlowInfo* step = m_flowManager.CurrentStep();
+    const GameFlowInfo* next = m_flowManager.NextStep();
     const float fadeTime = ControllerSetting::Get().PuzzleFadeOutTime;
     if (!step || !next || next->Chapter() != step->Chapter()) {
         puzzles.Hidden(event.Value, fadeTime, 0, InGame([this, event] { OnActionCompleted(event); }));

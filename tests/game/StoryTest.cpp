@@ -128,6 +128,27 @@ TEST_F(StoryTest, APuzzleCanEndTheStory) {
     EXPECT_TRUE(DeviceCacher::GetPassChapter(Chapter::Ch1));
 }
 
+TEST_F(StoryTest, APendingOrPassedPuzzleLeavesItsFlowCurrentAndALockIsReplaced) {
+    Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    ViewManager& views = *ViewManager::I();
+    Tap("Studio/Easel");
+    ASSERT_TRUE(RunUntil([&] { return views.PuzzleView().Opaque(); }));
+    InputManager::I()->AddLock(LockType::CameraRotate | LockType::Zoom);
+
+    RaiseAction(Puzzle_Pending, "Day/OneTouch");
+    EXPECT_EQ(InputManager::I()->LockType(), LockType::Zoom);
+    EXPECT_TRUE(RunUntil([&] { return views.PuzzleView().Transparent(); }));
+    RaiseAction(Puzzle_Pass, "Day/OneTouch");
+    RunFor(1);
+    EXPECT_TRUE(PuzzleManager::I()->IsPassPuzzle("Day/OneTouch"));
+    EXPECT_EQ(Flow(), 10101);
+
+    RaiseAction(Input_Lock, "CameraRotate");
+    RaiseAction(Input_Lock, "Click");
+    EXPECT_EQ(InputManager::I()->LockType(), LockType::Click);
+}
+
 TEST_F(StoryTest, ContinueRebuildsWhatThePassedFlowsLeft) {
     FlowData progress(Chapter::Ch1, 3);
     progress.PassGroups = {10399};  // The table no longer has it.

@@ -1,0 +1,139 @@
+#include "GameTest.h"
+#include "engine/canvas/Text.h"
+#include "services/language/LanguageManager.h"
+#include "ui/overlays/DialogHandler.h"
+
+namespace Marlo {
+namespace {
+
+/// The menu, on a save with a run of each story, and the ways from it into a game.
+class EntryTest : public GameTest {
+protected:
+    void OpenMenu(const FlowData& first, const FlowData& second) {
+        DeviceCacher::Init(true);
+        DeviceCacher::ResetData(FlowMode::Ingame, first);
+        DeviceCacher::ResetData(FlowMode::DLC, second);
+        Restart();
+        Resources::Override("Settings/BuildSetting", "Environment", "Develop");
+        Resources::Override("Settings/DebuggerSetting", "IsRecordPlayerData", "true");
+        Resources::Override("Settings/DebuggerSetting", "IsShowMenu", "true");
+        Resources::Override("Settings/DebuggerSetting", "IsShowLogo", "false");
+        Scenes::Load("_Main");
+        ASSERT_TRUE(RunUntil([] { return Main::IsStarted() && UIManager::I()->Outgame; }));
+        RunFor(2);
+    }
+
+    static int SavedStep(FlowMode mode) {
+        const FlowData& saved = DeviceCacher::GetBranchData(mode).FlowData;
+        return GameFlowId(saved.Chapter, saved.Step, 0).Id;
+    }
+
+    /// Whether the dialog is up, asking the question of that text key.
+    static bool Asks(const std::string& key) {
+        const DialogHandler& dialog = UIManager::I()->Dialog();
+        const std::string question = LanguageManager::I().GetMessage(key);
+        const auto texts = dialog.GetComponentsInChildren<Text>();
+        return dialog.IsShow() &&
+               std::ranges::any_of(texts, [&](const Text* text) { return text->GetText() == question; });
+    }
+
+    /// Enters the second story and waits for the dialog, or for the game when none is asked.
+    void EnterSecondStory() {
+        Main::I()->TriggerDLCStart(0, [this] { ++m_cancelled; });
+        RunFor(1);
+    }
+    static void Answer(bool isYes) {
+        DialogHandler& dialog = UIManager::I()->Dialog();
+        isYes ? dialog.TriggerConfirm() : dialog.TriggerCancel();
+    }
+
+    int m_cancelled = 0;
+};
+
+TEST_F(EntryTest, TheSaveChoosesTheStoryToResume) {
+    struct Case {
+        FlowData First;
+        FlowData Second;
+        FlowMode Mode;
+        int Flow;
+        int SavedFirst;
+    };
+    const Case cases[] = {
+        {FlowData(Chapter::Ch1), FlowData(Chapter::DLC2, 2), FlowMode::DLC, 80201, 10100},
+        {FlowData(Chapter::Ch1), FlowData(FlowMode::DLC), FlowMode::Ingame, 10101, 10100},
+        {FlowData(Chapter::Ch2, 3), FlowData(Chapter::DLC2, 2), FlowMode::Ingame, 20301, 20300},
+        // The table has no such step, so the main story starts again, and the second is the one in progress.
+        {FlowData(Chapter::Ch5, 40), FlowData(Chapter::DLC2, 2), FlowMode::DLC, 80201, 10100},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(GameFlowId(test.First.Chapter, test.First.Step, 0).Id);
+        OpenMenu(test.First, test.Second);
+        EXPECT_EQ(Main::I()->CurrentMode(), test.Mode);
+        EXPECT_EQ(Flow(), test.Flow);
+        EXPECT_EQ(SavedStep(FlowMode::Ingame), test.SavedFirst);
+    }
+}
+
+TEST_F(EntryTest, TheSecondStoryAsksBeforeItEndsAMainStoryRun) {
+    OpenMenu(FlowData(Chapter::Ch2, 3), FlowData(FlowMode::DLC));
+    EnterSecondStory();
+    ASSERT_TRUE(Asks("Dialog/NewDLC"));
+    Answer(false);
+    RunFor(1);
+    EXPECT_EQ(m_cancelled, 1);
+    EXPECT_FALSE(UIManager::I()->Dialog().IsShow());
+    EXPECT_EQ(SavedStep(FlowMode::Ingame), 20300);
+
+    EnterSecondStory();
+    ASSERT_TRUE(Asks("Dialog/NewDLC"));
+    Answer(true);
+    ASSERT_TRUE(RunUntil([] { return Main::I()->IsPlaying(); }));
+    EXPECT_EQ(Main::I()->CurrentMode(), FlowMode::DLC);
+    EXPECT_EQ(Flow() / 10000, 7);
+    EXPECT_EQ(SavedStep(FlowMode::Ingame), 10100);
+}
+
+TEST_F(EntryTest, ASecondStoryRunIsOfferedFirstAndCanBeStartedAnew) {
+    OpenMenu(FlowData(Chapter::Ch1), FlowData(Chapter::DLC2, 2));
+    EnterSecondStory();
+    ASSERT_TRUE(Asks("Dialog/ContinueDLC"));
+    Answer(false);
+    RunFor(2);
+    ASSERT_TRUE(Asks("Dialog/NewDLC"));
+    Answer(false);
+    RunFor(1);
+    EXPECT_EQ(m_cancelled, 1);
+    EXPECT_EQ(SavedStep(FlowMode::DLC), 80200);
+
+    EnterSecondStory();
+    ASSERT_TRUE(Asks("Dialog/ContinueDLC"));
+    Answer(true);
+    ASSERT_TRUE(RunUntil([] { return Main::I()->IsPlaying(); }));
+    EXPECT_EQ(Flow(), 80201);
+}
+
+TEST_F(EntryTest, WithNoRunTheSecondStoryStartsWithoutAsking) {
+    OpenMenu(FlowData(Chapter::Ch1), FlowData(FlowMode::DLC));
+    EnterSecondStory();
+    EXPECT_FALSE(UIManager::I()->Dialog().IsShow());
+    ASSERT_TRUE(RunUntil([] { return Main::I()->IsPlaying(); }));
+    EXPECT_EQ(Flow(), 70101);
+}
+
+TEST_F(EntryTest, ADebugStartBeginsAtItsFlowWithTheGroupsBeforeItPassed) {
+    WriteAsset("Settings/GameFlowSetting.json", R"({"type": "GameFlowSetting", "Infos": [
+        {"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true},
+        {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true},
+        {"GameFlowId": 10202, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true},
+        {"GameFlowId": 10203, "Type": "NPC_Click", "Value": "Studio/Geranium", "IsAuto": true}]})");
+    Restart();
+    Resources::Override("Settings/BuildSetting", "Environment", "Develop");
+    Resources::Override("Settings/DebuggerSetting", "DebugGameFlowId", "10203");
+    Scenes::Load("_Main");
+    ASSERT_TRUE(RunUntil([] { return Main::IsStarted() && Main::I()->IsPlaying(); }));
+    RunFor(1.1f);
+    EXPECT_THAT(Main::I()->Flows().CurrentFlows(), testing::ElementsAre(GameFlowId(10203)));
+}
+
+}  // namespace
+}  // namespace Marlo
