@@ -61,6 +61,19 @@ TEST_F(RoomCamera, AHardFlickUpwardsDoesNotTurnItRound) {
     EXPECT_NEAR(Yaw(), 30, CLOSE);
 }
 
+TEST_F(RoomCamera, ATiltWaitsForAFrameWithoutADragAndThenTurnsItSmoothly) {
+    Eye().GyroInput({0, 10, 0});
+    Eye().DragInput({20, 0, 0});
+    Step();
+    EXPECT_NEAR(Yaw(), 20, CLOSE);
+    Step();
+    EXPECT_GT(Yaw(), 20 + CLOSE);
+    EXPECT_LT(Yaw(), 30 - CLOSE);
+    RunFor(2);
+    EXPECT_NEAR(Yaw(), 30, CLOSE);
+    EXPECT_NEAR(Eye().CameraTransform().Right().y, 0, 1e-4);
+}
+
 TEST_F(RoomCamera, APinchZoomsBetweenTheLimitsWithoutTurningIt) {
     for (const auto& [notches, limit] : {std::pair{7.f, 30.f}, {-7.f, 60.f}}) {
         Input::Push(WheelInput{notches});

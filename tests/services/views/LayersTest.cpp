@@ -91,6 +91,19 @@ TEST_F(Layers, TheEvenBlursSoftenTheWholeViewAndGoAgain) {
     EXPECT_FALSE(IsSoftAt(MIDDLE));
 }
 
+TEST_F(Layers, AnEvenBlurLeftHalfWayInGoesFromItsFullStrength) {
+    const float full = static_cast<float>(Screen::Width() * Screen::Height()) * DualBlur::BLUR_MULTIPIER;
+    Views().FadeInDualBlur(ViewLayer::Panoramic, 1);
+    RunFor(0.5f);
+    const Material& blur = *Room().RenderTarget()->GetMaterial();
+    EXPECT_LT(blur.GetFloat("_Offset"), full);
+    Views().FadeOutDualBlur(ViewLayer::Panoramic, 1);
+    EXPECT_FLOAT_EQ(blur.GetFloat("_Offset"), full);
+    RunFor(1.1f);
+    EXPECT_EQ(blur.GetFloat("_Offset"), 0);
+    EXPECT_FALSE(Views().IsDualBlur(ViewLayer::Panoramic));
+}
+
 TEST_F(Layers, TheIrisBlursTheEdgesAtOnceAndKeepsTheMiddleSharp) {
     EXPECT_FLOAT_EQ(Views().FadeInIrisBlur(ViewLayer::Panoramic, 3).Duration(), 0.1f);
     EXPECT_TRUE(IsSoftAt(EDGE));
