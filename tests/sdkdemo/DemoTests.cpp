@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "platform/PlatformSetting.h"
+#include "sdkdemo/chat/TestChat.h"
 #include "sdkdemo/chat/TestChatCustomUI.h"
 #include "sdkdemo/chat/TestChatSDKUI.h"
 #include "sdkdemo/functions/TestImage.h"
@@ -213,6 +214,25 @@ TEST_F(DemoTest, ALocationFixIsTracedWithItsPlaces) {
               "地址 address: 港口街1号\n\nPOI列表：\n1. 灯塔（30米）\n\n获取完请取消，否则会不断间隔获取\n");
     Reply("tenloc_registerLocationListener", 1, R"({"name":"灯塔"})");
     EXPECT_THAT(LastTrace(), Not(HasSubstr("POI")));
+}
+
+TEST_F(DemoTest, TheChatLoginWaitsOnlyForItsStartAndTheFollowListIsNumbered) {
+    Open<TestChat>();
+    Click("登录聊天服");
+    EXPECT_EQ(LastTrace(), "聊天登录取消: 未初始化");
+    TestChat::DoInitChat();
+    Reply("heskchat_init", -5);
+    EXPECT_EQ(LastTrace(), "聊天社交SDK初始化：失败");
+    Click("登录聊天服");
+    EXPECT_EQ(LastTrace(), "聊天登录取消: 请先登录平台用户");
+
+    Click("获取关注列表");
+    Reply("fetchRelationList", 1,
+          R"({"total":2,"totalNew":1,"list":[{"uuid":"a","nick":"A"},{"uuid":"b","nick":"B"}]})");
+    EXPECT_EQ(LastTrace(), "获取FOLLOW列表成功:\n总人数: 2\n新增: 1\n列表: \n0. a | A\n1. b | B");
+    Click("获取关注列表");
+    Reply("fetchRelationList", 1, R"({"total":0})");
+    EXPECT_EQ(LastTrace(), "获取FOLLOW列表成功:\n总人数: 0\n新增: 0\n列表: 空");
 }
 
 TEST_F(DemoTest, TheSdksScreensGetTheirAnswers) {
