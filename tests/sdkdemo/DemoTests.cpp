@@ -1,10 +1,19 @@
+#include <ranges>
+
 #include "engine/input/Input.h"
 #include "platform/PlatformSetting.h"
+#include "sdkdemo/chat/TestChat.h"
 #include "sdkdemo/chat/TestChatCustomUI.h"
 #include "sdkdemo/chat/TestChatSDKUI.h"
+#include "sdkdemo/functions/TestImage.h"
+#include "sdkdemo/functions/TestShareTo.h"
+#include "sdkdemo/functions/TestVoice.h"
 #include "sdkdemo/kit/DemoImages.h"
+#include "sdkdemo/kit/TestStorage.h"
 #include "sdkdemo/platform/TestMain.h"
+#include "sdkdemo/plugins/TestInvoke.h"
 #include "sdkdemo/plugins/TestPattern.h"
+#include "sdkdemo/plugins/TestPluginTencentLocation.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedBridge.h"
@@ -36,6 +45,23 @@ protected:
         m_bridge.Reply(m_bridge.Last(api), code, data);
         Step(2);
     }
+    /// The text lines of the trace list, newest first and without their time.
+    static std::vector<std::string> Traces() {
+        std::vector<std::string> lines;
+        for (const auto& entry : TraceList::Get()._msgList | std::views::reverse) {
+            if (const auto* line = std::get_if<std::string>(&entry)) {
+                lines.push_back(line->substr(std::string_view("[00:00:00.000] ").size()));
+            }
+        }
+        return lines;
+    }
+    static std::string LastTrace() { return Traces().empty() ? "" : Traces().front(); }
+    /// The test files of the demo lie in the "test" folder of the storage root.
+    Path TestFile(const std::string& name) {
+        m_bridge.Answers["getStorageRoot"] = TempFolder().string();
+        std::filesystem::create_directories(TempFolder() / "test");
+        return TempFolder() / "test" / name;
+    }
 
     ScriptedBridge& m_bridge = ScriptedBridge::Install();
 };
@@ -62,6 +88,151 @@ TEST_F(DemoTest, TheChatLoginCarriesTheCredentialAndTheTraceDoesNot) {
     EXPECT_EQ(login["roleName"], Json("角色7"));
     EXPECT_THAT(login["oauthData"].AsString(), HasSubstr("proof"));
     EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("proof"))));
+}
+
+TEST_F(DemoTest, TheMainPageFillsTheRoleFromTheLoginAndEmptiesItOnLogout) {
+    Hesk::Demo::TestStorage::Save("serverId#登录完成日志", "42");
+    LoopbackServer server;
+    server.Serve("/sdk/api/login.php", {.Body = R"({"code":1,"content":{"uid":"abc","name":"Noor"}})"});
+    PlatformSetting::I().LoginCheckServer = server.Url();
+    Open<TestMain>();
+    Reply("setCallbackInitState", 1);
+    Reply("setCallbackLoginState", 1, R"({"uid":"abc","name":"Noor","ext":"e"})");
+    ASSERT_TRUE(RunUntil([this] { return !m_bridge.Sent("logLoginFinish").empty(); }));
+    Step(2);
+
+    // A uid without digits is the role id itself; a stored server id stays.
+    Click("进入游戏日志");
+    const Json enter = m_bridge.Last("logEnterGame").Param;
+    EXPECT_EQ(enter["roleId"], Json("abc"));
+    EXPECT_EQ(enter["roleName"], Json("角色abc"));
+    EXPECT_EQ(enter["serverId"], Json("42"));
+    EXPECT_EQ(enter["serverName"], Json("测试服42"));
+    EXPECT_EQ(enter["roleLevel"], Json("1"));
+
+    Reply("setCallbackLoginState", 5);
+    EXPECT_EQ(LastTrace(), "已清除登录帐号");
+    for (const char* key :
+         {"serverId#登录完成日志", "serverName#选服日志", "roleId#", "roleName#创角日志", "roleLevel#角色等级日志"}) {
+        EXPECT_EQ(Hesk::Demo::TestStorage::Get(key), "") << key;
+    }
+    Click("进入游戏日志");
+    EXPECT_THAT(Traces(), Contains("调用 logEnterGame -> 当前 roleId 为空"));
+    EXPECT_EQ(m_bridge.Sent("logEnterGame").size(), 2u);
+}
+
+TEST_F(DemoTest, TheInvokeConsoleSendsEachKeyOnceWhateverItsCase) {
+    using Hesk::Demo::TestStorage::Save;
+    Save("api名称#清除", "ping");
+    Save("参数key1#清除", "Code");
+    Save("参数value1#清除", "1");
+    Save("参数key2#清除", "code");
+    Save("参数value2#清除", "2");
+    Save("参数value3#清除", "without a key");
+    m_bridge.Supported = {"ping"};
+    Open<TestInvoke>();
+    Click("调用 isSupport");
+    EXPECT_EQ(LastTrace(), R"(isSupport("ping") -> True)");
+    Click("调用 invoke");
+    const Json::Members& sent = m_bridge.Last("ping").Param.AsObject();
+    EXPECT_EQ(sent.size(), 2u);  // With the callback's id.
+    EXPECT_EQ(m_bridge.Last("ping").Param["Code"], Json("2"));
+    Reply("ping", -1, R"({"n":3})");
+    EXPECT_EQ(LastTrace(), R"(ping返回 -1, m, {"n":"3"})");
+}
+
+TEST_F(DemoTest, TheImagePageTracesEachModerationState) {
+    Open<TestImage>();
+    const std::pair<std::string_view, std::string> states[] = {{"{}", "图片未审核"},
+                                                               {R"({"state":"x"})", "图片未审核"},
+                                                               {R"({"state":1})", "图片审核通过"},
+                                                               {R"({"state":-3})", "图片查询超时，需要再尝试"},
+                                                               {R"({"state":7})", "图片查询超时失败：未知错误"}};
+    for (const auto& [data, trace] : states) {
+        Click("查询审核");
+        Reply("checkImage", 1, data);
+        EXPECT_EQ(LastTrace(), trace) << data;
+    }
+    LoopbackServer server;
+    const std::string uploaded = server.Url("/up.jpg");
+    Click("图片上传");
+    Reply("uploadImage", 1, fmt::format(R"({{"url":"{}"}})", uploaded));
+    Click("查询审核");
+    EXPECT_EQ(m_bridge.Last("checkImage").Param["imageUrl"], Json(uploaded));
+}
+
+TEST_F(DemoTest, TheVoicePageUploadsTheConvertedFileAndDownloadsByItsCode) {
+    const Path voice = TestFile("t1.pcm");
+    for (const char* ending : {"", "_convert.mp3", "_convert_adv.mp3"}) {
+        Files::Replace(voice.string() + ending, "pcm");
+    }
+    Open<TestVoice>();
+    Click("语音上传");
+    EXPECT_EQ(m_bridge.Last("uploadVoice").Param["voicePath"], Json(voice.string() + "_convert.mp3"));
+    Reply("uploadVoice", 1, R"({"vcode":"v9"})");
+    EXPECT_EQ(LastTrace(), "上传成功 v9");
+    Click("语音下载");
+    EXPECT_EQ(m_bridge.Last("downloadVoice").Param["vcode"], Json("v9"));
+    EXPECT_EQ(m_bridge.Last("downloadVoice").Param["savePath"], Json(voice.string() + "_down.mp3"));
+    Reply("downloadVoice", -1);
+    EXPECT_EQ(LastTrace(), "下载失败 m");
+
+    Click("pcm转mp3高级");
+    EXPECT_EQ(m_bridge.Last("pcmToMp3Adv").Param["outputPath"], Json(voice.string() + "_convert_adv.mp3"));
+    Reply("pcmToMp3Adv", 1, R"({"outputPath":"played.mp3"})");
+    EXPECT_EQ(m_bridge.Last("openFileWith3rd").Param["filePath"], Json("played.mp3"));
+}
+
+TEST_F(DemoTest, AShareGoesToTheListOrToOneTarget) {
+    m_bridge.Answers["getShareToSupportList"] = "[]";
+    Open<TestShareTo>();
+    Click("分享文本");
+    EXPECT_EQ(m_bridge.Last("shareToList").Param["shareToList"], Json::Parse("[]"));
+    Reply("shareToList", 5, R"({"shareTo":"qq"})");
+    EXPECT_EQ(LastTrace(), "点击分享到 qq");
+
+    Click("分享到列表");
+    Click("分享链接");
+    EXPECT_EQ(m_bridge.Last("shareTo").Param["shareTo"], Json("wechat_friends"));
+    Reply("shareTo", 2);
+    EXPECT_EQ(LastTrace(), "点击分享到 qq");  // The dialog's codes mean nothing to a single target.
+    Click("分享本地图片");
+    EXPECT_THAT(LastTrace(), HasSubstr("分享取消，图片不存在："));
+}
+
+TEST_F(DemoTest, ALocationFixIsTracedWithItsPlaces) {
+    Open<TestPluginTencentLocation>();
+    Click("开始获取定位");
+    EXPECT_EQ(m_bridge.Last("tenloc_registerLocationListener").Param["level"], Json("4"));
+    Reply(
+        "tenloc_registerLocationListener", 1,
+        R"({"longitude":"118.06","latitude":"24.44","nation":"中国","province":"福建","city":"厦门","district":"思明",)"
+        R"("street":"港口街","name":"渡口","address":"港口街1号","poiList":[{"name":"灯塔","distance":"30"}]})");
+    EXPECT_EQ(LastTrace(),
+              "level = 4\n\n获取到当前定位信息：\n经度 longitude: 118.06\n纬度 latitude: 24.44\n国家 nation: 中国\n"
+              "省份 province: 福建\n城市 city: 厦门\n区 district: 思明\n街道 street: 港口街\n名称 name: 渡口\n"
+              "地址 address: 港口街1号\n\nPOI列表：\n1. 灯塔（30米）\n\n获取完请取消，否则会不断间隔获取\n");
+    Reply("tenloc_registerLocationListener", 1, R"({"name":"灯塔"})");
+    EXPECT_THAT(LastTrace(), Not(HasSubstr("POI")));
+}
+
+TEST_F(DemoTest, TheChatLoginWaitsOnlyForItsStartAndTheFollowListIsNumbered) {
+    Open<TestChat>();
+    Click("登录聊天服");
+    EXPECT_EQ(LastTrace(), "聊天登录取消: 未初始化");
+    TestChat::DoInitChat();
+    Reply("heskchat_init", -5);
+    EXPECT_EQ(LastTrace(), "聊天社交SDK初始化：失败");
+    Click("登录聊天服");
+    EXPECT_EQ(LastTrace(), "聊天登录取消: 请先登录平台用户");
+
+    Click("获取关注列表");
+    Reply("fetchRelationList", 1,
+          R"({"total":2,"totalNew":1,"list":[{"uuid":"a","nick":"A"},{"uuid":"b","nick":"B"}]})");
+    EXPECT_EQ(LastTrace(), "获取FOLLOW列表成功:\n总人数: 2\n新增: 1\n列表: \n0. a | A\n1. b | B");
+    Click("获取关注列表");
+    Reply("fetchRelationList", 1, R"({"total":0})");
+    EXPECT_EQ(LastTrace(), "获取FOLLOW列表成功:\n总人数: 0\n新增: 0\n列表: 空");
 }
 
 TEST_F(DemoTest, TheSdksScreensGetTheirAnswers) {
