@@ -35,6 +35,7 @@ void UIManager::LoadSet(const std::string& path, Ref<T> UIManager::*set, Action 
 void UIManager::LoadCommon(Action onCompleted) { LoadSet(m_pathCommon, &UIManager::CommonUI, std::move(onCompleted)); }
 
 void UIManager::LoadOutgame(Action onCompleted) {
+    IsOutgame = true;
     if (std::exchange(IsLoading, true)) {
         Log::Info("Duplicate loading");
         return;
@@ -43,9 +44,15 @@ void UIManager::LoadOutgame(Action onCompleted) {
     LoadSet(m_pathOutgame, &UIManager::Outgame, std::move(onCompleted), {this, [this] { IsLoading = false; }});
 }
 
-void UIManager::LoadIngame(Action onCompleted) { LoadSet(m_pathIngame, &UIManager::Ingame, std::move(onCompleted)); }
+void UIManager::LoadIngame(Action onCompleted) {
+    IsOutgame = false;
+    LoadSet(m_pathIngame, &UIManager::Ingame, std::move(onCompleted));
+}
 
-void UIManager::LoadDebug(Action onCompleted) { LoadSet(m_pathDebug, &UIManager::DebugUI, std::move(onCompleted)); }
+void UIManager::LoadDebug(Action onCompleted) {
+    IsOutgame = false;
+    LoadSet(m_pathDebug, &UIManager::DebugUI, std::move(onCompleted));
+}
 
 void UIManager::UnloadOutgame() { UnloadChild(Outgame); }
 

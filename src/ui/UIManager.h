@@ -24,6 +24,7 @@ public:
     Ref<DebugGameFlowUI> DebugUI;
     Ref<UI::CommonUI> CommonUI;
     bool IsLoading = false;  ///< The menu set is on its way.
+    bool IsOutgame = false;  ///< The menu set was asked for last, rather than the game's or the debug set.
 
     Engine::Camera* Camera() const { return m_camera; }
     // These three need the common set.

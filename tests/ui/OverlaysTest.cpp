@@ -1,9 +1,13 @@
+#include "engine/canvas/Image.h"
 #include "platform/achievements/AchievementManager.h"
+#include "services/events/DomainEvents.h"
 #include "services/input/BackController.h"
+#include "services/input/InputEvents.h"
 #include "services/input/InputManager.h"
 #include "ui/IngameUI.h"
 #include "ui/ScreensTest.h"
 #include "ui/overlays/DialogHandler.h"
+#include "ui/overlays/LetterBoxHandler.h"
 #include "ui/overlays/LoadingHandler.h"
 #include "ui/overlays/MaskHandler.h"
 #include "ui/overlays/OSManager.h"
@@ -26,6 +30,35 @@ TEST_F(OverlaysTest, TheLoadingCounterStopsAtTheProgressAndCompletesOnce) {
     RunFor(2);
     EXPECT_EQ(TextOf("Sheet/Number"), "100");
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(OverlaysTest, TheBackKeyReachesTheDialogOnlyOnceItIsUp) {
+    std::string heard;
+    BackController::Register(BackPriority::Panoramic, [&] { heard += "room "; });
+    DialogHandler& dialog = Screens().Dialog();
+    const auto cancel = [&] {
+        heard += "cancel ";
+        dialog.Hidden(true);
+    };
+    dialog.All(
+        "Leave?", [&] { heard += "confirm "; }, cancel);
+    PressBack(0);  // Still fading in.
+    RunFor(1);
+    PressBack(0);
+    PressBack(0);  // Fading out.
+    RunFor(1);
+    PressBack(0);
+    EXPECT_EQ(heard, "room cancel room ");
+
+    heard.clear();
+    dialog.Confirm("Saved.", [&] {
+        heard += "confirm";
+        dialog.Hidden(true);
+    });
+    RunFor(1);
+    PressBack();
+    EXPECT_EQ(heard, "confirm");
+    EXPECT_FALSE(dialog.IsShow());
 }
 
 TEST_F(OverlaysTest, ALineThatIsCutShortNeverCallsBack) {
@@ -89,6 +122,103 @@ TEST_F(OverlaysTest, ThePaintingTutorialHoldsTheBackKeyUntilItEndsOrIsUnloaded) 
     Step();
     PressBack();
     EXPECT_EQ(backs, 2);
+}
+
+TEST_F(OverlaysTest, TheLookAroundHintLeavesOnTheFirstRealDragOrTurnAndIsRemembered) {
+    OpenHud().Tutorial().ShowDrag360();
+    const auto turn = [](Vec3 delta) {
+        Inputs::MotionEvent motion;
+        motion.RotationDelta = delta;
+        DomainEvents::Raise(motion);
+    };
+    turn({0.07f, 0.07f, 0.01f});  // A squared change of 0.0099 is the hand shaking.
+    EXPECT_TRUE(Named("Tutorial/Drag").IsActive());
+    EXPECT_FALSE(DeviceCacher::IsTutorial360());
+    turn({0.1f, 0, 0});
+    EXPECT_FALSE(Named("Tutorial/Drag").IsActive());
+    EXPECT_TRUE(DeviceCacher::IsTutorial360());
+
+    int completions = 0;
+    Screens().Ingame->Tutorial().ShowDrag360([&] { ++completions; });
+    DomainEvents::Raise(Inputs::DragEvent());
+    DomainEvents::Raise(Inputs::DragEvent());
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Named("Tutorial/Drag").IsActive());
+}
+
+TEST_F(OverlaysTest, TheOpeningCallsBackOnceItsLastCardHasGoneAndCanPlayAgain) {
+    OpenMenu();
+    for (int round = 0; round < 2; ++round) {
+        int completions = 0;
+        Screens().CommonUI->ShowOpening([&] { ++completions; });
+        ASSERT_TRUE(RunUntil([] { return !Screens().Owner().FindAllEndingWith("Opening(Clone)/Card").empty(); }));
+        Step();
+        EXPECT_EQ(Screens().Outgame->Mask().Alpha(), 1) << "The menu stays covered behind the cards";
+        RunFor(2.5f);  // In, held and most of the way out.
+        EXPECT_EQ(completions, 0);
+        RunFor(0.5f);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(Named("Stage").ChildCount(), 0);
+    }
+}
+
+TEST_F(OverlaysTest, MaskFadesStartWhereTheyMustAndFinishAtOnceWhenThereIsNothingToDo) {
+    OpenHud();
+    MaskHandler& mask = Screens().Ingame->Mask();
+    struct Case {
+        const char* name;
+        bool isShown;  // Before the fade.
+        bool isShow;
+        float time;
+        bool isAtOnce;
+    };
+    for (const Case& fade :
+         {Case{"a hide of a hidden mask still fades", false, false, 1, false},
+          Case{"a show of a black mask is done", true, true, 1, true}, Case{"no time", false, true, 0, true}}) {
+        SCOPED_TRACE(fade.name);
+        mask.OnBlack(fade.isShown);
+        bool isDone = false;
+        mask.OnEaseBlack(fade.isShow, fade.time, 0, Ease::Linear, [&] { isDone = true; });
+        EXPECT_EQ(isDone, fade.isAtOnce);
+        if (!fade.isAtOnce) {
+            EXPECT_EQ(mask.Alpha(), 1) << "A hide starts from the full colour";
+            RunFor(fade.time + 0.1f);
+            EXPECT_TRUE(isDone);
+        }
+        EXPECT_EQ(mask.IsActive(), fade.isShow);
+    }
+}
+
+TEST_F(OverlaysTest, TheLetterBoxTakesOverFromTheSlideItCutsShort) {
+    LetterBoxHandler& bars = Screens().LetterBox();
+    const auto y = [](std::string_view bar) {
+        return Named("LetterBox/" + std::string(bar)).GetTransform().AnchoredPosition().y;
+    };
+    const auto isEnabled = [](std::string_view bar) {
+        return Named("LetterBox/" + std::string(bar)).GetComponent<Image>()->IsEnabled();
+    };
+    bars.Show();
+    RunFor(1.1f);
+    EXPECT_EQ(y("Upper"), 0);
+    EXPECT_TRUE(isEnabled("Upper"));
+
+    bars.Hide();
+    RunFor(0.5f);
+    const float halfway = y("Upper");
+    bars.Show();
+    EXPECT_TRUE(isEnabled("Upper")) << "A hide cut short never disables the bars";
+    Step();
+    EXPECT_LT(y("Upper"), halfway);
+    RunFor(1.1f);
+    EXPECT_EQ(y("Upper"), 0);
+    EXPECT_EQ(y("Lower"), 0);
+
+    bars.Hide();
+    RunFor(1.1f);
+    EXPECT_EQ(y("Upper"), 130);
+    EXPECT_EQ(y("Lower"), -130);
+    EXPECT_FALSE(isEnabled("Upper"));
+    EXPECT_FALSE(isEnabled("Lower"));
 }
 
 TEST_F(OverlaysTest, TheEndingRunsToItsThanksAndCanBeSkipped) {
