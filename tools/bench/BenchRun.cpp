@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include "Allocations.h"
 #include "Floor.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/system/Screen.h"
 
 namespace Bench {
@@ -29,6 +33,19 @@ Seconds TimeFloor() {
         floor.Draw();
     }
     return Seconds(Clock::now() - start) / FLOOR_SAMPLES;
+}
+
+/// With MARLO_BENCH_SHOTS naming a folder, each measurement leaves its last frame there, numbered in the order of
+/// the run, to compare two builds that should draw the same.
+void SaveLastFrame() {
+    static int count = 0;
+    const char* folder = std::getenv("MARLO_BENCH_SHOTS");
+    if (folder == nullptr || !Engine::Screen::IsDrawing()) {
+        return;
+    }
+    std::filesystem::create_directories(folder);
+    const Engine::Picture frame = Engine::RenderPipeline::Get().ScreenTexture().Read();
+    frame.SavePng(std::filesystem::path(folder) / fmt::format("{}.png", ++count));
 }
 
 }  // namespace
@@ -66,6 +83,7 @@ void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()
     }
     const Seconds elapsed = Clock::now() - start;
     const std::size_t allocations = AllocationCount() - allocationsBefore;
+    SaveLastFrame();
     const Seconds floor = (floorBefore + TimeFloor()) / 2;
 
     state.counters["floors"] = benchmark::Counter(elapsed / floor, benchmark::Counter::kAvgIterations);
