@@ -1,5 +1,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "painting/kit/BackLayerController.h"
 #include "painting/kit/Brush.h"
 #include "painting/kit/CanvasController.h"
@@ -7,6 +8,7 @@
 #include "painting/kit/LineConfig.h"
 #include "painting/kit/PageConfig.h"
 #include "painting/kit/ScreenCameraController.h"
+#include "painting/kit/UndoManager.h"
 #include "support/ViewsTest.h"
 
 namespace Marlo {
@@ -16,12 +18,18 @@ namespace {
 constexpr IVec2 PAGE_SIZE{400, 300};
 constexpr int LINE = 0;
 
+constexpr const char* PAGE = R"({"template": "Painting/Page", "size": [400, 300],
+    "overrides": {"Input": {"LineConfig": {"Brush": "Painting/Brushes/Pen"}}}})";
+constexpr const char* PAGE_WITH_UNDO = R"({"template": "Painting/Page", "size": [400, 300],
+    "CanvasController": {"IsRecordUndo": true},
+    "overrides": {"Input": {"LineConfig": {"Brush": "Painting/Brushes/Pen"},
+        "ScreenCameraController": {"_automakeSnapshotOnLineEnd": true}}}})";
+
 /// A transparent page at the middle of the world, and a black pen 20 across.
 class Kit : public ViewsTest {
 protected:
-    Kit() {
-        SceneObject& page = Put(MakeCanvas(Views().PuzzleView()), R"({"template": "Painting/Page", "size": [400, 300],
-            "overrides": {"Input": {"LineConfig": {"Brush": "Painting/Brushes/Pen"}}}})");
+    explicit Kit(const char* description = PAGE) {
+        SceneObject& page = Put(MakeCanvas(Views().PuzzleView()), description);
         m_canvas = page.GetComponent<CanvasController>();
         m_input = page.GetComponentInChildren<ScreenCameraController>();
         m_canvas->PageConfig = BlankPageConfig::Create("Test", PAGE_SIZE);
@@ -39,6 +47,15 @@ protected:
             m_input->ContinueLine(line, ToWorld(points[i]), true);
         }
         m_input->EndLine(line, ToWorld(points.back()));
+    }
+
+    /// The pixels that the draws into the page reach while the stroke is made.
+    std::int64_t DrawnBy(const std::vector<Vec2>& points) {
+        const GpuTexture& page = m_canvas->BackLayerController->RenderTexture()->Gpu();
+        const std::int64_t before = page.DrawnPixels();
+        Stroke(points);
+        Step();
+        return page.DrawnPixels() - before;
     }
 
     Vec2 ToWorld(Vec2 point) const { return m_canvas->GetTransform().TransformPoint({point, 0}); }
@@ -99,6 +116,42 @@ TEST_F(Kit, AClearAlsoTakesTheStampsOfItsFrame) {
     m_canvas->ClearCanvas();
     Step();
     EXPECT_EQ(AlphaAt({0, 0}), 0);
+}
+
+TEST_F(Kit, AStrokeCostsItsLengthNotThePageNorWhatIsOnIt) {
+    const std::vector<Vec2> stroke{{-60, 0}, {0, 0}, {60, 0}};
+    const std::int64_t onSmallPage = DrawnBy(stroke);
+    EXPECT_GT(onSmallPage, 0);
+    EXPECT_LT(onSmallPage, PAGE_SIZE.x * PAGE_SIZE.y / 4);
+    EXPECT_NEAR(DrawnBy({{-120, 50}, {0, 50}, {120, 50}}), 2 * onSmallPage, onSmallPage / 3);
+
+    m_canvas->SetActivePageConfig(BlankPageConfig::Create("Large", PAGE_SIZE * 4));
+    Step();
+    EXPECT_NEAR(DrawnBy(stroke), onSmallPage, onSmallPage / 10);
+    for (const float y : {-300.f, -200.f, 200.f, 300.f}) {
+        Stroke({{-700, y}, {0, y}, {700, y}});
+    }
+    Step();
+    EXPECT_NEAR(DrawnBy(stroke), onSmallPage, onSmallPage / 10);
+}
+
+class KitWithUndo : public Kit {
+protected:
+    KitWithUndo() : Kit(PAGE_WITH_UNDO) {}
+};
+
+TEST_F(KitWithUndo, CopiesThePageOnlyOnceAStrokeIsMade) {
+    const SnapshotPool& snapshots = *m_canvas->Owner().GetComponent<SnapshotPool>();
+    Step(3);
+    EXPECT_EQ(snapshots.Count(), 0);
+
+    Stroke({{-100, 0}, {100, 0}});
+    Step(2);
+    EXPECT_EQ(snapshots.Count(), 2) << "the page before and after the stroke";
+    m_canvas->Undo();
+    EXPECT_EQ(AlphaAt({0, 0}), 0);
+    m_canvas->Redo();
+    EXPECT_GT(AlphaAt({0, 0}), 0.9f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "painting/kit/CanvasCameraController.h"
 #include "painting/kit/CanvasController.h"
 
 namespace TuschWerk {
@@ -39,7 +40,11 @@ void UndoManager::SetActive(bool isActive) {
 }
 
 SnapshotData UndoManager::TakeSnapshot() {
-    return m_selfActive ? m_pool->Take(*m_canvas.BackLayerController->RenderTexture()) : SnapshotData();
+    if (!m_selfActive) {
+        return {};
+    }
+    m_canvas.CanvasCameraController->Flush();  // Stamps that are still waiting belong to the picture.
+    return m_pool->Take(*m_canvas.BackLayerController->RenderTexture());
 }
 
 void UndoManager::Add(SnapshotCommand command) {

@@ -17,6 +17,10 @@ public:
     const PixelRect& Area() const { return m_area; }
     bool IsOpaque() const { return m_isOpaque; }
     const PixelRect& UsedArea() const { return m_usedArea; }
+    /// The pixels that draws into the texture have reached so far, each draw counting all of its scissor. This is
+    /// what drawing into it has cost.
+    std::int64_t DrawnPixels() const { return m_drawnPixels; }
+    void CountDrawn(const PixelRect& area) { m_drawnPixels += std::int64_t{area.Width} * area.Height; }
 
     /// Copies an area of a picture of the same size. The first upload must be the whole picture.
     void Upload(const Picture& picture, const PixelRect& area, bool isOpaque);
@@ -49,6 +53,7 @@ private:
     std::optional<Color> m_waitingClear;
     PixelRect m_usedArea;
     bool m_isOpaque = false;
+    std::int64_t m_drawnPixels = 0;
 };
 
 }  // namespace Engine
