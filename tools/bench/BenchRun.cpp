@@ -62,6 +62,11 @@ BenchRun::~BenchRun() {
 }
 
 void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()>& eachFrame) {
+    MeasureFrames(state, eachFrame, {});
+}
+
+void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()>& eachFrame,
+                             const std::function<void()>& untimed) {
     const auto runFrame = [&] {
         if (eachFrame) {
             eachFrame();
@@ -76,13 +81,20 @@ void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()
     }
 
     const Seconds floorBefore = TimeFloor();
-    const std::size_t allocationsBefore = AllocationCount();
-    const auto start = Clock::now();
+    Seconds elapsed{0};
+    std::size_t allocations = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        if (untimed) {
+            state.PauseTiming();
+            untimed();
+            state.ResumeTiming();
+        }
+        const std::size_t allocationsBefore = AllocationCount();
+        const auto start = Clock::now();
         runFrame();
+        elapsed += Clock::now() - start;
+        allocations += AllocationCount() - allocationsBefore;
     }
-    const Seconds elapsed = Clock::now() - start;
-    const std::size_t allocations = AllocationCount() - allocationsBefore;
     SaveLastFrame();
     const Seconds floor = (floorBefore + TimeFloor()) / 2;
 
