@@ -36,6 +36,9 @@ public:
     /// Announces a draw within an area.
     void NoteDrawn(const PixelRect& area, bool keepsOpacity);
 
+    /// Copies the texels of `source` that land in `area` when moved by `shift`, as they are.
+    void Copy(GpuTexture& source, const PixelRect& area, IVec2 shift);
+
     void BindAsSource(int unit, FilterMode filter, WrapMode wrap);
     void BindAsTarget();
     /// Gives the bound target a stencil buffer full of zeros, unless it has one.
