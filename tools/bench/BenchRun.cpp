@@ -87,6 +87,9 @@ void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()
         if (untimed) {
             state.PauseTiming();
             untimed();
+            if (Engine::Screen::IsDrawing()) {
+                Engine::Graphics::Finish();  // What the untimed frames drew is not the timed frame's work.
+            }
             state.ResumeTiming();
         }
         const std::size_t allocationsBefore = AllocationCount();
