@@ -4,6 +4,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "painting/kit/AdvancedPageConfig.h"
 #include "painting/kit/BackLayerController.h"
 #include "painting/kit/Brush.h"
@@ -56,6 +57,15 @@ protected:
     static Color32 MiddleOfScreen() {
         const Picture screen = Screen::Capture();
         return screen.At(screen.Width / 2, screen.Height / 2);
+    }
+
+    /// The pixels that the draws into the page reach while the stroke is made.
+    std::int64_t DrawnBy(const std::vector<Vec2>& points) {
+        const GpuTexture& page = m_canvas->BackLayerController->RenderTexture()->Gpu();
+        const std::int64_t before = page.DrawnPixels();
+        Stroke(points);
+        Step();
+        return page.DrawnPixels() - before;
     }
 
     Vec2 ToWorld(Vec2 point) const { return m_canvas->GetTransform().TransformPoint({point, 0}); }
@@ -461,6 +471,37 @@ TEST_F(Kit, AColouringPageShowsItsOutlineOverThePaintUntilAPlainPageComes) {
     EXPECT_NE(MiddleOfScreen(), (Color32{20, 20, 20, 255}));
     m_canvas->SetActivePageConfig(coloring);
     EXPECT_TRUE(outline.IsActive());
+}
+
+TEST_F(Kit, AStrokeCostsItsLengthNotThePageNorWhatIsOnIt) {
+    const std::vector<Vec2> stroke{{-60, 0}, {0, 0}, {60, 0}};
+    const std::int64_t onSmallPage = DrawnBy(stroke);
+    EXPECT_GT(onSmallPage, 0);
+    EXPECT_LT(onSmallPage, PAGE_SIZE.x * PAGE_SIZE.y / 4);
+    EXPECT_NEAR(DrawnBy({{-120, 50}, {0, 50}, {120, 50}}), 2 * onSmallPage, onSmallPage / 3);
+
+    m_canvas->SetActivePageConfig(BlankPageConfig::Create("Large", PAGE_SIZE * 4));
+    Step();
+    EXPECT_NEAR(DrawnBy(stroke), onSmallPage, onSmallPage / 10);
+    for (const float y : {-300.f, -200.f, 200.f, 300.f}) {
+        Stroke({{-700, y}, {0, y}, {700, y}});
+    }
+    Step();
+    EXPECT_NEAR(DrawnBy(stroke), onSmallPage, onSmallPage / 10);
+}
+
+TEST_F(KitWithHistory, CopiesThePageOnlyOnceAStrokeIsMade) {
+    const SnapshotPool& snapshots = *m_canvas->Owner().GetComponent<SnapshotPool>();
+    Step(3);
+    EXPECT_EQ(snapshots.Count(), 0);
+
+    Stroke({{-100, 0}, {100, 0}});
+    Step(2);
+    EXPECT_EQ(snapshots.Count(), 2) << "the page before and after the stroke";
+    m_canvas->Undo();
+    EXPECT_EQ(AlphaAt({0, 0}), 0);
+    m_canvas->Redo();
+    EXPECT_GT(AlphaAt({0, 0}), 0.9f);
 }
 
 }  // namespace

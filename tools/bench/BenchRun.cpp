@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include "Allocations.h"
 #include "Floor.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/system/Screen.h"
 
 namespace Bench {
@@ -31,6 +35,19 @@ Seconds TimeFloor() {
     return Seconds(Clock::now() - start) / FLOOR_SAMPLES;
 }
 
+/// With MARLO_BENCH_SHOTS naming a folder, each measurement leaves its last frame there, numbered in the order of
+/// the run, to compare two builds that should draw the same.
+void SaveLastFrame() {
+    static int count = 0;
+    const char* folder = std::getenv("MARLO_BENCH_SHOTS");
+    if (folder == nullptr || !Engine::Screen::IsDrawing()) {
+        return;
+    }
+    std::filesystem::create_directories(folder);
+    const Engine::Picture frame = Engine::RenderPipeline::Get().ScreenTexture().Read();
+    frame.SavePng(std::filesystem::path(folder) / fmt::format("{}.png", ++count));
+}
+
 }  // namespace
 
 BenchRun::BenchRun() : m_dataFolder(std::filesystem::temp_directory_path() / fmt::format("marlo-bench-{}", getpid())) {
@@ -45,6 +62,11 @@ BenchRun::~BenchRun() {
 }
 
 void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()>& eachFrame) {
+    MeasureFrames(state, eachFrame, {});
+}
+
+void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()>& eachFrame,
+                             const std::function<void()>& untimed) {
     const auto runFrame = [&] {
         if (eachFrame) {
             eachFrame();
@@ -59,13 +81,24 @@ void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()
     }
 
     const Seconds floorBefore = TimeFloor();
-    const std::size_t allocationsBefore = AllocationCount();
-    const auto start = Clock::now();
+    Seconds elapsed{0};
+    std::size_t allocations = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        if (untimed) {
+            state.PauseTiming();
+            untimed();
+            if (Engine::Screen::IsDrawing()) {
+                Engine::Graphics::Finish();  // What the untimed frames drew is not the timed frame's work.
+            }
+            state.ResumeTiming();
+        }
+        const std::size_t allocationsBefore = AllocationCount();
+        const auto start = Clock::now();
         runFrame();
+        elapsed += Clock::now() - start;
+        allocations += AllocationCount() - allocationsBefore;
     }
-    const Seconds elapsed = Clock::now() - start;
-    const std::size_t allocations = AllocationCount() - allocationsBefore;
+    SaveLastFrame();
     const Seconds floor = (floorBefore + TimeFloor()) / 2;
 
     state.counters["floors"] = benchmark::Counter(elapsed / floor, benchmark::Counter::kAvgIterations);

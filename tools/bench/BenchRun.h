@@ -20,6 +20,9 @@ public:
     /// Times whole frames, up to their last pixel, and calls `eachFrame` at the start of each. It also reports
     /// "floors", a frame's time over that of floor/Frame, and "allocations", the main thread's in one frame.
     void MeasureFrames(benchmark::State& state, const std::function<void()>& eachFrame = {});
+    /// The same, but only one frame in each round is timed: `untimed` leads up to it, and may run frames itself.
+    void MeasureFrames(benchmark::State& state, const std::function<void()>& eachFrame,
+                       const std::function<void()>& untimed);
 
 private:
     Engine::Path m_dataFolder;

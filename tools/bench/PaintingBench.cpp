@@ -1,6 +1,12 @@
+#include <fmt/format.h>
+
 #include "BenchRun.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/ScreenMapping.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "game/flow/GameFlowInfo.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "services/save/DeviceCacher.h"
@@ -15,6 +21,11 @@ using namespace Marlo;
 constexpr const char* KEY = "Paint/MainPaint";
 constexpr int SETTLING_FRAMES = 150;
 constexpr Vec2 IN_THE_FIELD{640, 140};
+/// On the page, in the region of the sun, which wants yellow.
+constexpr Vec2 IN_THE_SUN{-308, 213};
+constexpr float STROKE_REACH = 40;
+constexpr int STROKE_FRAMES = 8;
+constexpr int JUDGING_FRAMES = 30;
 
 void Settle() {
     for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
@@ -38,6 +49,48 @@ void OpenMainPainting() {
     }
 }
 
+void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        Runtime::Current().Frame();
+    }
+}
+
+/// Each finger event takes a frame to be taken in.
+void Send(FingerInput::Action action, Vec2 point) {
+    Input::Push(FingerInput{action, point});
+    while (!Input::IsIdle()) {
+        RunFrames(1);
+    }
+}
+
+SceneObject* FindActive(SceneObject& object, std::string_view name, std::string_view under) {
+    if (!object.IsActive()) {
+        return nullptr;
+    }
+    if (object.Name() == name && object.FullPath().find(under) != std::string::npos) {
+        return &object;
+    }
+    for (SceneObject* child : object.Children()) {
+        if (SceneObject* found = FindActive(*child, name, under)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// Where a point of an object's rectangle, relative to its pivot, is on the screen.
+Vec2 OnScreen(std::string_view name, std::string_view under, std::optional<Vec2> offset = std::nullopt) {
+    for (SceneObject* root : Scenes::AllRoots()) {
+        if (const SceneObject* object = FindActive(*root, name, under)) {
+            const Transform& transform = object->GetTransform();
+            const Vec3 world = transform.TransformPoint(Vec3(offset.value_or(transform.LocalRect().Center()), 0));
+            const Camera* camera = object->GetComponentInParent<Canvas>()->GetCamera();
+            return Vec2(camera->WorldToScreenPoint(world)) / CameraPixelsPerScreenPixel(camera);
+        }
+    }
+    throw std::runtime_error(fmt::format("no {} under {} is shown", name, under));
+}
+
 /// One stroke that swings across the page about twice a second.
 void PaintingFrame(benchmark::State& state) {
     BenchRun run;
@@ -49,6 +102,28 @@ void PaintingFrame(benchmark::State& state) {
     });
 }
 FRAME_BENCHMARK("frame/Painting", PaintingFrame);
+
+/// The frame in which a short yellow stroke in the sun is judged. It covers too little to finish the sun, so every
+/// stroke is judged the same way.
+void PaintingJudgeFrame(benchmark::State& state) {
+    BenchRun run;
+    OpenMainPainting();
+    const auto stroke = [] {
+        RunFrames(JUDGING_FRAMES);
+        const Vec2 yellow = OnScreen("Yellow", "PaletteSide");
+        Send(FingerInput::Action::Down, yellow);
+        Send(FingerInput::Action::Up, yellow);
+        RunFrames(JUDGING_FRAMES);
+        const Vec2 start = OnScreen("Page", "MainPaint", IN_THE_SUN);
+        Send(FingerInput::Action::Down, start);
+        for (int frame = 1; frame <= STROKE_FRAMES; ++frame) {
+            Send(FingerInput::Action::Move, start + Vec2(STROKE_REACH * frame / STROKE_FRAMES, 0));
+        }
+        Input::Push(FingerInput{FingerInput::Action::Up, start + Vec2(STROKE_REACH, 0)});
+    };
+    run.MeasureFrames(state, {}, stroke);
+}
+FRAME_BENCHMARK("frame/PaintingJudge", PaintingJudgeFrame);
 
 }  // namespace
 

@@ -107,13 +107,26 @@ void Batch::Draw(const Destination& destination) const {
     } else {
         target.NoteDrawn(call.Scissor, replaces ? isOpaque : call.Blend != BlendMode::Erase);
     }
+    if (IsPlainCopy(call)) {
+        target.Copy(m_mainTexture->Gpu(), call.Scissor, m_texelShift);
+        return;
+    }
     call.Execute(target);
+}
+
+/// Whether the draw puts each texel unchanged on its own pixel, as an opaque layer shown on the screen does. Such a
+/// draw is a copy, which the device makes far more cheaply than it runs a shader.
+bool Batch::IsPlainCopy(const DrawCall& call) const {
+    return call.Blend == BlendMode::Replace && call.IsPixelAligned && call.MaskDepth == 0 && m_isWhite &&
+           m_vertices.size() == QUAD_CORNERS && m_shader == BuiltinShaders::Find(Shader::DEFAULT).get() &&
+           ResolveVector(m_state, Material::MAIN_COLOR) == Vec4(1);
 }
 
 std::span<const ClipVertex> Batch::Append(std::span<const Vertex> vertices, const Mat4& toClip) {
     for (const Vertex& vertex : vertices) {
         m_vertices.push_back({toClip * Vec4(vertex.Position, 1), vertex.Uv, vertex.Tint, vertex.Uv2, vertex.Uv3});
         m_hasFullAlpha = m_hasFullAlpha && vertex.Tint.a == 255;
+        m_isWhite = m_isWhite && vertex.Tint == Color32(255, 255, 255, 255);
     }
     return std::span(m_vertices).last(vertices.size());
 }
@@ -136,6 +149,7 @@ void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
     const Vec2 texelSpan = texel(2) - texel(0);
     const Vec2 shift = pixel(0) - texel(0);
     m_isPixelAligned = m_isPixelAligned && IsNear(pixelSpan, texelSpan) && IsNear(shift, glm::round(shift));
+    m_texelShift = IVec2(glm::round(shift));
     m_coversViewport = m_coversViewport || (glm::all(glm::lessThan(pixel(0), MinOf(m_viewport) + TOLERANCE)) &&
                                             glm::all(glm::greaterThan(pixel(2), MaxOf(m_viewport) - TOLERANCE)));
 

@@ -36,6 +36,7 @@ private:
     PixelRect BoundsOf(std::span<const ClipVertex> vertices) const;
     Vec2 ToPixels(const ClipVertex& vertex) const;
     void BlurBackdrop(DrawCall call, RenderTexture& target) const;
+    bool IsPlainCopy(const DrawCall& call) const;
 
     DrawState m_state;
     const Shader* m_shader;
@@ -45,7 +46,9 @@ private:
     std::vector<std::uint32_t> m_indices;
     PixelRect m_bounds;
     bool m_hasFullAlpha = true;  ///< In every vertex.
+    bool m_isWhite = true;       ///< Every vertex is opaque white.
     bool m_isPixelAligned = true;
+    IVec2 m_texelShift{0};  ///< From a texel of the main texture to its pixel, while the batch is one aligned quad.
     bool m_coversViewport = false;
 };
 

@@ -39,7 +39,11 @@ void Bloom::Apply(RenderTexture& target) const {
     if (!glows && !Settings->EnableColorize && !Settings->EnableVignette && !Settings->EnableBrightnessContrast) {
         return;
     }
-    Material compose(BuiltinShaders::Find(BuiltinShaders::BLOOM_COMPOSE));
+    const auto stage = [](bool isOn, BuiltinShaders::BloomStages stage) { return isOn ? stage : 0; };
+    Material compose(BuiltinShaders::BloomCompose(
+        stage(glows, BuiltinShaders::BLOOM_GLOW) | stage(Settings->EnableColorize, BuiltinShaders::BLOOM_COLORIZE) |
+        stage(Settings->EnableBrightnessContrast, BuiltinShaders::BLOOM_LEVELS) |
+        stage(Settings->EnableVignette, BuiltinShaders::BLOOM_VIGNETTE)));
     SetGrading(compose, *Settings);
     if (glows) {
         compose.SetTexture("_GlowTex", MakeGlow(target));

@@ -1,5 +1,9 @@
 #include "engine/render/BuiltinShaders.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -69,6 +73,8 @@ vec4 Shade() {
 }
 )";
 
+// A stage that is off would leave every value as it is, so each set of stages has a shader of its own without the
+// others, which spares software drawing most of its work on the full-screen pass.
 constexpr const char* BLOOM_COMPOSE_SOURCE = R"(
 uniform sampler2D _GlowTex;
 uniform vec3 _Glow;
@@ -80,15 +86,38 @@ uniform vec2 _Levels;
 #pragma keeps_alpha
 vec4 Shade() {
     vec4 scene = texture(_MainTex, vUv);
+    vec3 color = scene.rgb;
+#ifdef GLOW
     // Screened rather than added, so that pale walls keep their detail.
-    vec3 color = scene.rgb + min(texture(_GlowTex, vUv).rgb * _Glow, 1.0) * (1.0 - scene.rgb);
+    color += min(texture(_GlowTex, vUv).rgb * _Glow, 1.0) * (1.0 - scene.rgb);
+#endif
+#ifdef COLORIZE
     color = mix(color, dot(color, _Luma) * _Colorize.rgb, _Colorize.a);
+#endif
+#ifdef LEVELS
     color = color * _Levels.x + _Levels.y * scene.a;
+#endif
+#ifdef VIGNETTE
     float edge = clamp((length(vUv * 2.0 - 1.0) - _VignetteRamp.x) * _VignetteRamp.y, 0.0, 1.0);
     color = mix(color, _Vignette.rgb * scene.a, edge * edge * (3.0 - 2.0 * edge) * _Vignette.a);
+#endif
     return vec4(color, scene.a);
 }
 )";
+
+constexpr std::array<std::string_view, 4> BLOOM_STAGE_NAMES{"GLOW", "COLORIZE", "LEVELS", "VIGNETTE"};
+
+std::shared_ptr<Shader> MakeBloomCompose(BloomStages stages) {
+    std::string name(BLOOM_COMPOSE);
+    std::string source;
+    for (std::size_t stage = 0; stage < BLOOM_STAGE_NAMES.size(); ++stage) {
+        if ((stages & (1U << stage)) != 0) {
+            name += fmt::format("+{}", BLOOM_STAGE_NAMES[stage]);
+            source += fmt::format("#define {}\n", BLOOM_STAGE_NAMES[stage]);
+        }
+    }
+    return std::make_shared<Shader>(std::move(name), source + BLOOM_COMPOSE_SOURCE);
+}
 
 /// The built-in shaders of a run, each with its shared material.
 struct Library {
@@ -105,7 +134,9 @@ struct Library {
         Add(SHRINK, average + SHRINK_SOURCE);
         Add(GAUSSIAN, GAUSSIAN_SOURCE);
         Add(BLOOM_BRIGHT, average + BLOOM_BRIGHT_SOURCE);
-        Add(BLOOM_COMPOSE, BLOOM_COMPOSE_SOURCE);
+        for (BloomStages stages = 0; stages < BloomComposes.size(); ++stages) {
+            BloomComposes[stages] = MakeBloomCompose(stages);
+        }
     }
 
     void Add(std::string_view name, std::string source) {
@@ -113,6 +144,7 @@ struct Library {
     }
 
     std::map<std::string_view, std::shared_ptr<Material>> Materials;
+    std::array<std::shared_ptr<Shader>, 1U << BLOOM_STAGE_NAMES.size()> BloomComposes;
 };
 
 }  // namespace
@@ -125,6 +157,10 @@ std::shared_ptr<Shader> Find(std::string_view name) {
 
 const std::shared_ptr<Material>& MaterialOf(std::string_view name) {
     return Runtime::Service<Library>().Materials.at(name);
+}
+
+const std::shared_ptr<Shader>& BloomCompose(BloomStages stages) {
+    return Runtime::Service<Library>().BloomComposes.at(stages);
 }
 
 }  // namespace Engine::BuiltinShaders

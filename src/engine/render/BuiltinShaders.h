@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -17,12 +18,21 @@ constexpr std::string_view BACKDROP = "Engine/Backdrop";
 constexpr std::string_view SHRINK = "Engine/Shrink";
 constexpr std::string_view GAUSSIAN = "Engine/Gaussian";
 constexpr std::string_view BLOOM_BRIGHT = "Engine/BloomBright";
-constexpr std::string_view BLOOM_COMPOSE = "Engine/BloomCompose";
+constexpr std::string_view BLOOM_COMPOSE = "Engine/BloomCompose";  ///< Only through BloomCompose().
 
 /// None for any other name.
 std::shared_ptr<Shader> Find(std::string_view name);
 /// The run's shared material of a built-in shader.
 const std::shared_ptr<Material>& MaterialOf(std::string_view name);
+
+/// The stages of a bloom's last pass, which adds the glow and grades the picture.
+using BloomStages = std::uint8_t;
+constexpr BloomStages BLOOM_GLOW = 1;
+constexpr BloomStages BLOOM_COLORIZE = 2;
+constexpr BloomStages BLOOM_LEVELS = 4;
+constexpr BloomStages BLOOM_VIGNETTE = 8;
+/// BLOOM_COMPOSE with only the given stages; the others are left out as they would change nothing.
+const std::shared_ptr<Shader>& BloomCompose(BloomStages stages);
 
 }  // namespace BuiltinShaders
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 
 #include "engine/core/Reflection.h"
@@ -24,12 +26,25 @@ struct TemporaryPool {
 
 bool IsFree(const std::shared_ptr<RenderTexture>& texture) { return texture.use_count() == 1; }
 
-void Unpremultiply(Color32& pixel) {
-    if (pixel.a == 255) {
-        return;
+/// For each alpha, each premultiplied channel's straight value, rounded. A whole page is read at once, so a division
+/// for each channel would cost more than the reading.
+using UnpremultiplyTable = std::array<std::array<std::uint8_t, 256>, 256>;
+
+UnpremultiplyTable MakeUnpremultiplyTable() {
+    UnpremultiplyTable table{};
+    for (int alpha = 1; alpha < 256; ++alpha) {
+        for (int channel = 0; channel < 256; ++channel) {
+            table[alpha][channel] = static_cast<std::uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
+        }
     }
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-        *channel = pixel.a == 0 ? 0 : std::min((*channel * 255 + pixel.a / 2) / pixel.a, 255);
+    return table;
+}
+
+void Unpremultiply(std::span<Color32> pixels) {
+    static const UnpremultiplyTable TABLE = MakeUnpremultiplyTable();
+    for (Color32& pixel : pixels) {
+        const auto& straight = TABLE[pixel.a];
+        pixel = {straight[pixel.r], straight[pixel.g], straight[pixel.b], pixel.a};
     }
 }
 
@@ -90,7 +105,7 @@ Picture RenderTexture::Read(const PixelRect& area) const {
         return Picture(inside.Width, inside.Height);
     }
     Picture picture = Gpu().Download(inside);
-    std::ranges::for_each(picture.Pixels, Unpremultiply);
+    Unpremultiply(picture.Pixels);
     return picture;
 }
 

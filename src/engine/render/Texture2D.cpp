@@ -126,7 +126,12 @@ void Texture2D::ReadPixels(const RenderTexture& source, const PixelRect& area, i
     const int shiftX = x - area.X;
     const int shiftY = y - area.Y;
     const PixelRect from = area.Intersection(source.Area()).Intersection({-shiftX, -shiftY, Width(), Height()});
-    SetPixels32({from.X + shiftX, from.Y + shiftY, from.Width, from.Height}, source.Read(from).Pixels);
+    const PixelRect to{from.X + shiftX, from.Y + shiftY, from.Width, from.Height};
+    if (to == Area()) {
+        SetPicture(source.Read(from));  // A whole page is large: it is taken over rather than copied.
+        return;
+    }
+    SetPixels32(to, source.Read(from).Pixels);
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "painting/kit/CanvasCameraController.h"
 #include "painting/kit/CanvasController.h"
 
 namespace TuschWerk {

@@ -29,6 +29,8 @@ class SnapshotPool : public Component {
 public:
     void Init() { m_snapshots.clear(); }
     SnapshotData Take(const RenderTexture& layer);
+    /// The copies made so far.
+    std::size_t Count() const { return m_snapshots.size(); }
 
 private:
     std::vector<std::shared_ptr<RenderTexture>> m_snapshots;

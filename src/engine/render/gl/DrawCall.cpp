@@ -143,6 +143,7 @@ void DrawCall::Execute(GpuTexture& target) const {
     glViewport(Viewport.X, Viewport.Y, Viewport.Width, Viewport.Height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(Scissor.X, Scissor.Y, Scissor.Width, Scissor.Height);
+    target.CountDrawn(Scissor.Intersection(Viewport).Intersection(target.Area()));
 
     const ClipVertex& first = Vertices.front();
     SetAttribute(GlProgram::POSITION, 4, GL_FLOAT, first.Position);

@@ -97,6 +97,22 @@ void GpuTexture::NoteDrawn(const PixelRect& area, bool keepsOpacity) {
     m_isOpaque = m_isOpaque && keepsOpacity;
 }
 
+void GpuTexture::Copy(GpuTexture& source, const PixelRect& area, IVec2 shift) {
+    CountDrawn(area);
+    source.BindAsTarget();
+    const unsigned from = source.m_framebuffer;
+    BindAsTarget();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    // Without a scissor the device can copy whole rows.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const int left = area.X - shift.x;
+    const int bottom = area.Y - shift.y;
+    glBlitFramebuffer(left, bottom, left + area.Width, bottom + area.Height, area.X, area.Y, area.X + area.Width,
+                      area.Y + area.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+}
+
 void GpuTexture::BindAsSource(int unit, FilterMode filter, WrapMode wrap) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_texture);

@@ -17,6 +17,10 @@ public:
     const PixelRect& Area() const { return m_area; }
     bool IsOpaque() const { return m_isOpaque; }
     const PixelRect& UsedArea() const { return m_usedArea; }
+    /// The pixels that draws into the texture have reached so far, each draw counting all of its scissor. This is
+    /// what drawing into it has cost.
+    std::int64_t DrawnPixels() const { return m_drawnPixels; }
+    void CountDrawn(const PixelRect& area) { m_drawnPixels += std::int64_t{area.Width} * area.Height; }
 
     /// Copies an area of a picture of the same size. The first upload must be the whole picture.
     void Upload(const Picture& picture, const PixelRect& area, bool isOpaque);
@@ -31,6 +35,9 @@ public:
     void NoteReplaced(bool isOpaque);
     /// Announces a draw within an area.
     void NoteDrawn(const PixelRect& area, bool keepsOpacity);
+
+    /// Copies the texels of `source` that land in `area` when moved by `shift`, as they are.
+    void Copy(GpuTexture& source, const PixelRect& area, IVec2 shift);
 
     void BindAsSource(int unit, FilterMode filter, WrapMode wrap);
     void BindAsTarget();
@@ -49,6 +56,7 @@ private:
     std::optional<Color> m_waitingClear;
     PixelRect m_usedArea;
     bool m_isOpaque = false;
+    std::int64_t m_drawnPixels = 0;
 };
 
 }  // namespace Engine
