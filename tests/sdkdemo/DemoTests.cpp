@@ -134,9 +134,9 @@ TEST_F(DemoTest, TheInvokeConsoleSendsEachKeyOnceWhateverItsCase) {
     Click("调用 isSupport");
     EXPECT_EQ(LastTrace(), R"(isSupport("ping") -> True)");
     Click("调用 invoke");
-    const Json::Members& sent = m_bridge.Last("ping").Param.AsObject();
-    EXPECT_EQ(sent.size(), 2u);  // With the callback's id.
-    EXPECT_EQ(m_bridge.Last("ping").Param["Code"], Json("2"));
+    const auto sent = m_bridge.Last("ping");
+    EXPECT_EQ(sent.Param.AsObject().size(), 2u);  // With the callback's id.
+    EXPECT_EQ(sent.Param["Code"], Json("2"));
     Reply("ping", -1, R"({"n":3})");
     EXPECT_EQ(LastTrace(), R"(ping返回 -1, m, {"n":"3"})");
 }
