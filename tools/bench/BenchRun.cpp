@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "Allocations.h"
-#include "Floor.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/system/Screen.h"
+#include "floor/FloorFrame.h"
 
 namespace Bench {
 namespace {
@@ -26,7 +26,7 @@ constexpr int WARM_UP_FRAMES = 5;
 constexpr int FLOOR_SAMPLES = 30;
 
 Seconds TimeFloor() {
-    Floor floor;
+    Measure::FloorFrame floor;
     floor.Draw();
     const auto start = Clock::now();
     for (int sample = 0; sample < FLOOR_SAMPLES; ++sample) {

@@ -9,12 +9,10 @@
 
 #include "Probes.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
+#include "floor/FloorFrame.h"
 #include "ui/overlays/LoadingHandler.h"
 
 namespace Replay {
@@ -26,9 +24,6 @@ using Clock = std::chrono::steady_clock;
 /// The floor is drawn this often, and so many times in a row, to follow the machine's load through the run.
 constexpr int FRAMES_PER_FLOOR = 300;
 constexpr int FLOOR_SAMPLES = 10;
-// Not the screen's size, and not opaque, so that the engine can skip neither filtering nor blending.
-constexpr int PICTURE_SIDE = 1024;
-constexpr Color32 PICTURE_COLOR{200, 150, 100, 200};
 constexpr double KILOBYTES_PER_MEGABYTE = 1024;
 constexpr double SHARE_TO_PERCENT = 100;
 
@@ -69,19 +64,11 @@ void FrameMeter::Time(const std::function<void()>& frame) {
 }
 
 void FrameMeter::TimeFloor() {
-    Texture2D picture(Picture(PICTURE_SIDE, PICTURE_SIDE, PICTURE_COLOR));
-    RenderTexture target(Screen::Width(), Screen::Height());
-    const auto draw = [&] {
-        DrawContext context(target);
-        context.Clear(Color::Black());
-        context.DrawQuads(MakeQuad(Rect::FromCorners(Vec2(0), target.Size())), {&picture});
-        context.Flush();
-        Graphics::Finish();
-    };
-    draw();  // Uploads the picture and compiles the shader.
+    Measure::FloorFrame floor;
+    floor.Draw();  // Uploads the picture and compiles the shader.
     const auto start = Clock::now();
     for (int sample = 0; sample < FLOOR_SAMPLES; ++sample) {
-        draw();
+        floor.Draw();
     }
     m_floors.push_back(Seconds(Clock::now() - start) / FLOOR_SAMPLES);
 }

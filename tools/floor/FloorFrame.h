@@ -3,12 +3,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
-namespace Bench {
+namespace Measure {
 
 /// The least that a frame can cost on this machine, which the other frames are measured against.
-class Floor {
+class FloorFrame {
 public:
-    Floor();
+    FloorFrame();
 
     /// A clear, one blended and filtered full-screen quad, and the wait for it.
     void Draw();
@@ -18,4 +18,4 @@ private:
     Engine::RenderTexture m_target;
 };
 
-}  // namespace Bench
+}  // namespace Measure
