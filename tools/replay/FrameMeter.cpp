@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 
 #include "Probes.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -26,6 +27,8 @@ constexpr int FRAMES_PER_FLOOR = 300;
 constexpr int FLOOR_SAMPLES = 10;
 constexpr double KILOBYTES_PER_MEGABYTE = 1024;
 constexpr double SHARE_TO_PERCENT = 100;
+/// The floor moves a little over a run, so frames a little faster than the allowance are kept until it is known.
+constexpr double SLOW_CANDIDATE = 0.5;
 
 /// Whether the screen between the menu and a game, or between chapters, shows or fades.
 bool IsLoadingScreenShown() {
@@ -48,6 +51,7 @@ Duration Median(std::vector<Duration> durations) {
 }  // namespace
 
 void FrameMeter::Time(const std::function<void()>& frame) {
+    const std::int64_t number = m_framesSinceFloor;
     if (m_framesSinceFloor++ % FRAMES_PER_FLOOR == 0) {
         TimeFloor();
     }
@@ -58,8 +62,11 @@ void FrameMeter::Time(const std::function<void()>& frame) {
     const Seconds elapsed = Clock::now() - start;
     if (IsLoadingScreenShown()) {
         ++m_loadingFrames;
-    } else {
-        m_frames.push_back(elapsed);
+        return;
+    }
+    m_frames.push_back(elapsed);
+    if (m_isKeepingSlowFrames && elapsed > SLOW_CANDIDATE * FLOORS_ALLOWED * m_floorSoFar) {
+        m_slowFrames.push_back({number, elapsed, FindProbe("on-screen").read({}).value_or("before the game")});
     }
 }
 
@@ -71,6 +78,7 @@ void FrameMeter::TimeFloor() {
         floor.Draw();
     }
     m_floors.push_back(Seconds(Clock::now() - start) / FLOOR_SAMPLES);
+    m_floorSoFar = Floor();
 }
 
 FrameMeter::Seconds FrameMeter::Floor() const { return m_floors.empty() ? Seconds(0) : Median(m_floors); }
@@ -85,6 +93,19 @@ std::string FrameMeter::Report() const {
         "memory: peak {:.0f} MB\n",
         m_frames.size(), m_loadingFrames, share * SHARE_TO_PERCENT, FLOORS_ALLOWED, floor.count() * 1e3,
         floor.count() > 0 ? slowest / floor : 0, PeakMegabytes());
+}
+
+void FrameMeter::WriteSlowFrames(const std::filesystem::path& file) const {
+    std::ofstream lines(file);
+    const Seconds floor = Floor();
+    for (const SlowFrame& slow : m_slowFrames) {
+        if (slow.cost > FLOORS_ALLOWED * floor) {
+            lines << fmt::format("{} {:.1f} {}\n", slow.number, slow.cost / floor, slow.onScreen);
+        }
+    }
+    if (!lines) {
+        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    }
 }
 
 double ResidentMegabytes() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,11 +17,15 @@ public:
     /// A frame within this many floors is fast enough.
     static constexpr double FLOORS_ALLOWED = 9;
 
+    /// Also tells, frame by frame, what was on the screen in each frame over the allowance (see `WriteSlowFrames`).
+    void KeepSlowFrames() { m_isKeepingSlowFrames = true; }
     /// Runs and times one frame of the current run.
     void Time(const std::function<void()>& frame);
     /// The frames that were timed outside loading screens, the share of them within the allowance, the slowest, and
     /// the peak memory of the process.
     std::string Report() const;
+    /// One line for each frame over the allowance: its number, its cost in floors and the `on-screen` reading.
+    void WriteSlowFrames(const std::filesystem::path& file) const;
 
 private:
     using Seconds = std::chrono::duration<double>;
@@ -28,7 +33,16 @@ private:
     void TimeFloor();
     Seconds Floor() const;
 
+    struct SlowFrame {
+        std::int64_t number = 0;
+        Seconds cost{};
+        std::string onScreen;
+    };
+
     std::vector<Seconds> m_frames;
+    std::vector<SlowFrame> m_slowFrames;
+    Seconds m_floorSoFar{};
+    bool m_isKeepingSlowFrames = false;
     std::vector<Seconds> m_floors;
     std::int64_t m_loadingFrames = 0;
     std::int64_t m_framesSinceFloor = 0;

@@ -3,6 +3,8 @@
 #include <fmt/ranges.h>
 
 #include "Probes.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/Main.h"
 #include "game/npc/NPCManager.h"
@@ -15,7 +17,10 @@
 #include "services/input/InputManager.h"
 #include "services/save/DeviceCacher.h"
 #include "services/save/PigmentCacher.h"
+#include "services/views/ViewManager.h"
 #include "ui/UIManager.h"
+#include "ui/notebook/NotebookManager.h"
+#include "ui/overlays/BlurMask.h"
 
 namespace Replay {
 namespace {
@@ -70,6 +75,35 @@ Reading ReadNode(ProbeArguments arguments) {
     return npc && npc->Current ? ReadingOf(npc->Current->UniqueId) : Reading();
 }
 
+std::string OrDash(std::string text) { return text.empty() ? "-" : text; }
+
+/// One layer's alpha, and the shader of its image where that is not the plain one, as a blur is.
+std::string DescribeView(std::string_view name, View& view) {
+    const RawImage* image = view.RenderTarget();
+    if (!image) {
+        return fmt::format("{} -", name);
+    }
+    const std::shared_ptr<Material>& material = image->GetMaterial();
+    const bool isPlain = !material || material == Material::Default();
+    return fmt::format("{} {:.2f}{}{}", name, image->Alpha(), isPlain ? "" : " ",
+                       isPlain ? "" : material->GetShader()->ShaderName());
+}
+
+/// What is on the screen: the room, the puzzle, the cinema's clock while one plays, the notebook's state, each
+/// layer's alpha (between 0 and 1 while a transition fades it) with its blur, and how many UI backdrops blur.
+Reading ReadOnScreen(ProbeArguments) {
+    const VideoPlayer* video = Scenes::FindComponent<VideoPlayer>();
+    const IngameUI* hud = UIManager::I()->Ingame;
+    const UI::NotebookManager* notebook = hud ? hud->Notebook().Get() : nullptr;
+    ViewManager& views = *ViewManager::I();
+    return fmt::format("room {} puzzle {} cinema {} notebook {} | {} | {} | {} | {} | blur masks {}",
+                       OrDash(PanoramicManager::I()->Current()), OrDash(PuzzleManager::I()->ActivatedPuzzleKey()),
+                       video && video->IsPlaying() ? fmt::format("{:.1f}", video->Clock()) : "-",
+                       notebook ? EnumName(notebook->State()) : "-", DescribeView("room", views.PanoramicView()),
+                       DescribeView("puzzle", views.PuzzleView()), DescribeView("cinema", views.CinemaView()),
+                       DescribeView("ui", views.UIView()), Scenes::FindComponents<UI::BlurMask>().size());
+}
+
 const ProbeRegistration PROBES[] = {
     GameProbe("flow", 0, ReadFlow),
     GameProbe("chapter", 0,
@@ -90,6 +124,7 @@ const ProbeRegistration PROBES[] = {
     GameProbe("music", 0, [](ProbeArguments) { return BGMManager::I()->PlayingKey(); }),
     GameProbe("ambience", 0,
               [](ProbeArguments) { return fmt::format("{}", fmt::join(AmbientManager::I()->PlayingKeys(), ";")); }),
+    GameProbe("on-screen", 0, ReadOnScreen),
     GameProbe("video", 0, [](ProbeArguments) { return ReadingOf(Scenes::FindComponent<VideoPlayer>()->Clock()); }),
 };
 

@@ -22,6 +22,7 @@ struct Options {
     std::int64_t monkeyFrames = DEFAULT_MONKEY_FRAMES;
     bool isVerbose = false;
     bool isTimingFrames = false;
+    Engine::Path slowFrames;
 };
 
 /// A step, and what to call it when it fails.
@@ -47,8 +48,12 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--frames", options.monkeyFrames, "How long the monkey plays")
         ->needs(monkey)
         ->capture_default_str();
-    parser.add_flag("--time-frames", options.isTimingFrames,
-                    "Draw every frame, and tell how many were fast and how much memory the game took");
+    CLI::Option* timing =
+        parser.add_flag("--time-frames", options.isTimingFrames,
+                        "Draw every frame, and tell how many were fast and how much memory the game took");
+    parser.add_option("--slow-frames", options.slowFrames, "Where to tell what was on the screen in each slow frame")
+        ->type_name("FILE")
+        ->needs(timing);
     parser.add_flag("-v,--verbose", options.isVerbose, "Print each step, and the game's whole log");
 }
 
@@ -108,6 +113,9 @@ int Play(const Options& options) {
     if (options.isTimingFrames) {
         sessionOptions.frameMeter = &meter;
     }
+    if (!options.slowFrames.empty()) {
+        meter.KeepSlowFrames();
+    }
     Session session(sessionOptions);
     for (const NamedStep& step : steps) {
         if (options.isVerbose) {
@@ -123,6 +131,9 @@ int Play(const Options& options) {
     fmt::print("{}: passed in {} frames\n", options.script.string(), session.FrameCount());
     if (options.isTimingFrames) {
         fmt::print("{}", meter.Report());
+    }
+    if (!options.slowFrames.empty()) {
+        meter.WriteSlowFrames(options.slowFrames);
     }
     return EXIT_SUCCESS;
 }
