@@ -2,7 +2,10 @@
 
 #include <fmt/ranges.h>
 
+#include <map>
+
 #include "Probes.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/video/VideoPlayer.h"
@@ -89,6 +92,19 @@ std::string DescribeView(std::string_view name, View& view) {
                        isPlain ? "" : material->GetShader()->ShaderName());
 }
 
+/// The active cameras, by name, with how many have each name.
+std::string Cameras() {
+    std::map<std::string, int> names;
+    for (const Camera* camera : Scenes::FindComponents<Camera>()) {
+        ++names[camera->Owner().Name()];
+    }
+    std::string text;
+    for (const auto& [name, count] : names) {
+        text += fmt::format("{}{}x{}", text.empty() ? "" : ",", name, count);
+    }
+    return text;
+}
+
 /// What is on the screen: the room, the puzzle, the cinema's clock while one plays, the notebook's state, each
 /// layer's alpha (between 0 and 1 while a transition fades it) with its blur, and how many UI backdrops blur.
 Reading ReadOnScreen(ProbeArguments) {
@@ -96,12 +112,12 @@ Reading ReadOnScreen(ProbeArguments) {
     const IngameUI* hud = UIManager::I()->Ingame;
     const UI::NotebookManager* notebook = hud ? hud->Notebook().Get() : nullptr;
     ViewManager& views = *ViewManager::I();
-    return fmt::format("room {} puzzle {} cinema {} notebook {} | {} | {} | {} | {} | blur masks {}",
+    return fmt::format("room {} puzzle {} cinema {} notebook {} | {} | {} | {} | {} | blur masks {} | cameras {}",
                        OrDash(PanoramicManager::I()->Current()), OrDash(PuzzleManager::I()->ActivatedPuzzleKey()),
                        video && video->IsPlaying() ? fmt::format("{:.1f}", video->Clock()) : "-",
                        notebook ? EnumName(notebook->State()) : "-", DescribeView("room", views.PanoramicView()),
                        DescribeView("puzzle", views.PuzzleView()), DescribeView("cinema", views.CinemaView()),
-                       DescribeView("ui", views.UIView()), Scenes::FindComponents<UI::BlurMask>().size());
+                       DescribeView("ui", views.UIView()), Scenes::FindComponents<UI::BlurMask>().size(), Cameras());
 }
 
 const ProbeRegistration PROBES[] = {
