@@ -9,18 +9,11 @@
 
 namespace Marlo::UI {
 
-inline void SetLayerOfAll(SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (SceneObject* child : object.Children()) {
-        SetLayerOfAll(*child, layer);
-    }
-}
-
 /// Copies a template under `parent`, and puts the whole copy in the parent's layer, so that its colliders and
 /// renderers are seen by the parent's camera without each template naming the layer.
 inline SceneObject& AddTemplateChild(SceneObject& parent, const Template& source) {
     SceneObject& copy = ExtensionMethods::AddChild(parent, source);
-    SetLayerOfAll(copy, parent.Layer());
+    ExtensionMethods::ChangeLayer(copy, parent.Layer(), true);
     return copy;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Screen.h"
+#include "framework/extensions/SceneExtensions.h"
 #include "game/Main.h"
 #include "game/flow/GameFlowInfo.h"
 #include "painting/puzzles/PuzzlePaintSettings.h"
@@ -25,10 +26,8 @@ REGISTER_TYPE(PuzzleManager, Component);
 namespace {
 
 /// Cameras and raycasters choose renderers and colliders by their own layers.
-void TakeLayer(const SceneObject& parent, const SceneObject& puzzle) {
-    for (Transform* part : puzzle.GetComponentsInChildren<Transform>(Inactive::Include)) {
-        part->Owner().SetLayer(parent.Layer());
-    }
+void TakeLayer(const SceneObject& parent, SceneObject& puzzle) {
+    ExtensionMethods::ChangeLayer(puzzle, parent.Layer(), true);
 }
 
 void Adopt(SceneObject& parent, PuzzleBase& puzzle) {
