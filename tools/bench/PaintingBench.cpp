@@ -1,14 +1,11 @@
 #include <fmt/format.h>
 
 #include "BenchRun.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
-#include "engine/input/ScreenMapping.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "game/flow/GameFlowInfo.h"
 #include "puzzles/framework/PuzzleManager.h"
+#include "replay/Spot.h"
 #include "services/save/DeviceCacher.h"
 #include "services/settings/SettingManager.h"
 
@@ -21,14 +18,12 @@ using namespace Marlo;
 constexpr const char* KEY = "Paint/MainPaint";
 constexpr int SETTLING_FRAMES = 150;
 constexpr Vec2 IN_THE_FIELD{640, 140};
-/// On the page, in the region of the sun, which wants yellow.
-constexpr Vec2 IN_THE_SUN{-308, 213};
 constexpr float STROKE_REACH = 40;
 constexpr int STROKE_FRAMES = 8;
 constexpr int JUDGING_FRAMES = 30;
 
-void Settle() {
-    for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
         Runtime::Current().Frame();
     }
 }
@@ -40,18 +35,12 @@ void OpenMainPainting() {
     Resources::Override("Settings/BuildSetting", "Environment", "Develop");
     Resources::Override("Settings/DebuggerSetting", "DebugGameFlowId", std::to_string(flowId));
     Scenes::Load("_Main");
-    Settle();
+    RunFrames(SETTLING_FRAMES);
     DeviceCacher::SaveTutorial(true);
     PuzzleManager::I()->Load(KEY, true, [] { PuzzleManager::I()->Show(KEY, 1, 0); });
-    Settle();
+    RunFrames(SETTLING_FRAMES);
     if (PuzzleManager::I()->ActivatedPuzzleKey() != KEY) {
         throw std::runtime_error("the main painting did not open");
-    }
-}
-
-void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-        Runtime::Current().Frame();
     }
 }
 
@@ -63,32 +52,13 @@ void Send(FingerInput::Action action, Vec2 point) {
     }
 }
 
-SceneObject* FindActive(SceneObject& object, std::string_view name, std::string_view under) {
-    if (!object.IsActive()) {
-        return nullptr;
+/// Where a place, as a replay script names it, is on the screen.
+Vec2 OnScreen(const std::string& place) {
+    const std::optional<Vec2> point = Replay::Spot(place).Locate();
+    if (!point) {
+        throw std::runtime_error(fmt::format("{} is not shown", place));
     }
-    if (object.Name() == name && object.FullPath().find(under) != std::string::npos) {
-        return &object;
-    }
-    for (SceneObject* child : object.Children()) {
-        if (SceneObject* found = FindActive(*child, name, under)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-/// Where a point of an object's rectangle, relative to its pivot, is on the screen.
-Vec2 OnScreen(std::string_view name, std::string_view under, std::optional<Vec2> offset = std::nullopt) {
-    for (SceneObject* root : Scenes::AllRoots()) {
-        if (const SceneObject* object = FindActive(*root, name, under)) {
-            const Transform& transform = object->GetTransform();
-            const Vec3 world = transform.TransformPoint(Vec3(offset.value_or(transform.LocalRect().Center()), 0));
-            const Camera* camera = object->GetComponentInParent<Canvas>()->GetCamera();
-            return Vec2(camera->WorldToScreenPoint(world)) / CameraPixelsPerScreenPixel(camera);
-        }
-    }
-    throw std::runtime_error(fmt::format("no {} under {} is shown", name, under));
+    return *point;
 }
 
 /// One stroke that swings across the page about twice a second.
@@ -110,11 +80,11 @@ void PaintingJudgeFrame(benchmark::State& state) {
     OpenMainPainting();
     const auto stroke = [] {
         RunFrames(JUDGING_FRAMES);
-        const Vec2 yellow = OnScreen("Yellow", "PaletteSide");
+        const Vec2 yellow = OnScreen("MainPaint/PaletteSide/**/Yellow");
         Send(FingerInput::Action::Down, yellow);
         Send(FingerInput::Action::Up, yellow);
         RunFrames(JUDGING_FRAMES);
-        const Vec2 start = OnScreen("Page", "MainPaint", IN_THE_SUN);
+        const Vec2 start = OnScreen("MainPaint/Page@-308,213");  // In the sun, which wants yellow.
         Send(FingerInput::Action::Down, start);
         for (int frame = 1; frame <= STROKE_FRAMES; ++frame) {
             Send(FingerInput::Action::Move, start + Vec2(STROKE_REACH * frame / STROKE_FRAMES, 0));
