@@ -1,8 +1,13 @@
 # The set-up that ./play and ./check share. Source it from the project's root.
 
+# install_missing_packages [PACKAGE...]: those of packages.txt, or the ones named, as a command that needs more does.
 install_missing_packages() {
     local wanted missing as_root=()
-    wanted=$(grep -vE '^(#|$)' packages.txt | sort)
+    if [ $# -gt 0 ]; then
+        wanted=$(printf '%s\n' "$@" | sort)
+    else
+        wanted=$(grep -vE '^(#|$)' packages.txt | sort)
+    fi
     missing=$(comm -23 <(echo "$wanted") \
         <(dpkg-query -W -f '${db:Status-Abbrev}${Package}\n' | sed -n 's/^.i //p' | sort -u))
     [ -n "$missing" ] || return 0
