@@ -30,6 +30,7 @@ void AmbientManager::Clear(float fadeTime) {
         }
     }
     m_activeEnvs.clear();
+    ++m_clearCount;
 }
 
 void AmbientManager::Change(const AmbientEnv& env) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <ranges>
 
@@ -24,9 +25,12 @@ public:
     void Change(const AmbientEnv& env);
     /// See `AmbientEnv::GetKey`.
     auto PlayingKeys() const { return std::views::keys(m_activeEnvs); }
+    /// How many times every bed was faded out at once, by `Clear` or `Change`.
+    std::uint64_t ClearCount() const { return m_clearCount; }
 
 private:
     std::map<std::string, Ref<PraxAudioTrack>> m_activeEnvs;  ///< No track for a sound that is not in the table.
+    std::uint64_t m_clearCount = 0;
 };
 
 }  // namespace Marlo::Utilities

@@ -23,12 +23,14 @@ void PanoramicAmbientHold::Join(std::span<const PanoramicAmbient> rows, Chapter 
     }
     m_joined = row->Enviroment;
     AmbientManager::I()->Join(row->Enviroment);
+    m_clearCountAtJoin = AmbientManager::I()->ClearCount();
     PraxAudioManager::I()->SetSoundMixer(row->OverrideMixer);
 }
 
 void PanoramicAmbientHold::Leave() {
     const std::optional<AmbientEnv> joined = std::exchange(m_joined, std::nullopt);
-    if (const auto ambience = joined ? AmbientManager::I() : nullptr) {
+    const auto ambience = joined ? AmbientManager::I() : nullptr;
+    if (ambience && ambience->ClearCount() == m_clearCountAtJoin) {
         ambience->Leave(*joined);
     }
 }

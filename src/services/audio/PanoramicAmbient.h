@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -21,7 +22,8 @@ struct PanoramicAmbient {
     static void Reflect(TypeBuilder<PanoramicAmbient>& type);
 };
 
-/// A panoramic scene's hold on its ambience. It leaves the row that it joined, whatever the chapter is by then.
+/// A panoramic scene's hold on its ambience. It leaves the row that it joined, whatever the chapter is by then,
+/// unless every bed was faded out since: the menu does that when it takes over on the way home, before the room goes.
 class PanoramicAmbientHold {
 public:
     /// Joins the first row for the chapter, if there is one, and routes sound effects as it says.
@@ -31,6 +33,7 @@ public:
 
 private:
     std::optional<AmbientEnv> m_joined;
+    std::uint64_t m_clearCountAtJoin = 0;  ///< Of `AmbientManager::ClearCount`.
 };
 
 }  // namespace Marlo

@@ -11,6 +11,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 using AmbienceTest = AudioServicesTest;
 using SoundTriggerTest = AudioServicesTest;
@@ -46,6 +48,25 @@ TEST_F(AmbienceTest, ASceneLeavesTheRowThatItJoined) {
     EXPECT_EQ(LevelAfter(0.1f), 0);
     hold.Join(rows, Chapter::Ch2);
     EXPECT_EQ(LevelAfter(0.1f), 0.25f);
+}
+
+// On the way home the menu's bed takes over before the room is unloaded.
+TEST_F(AmbienceTest, ASceneWhoseBedTheMenuFadedOutLeavesTheMenusBedAlone) {
+    for (const float menuVolume : {0.5f, 1.f}) {
+        SCOPED_TRACE(menuVolume);
+        const std::vector<PanoramicAmbient> rows{{-1, {"Half", 1, 0}}};
+        PanoramicAmbientHold hold;
+        hold.Join(rows, Chapter::Ch1);
+        SceneObject& menu = Make(fmt::format(R"({{"UIAmbience": {{"ChapterAmbiences": [
+            {{"Chapter": 1, "Ambience": {{"Sound": "Half", "Volume": {}, "FadeTime": 0}}}}]}}}})",
+                                             menuVolume));
+        menu.GetComponent<UIAmbience>()->ChangerChapter(Chapter::Ch1);
+        hold.Leave();
+        EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("Try to leave"))));
+        EXPECT_NEAR(LevelAfter(1.1f), 0.5f * menuVolume, CLOSE);
+        menu.Destroy();
+        EXPECT_EQ(LevelAfter(1.1f), 0);
+    }
 }
 
 TEST_F(AmbienceTest, TheMenusBedFollowsItsChapterAndEndsWithIt) {
