@@ -9,7 +9,10 @@ namespace Bake {
 namespace {
 
 using namespace Engine;
+using testing::Each;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 using Pictures = BakeTest;
 
@@ -37,6 +40,35 @@ TEST_F(Pictures, ASheetsPartsGoBackWhereTheyWereDrawn) {
     EXPECT_EQ(desk.Find("Box")->GetTransform().Size(), Vec2(40, 20));
     EXPECT_EQ(desk.Find("Box/Lid")->GetTransform().Position(), Vec3(-130, -20, 0));
     EXPECT_EQ(desk.Find("Box/Lid")->GetComponent<Image>()->GetSprite()->ResourcePath(), "Desk/Lid");
+}
+
+// The shapes' geometry counts what a clip hides and leaves out what a filter spreads; the pixels do neither.
+TEST_F(Pictures, APartIsCroppedToThePixelsThatItDraws) {
+    WriteSource("Bits.sheet.svg", R"svg(<svg viewBox="0 0 400 200" data-look="clean">
+        <defs>
+          <clipPath id="left-half"><rect x="100" y="0" width="50" height="200"/></clipPath>
+          <filter id="soft" x="-2" y="-2" width="5" height="5"><feGaussianBlur stdDeviation="8"/></filter>
+        </defs>
+        <g id="Bitten" clip-path="url(#left-half)"><rect class="red" x="100" y="50" width="100" height="20"/></g>
+        <rect id="Halo" class="blue" filter="url(#soft)" x="250" y="80" width="40" height="40"/></svg>)svg");
+    WriteSource("Blank.sheet.svg",
+                R"(<svg viewBox="0 0 100 100"><rect id="Clear" class="red" opacity="0" width="9" height="9"/></svg>)");
+    const BakeReport report = RunBake();
+    EXPECT_THAT(report.errors,
+                testing::AllOf(Not(IsEmpty()), Each(StartsWith("Blank.sheet.svg: #Clear: a part draws nothing"))));
+
+    const SceneObject& bits = Make(R"({"SheetPlacement": {"sheet": "Bits"}, "children": [
+        {"name": "Bitten", "Image": {}}, {"name": "Halo", "Image": {}}]})");
+    const Transform& bitten = bits.Find("Bitten")->GetTransform();
+    EXPECT_EQ(bitten.Size(), Vec2(56, 26));
+    EXPECT_EQ(bitten.Position(), Vec3(-75, 40, 0));
+
+    const Transform& halo = bits.Find("Halo")->GetTransform();
+    EXPECT_GT(halo.Size().x, 80);
+    EXPECT_LT(glm::distance(halo.Position(), Vec3(70, 0, 0)), 1);
+    const Picture picture = Picture::Load(m_folders.assets / "Bits/Halo.png");
+    EXPECT_EQ(picture.At(0, picture.Height / 2).a, 0) << "room for the wobble";
+    EXPECT_GT(picture.At(4, picture.Height / 2).a, 0) << "the blur's faint edge is kept";
 }
 
 TEST_F(Pictures, ARoomsFacesMeetAndItsPropsStandWhereTheyWereDrawn) {

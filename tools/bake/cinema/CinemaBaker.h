@@ -11,6 +11,8 @@ public:
 
     bool Accepts(const Source& source) const override;
     std::vector<Job> Plan(const Source& source) const override;
+    /// 2: parts are cropped to the pixels that they draw.
+    int Version() const override { return 2; }
 
 private:
     const Style& m_style;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "bake/GlibError.h"
 #include "bake/picture/Painter.h"
@@ -13,7 +14,39 @@ namespace Bake {
 
 namespace {
 
+/// Room for the look's wobble, which moves paint by up to two pixels, beyond what was drawn.
 constexpr double WOBBLE_MARGIN = 3;
+/// How far beyond the geometry to look for drawn pixels at first, and how wide a look may grow.
+constexpr double SEARCH_MARGIN = 16;
+constexpr double LARGEST_SEARCH = 8192;
+
+/// The pixels that are not clear, from the first to one past the last.
+struct PixelBox {
+    int left, top, right, bottom;
+
+    bool TouchesEdge(Box search) const {
+        return left == 0 || top == 0 || right == static_cast<int>(search.width) ||
+               bottom == static_cast<int>(search.height);
+    }
+};
+
+std::optional<PixelBox> DrawnPixels(const Bitmap& bitmap) {
+    std::optional<PixelBox> drawn;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.At(x, y).alpha == 0) {
+                continue;
+            }
+            if (!drawn) {
+                drawn = PixelBox{x, y, x + 1, y + 1};
+            }
+            drawn->left = std::min(drawn->left, x);
+            drawn->right = std::max(drawn->right, x + 1);
+            drawn->bottom = y + 1;
+        }
+    }
+    return drawn;
+}
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -44,18 +77,31 @@ int ToPixels(double units, double scale) { return static_cast<int>(std::lround(u
 Drawing::Drawing(std::string document, Box viewBox) : m_document(std::move(document)), m_viewBox(viewBox) {}
 
 Box Drawing::Bounds() const {
+    // The shapes' geometry only says where to look: it counts what draws nothing, such as a clear shape or the
+    // handles of a curve, and it leaves out what a filter spreads. The crop is what the pixels show.
     const RsvgRectangle viewport = Viewport(m_viewBox);
-    RsvgRectangle ink{};
+    RsvgRectangle geometry{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(Load(m_document).get(), "#_drawing", &viewport, &ink, nullptr, &error);
+    rsvg_handle_get_geometry_for_layer(Load(m_document).get(), "#_drawing", &viewport, &geometry, nullptr, &error);
     ThrowIfSet(error);
-    if (ink.width <= 0 || ink.height <= 0) {
-        throw std::runtime_error("a part draws nothing; give it a data-box if it is meant to be clear");
+    if (geometry.width > 0 && geometry.height > 0) {
+        for (double reach = SEARCH_MARGIN;; reach *= 4) {
+            const double left = std::floor(geometry.x) - reach;
+            const double top = std::floor(geometry.y) - reach;
+            const Box search{left, top, std::ceil(geometry.x + geometry.width) + reach - left,
+                             std::ceil(geometry.y + geometry.height) + reach - top};
+            const std::optional<PixelBox> drawn = DrawnPixels(Paint(search, 1, Look::Clean));
+            const bool mayGoOn = std::max(search.width, search.height) + 6 * reach <= LARGEST_SEARCH;
+            if (!drawn) {
+                break;
+            }
+            if (!drawn->TouchesEdge(search) || !mayGoOn) {
+                return {left + drawn->left - WOBBLE_MARGIN, top + drawn->top - WOBBLE_MARGIN,
+                        drawn->right - drawn->left + 2 * WOBBLE_MARGIN, drawn->bottom - drawn->top + 2 * WOBBLE_MARGIN};
+            }
+        }
     }
-    const double left = std::floor(ink.x) - WOBBLE_MARGIN;
-    const double top = std::floor(ink.y) - WOBBLE_MARGIN;
-    return {left, top, std::ceil(ink.x + ink.width) + WOBBLE_MARGIN - left,
-            std::ceil(ink.y + ink.height) + WOBBLE_MARGIN - top};
+    throw std::runtime_error("a part draws nothing; give it a data-box if it is meant to be clear");
 }
 
 Bitmap Drawing::Paint(Box area, double scale, Look look) const {

@@ -14,7 +14,7 @@ public:
     /// The whole SVG text. Equal texts give equal pictures.
     const std::string& Document() const { return m_document; }
 
-    /// What the shapes cover, in whole units, with a little room for the wobble. Throws when nothing is drawn.
+    /// What the pixels show, in whole units, with a little room for the wobble. Throws when nothing is drawn.
     Box Bounds() const;
 
     /// Paints `area` at `scale` pixels a unit. The area may reach outside the view box.

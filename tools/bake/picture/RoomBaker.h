@@ -12,6 +12,8 @@ public:
 
     bool Accepts(const Source& source) const override;
     std::vector<Job> Plan(const Source& source) const override;
+    /// 2: parts are cropped to the pixels that they draw.
+    int Version() const override { return 2; }
 
 private:
     void PlanRoom(const SvgFile& svg, const std::string& room, std::vector<Job>& jobs) const;
