@@ -11,6 +11,7 @@
 #include "services/camera/CameraController.h"
 #include "services/camera/ControllerSetting.h"
 #include "services/input/InputManager.h"
+#include "services/input/LockHold.h"
 #include "services/save/DeviceCacher.h"
 #include "services/save/PigmentCacher.h"
 #include "services/settings/SettingManager.h"
@@ -323,14 +324,16 @@ void Main::PlayTransfer(const std::string& key) {
         return;
     }
     const Sequence sequence = CreateGameSequence();
-    if (info->IsLockInput) {
-        sequence.AppendCallback([] { InputManager::I()->AddLock(TRANSFER_LOCK); });
+    // A hold of its own: a puzzle or a cinema that the transfer starts keeps its lock when the transfer ends.
+    const auto hold = info->IsLockInput ? std::make_shared<LockHold>() : nullptr;
+    if (hold) {
+        sequence.AppendCallback([hold] { hold->Take(TRANSFER_LOCK); });
     }
     for (const FlowTransferStep& step : info->Steps) {
         AppendStep(sequence, step);
     }
-    if (info->IsLockInput) {
-        sequence.AppendCallback([] { InputManager::I()->RemoveLock(TRANSFER_LOCK); });
+    if (hold) {
+        sequence.AppendCallback([hold] { hold->Release(); });
     }
     if (info->IsTransferEnd) {
         sequence.OnComplete(end);

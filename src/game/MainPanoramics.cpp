@@ -6,7 +6,7 @@
 #include "game/world/PanoramicScene.h"
 #include "services/camera/CameraController.h"
 #include "services/camera/ControllerSetting.h"
-#include "services/input/InputManager.h"
+#include "services/input/LockHold.h"
 #include "services/settings/SettingManager.h"
 #include "services/views/ViewManager.h"
 #include "ui/UIManager.h"
@@ -38,9 +38,15 @@ void AppendIris(const Sequence& sequence, bool isOn, float seconds) {
     sequence.AppendInterval(seconds);
 }
 
-void HoldCamera() { InputManager::I()->AddLock(LockType::CameraRotate); }
-
-void ReleaseCamera() { InputManager::I()->RemoveLock(LockType::CameraRotate); }
+/// Holds the camera still until the sequence completes, or is gone.
+void HoldCameraDuring(const Sequence& sequence, Action onComplete = {}) {
+    const auto hold = std::make_shared<LockHold>();
+    hold->Take(LockType::CameraRotate);
+    sequence.OnComplete([hold, onComplete] {
+        hold->Release();
+        onComplete();
+    });
+}
 
 }  // namespace
 
@@ -126,15 +132,11 @@ void Main::EnterDreamland(const std::string& next) {
              PanoramicManager::I()->WhenSceneStarted(InGame([this, next] { HandOverTo(next); }));
              mask(false, times.MaskFadeOut, times.Waiting, Setting().CurveMask, {});
 
-             HoldCamera();
              UIManager::I()->LetterBox().Show();
              const Sequence blur = CreateGameSequence().AppendInterval(times.Waiting);
              AppendIris(blur, true, times.BlurFadeIn);
              AppendIris(blur, false, times.BlurFadeOut);
-             blur.OnComplete([] {
-                 ReleaseCamera();
-                 UIManager::I()->LetterBox().Hide();
-             });
+             HoldCameraDuring(blur, [] { UIManager::I()->LetterBox().Hide(); });
          }));
 }
 
@@ -145,12 +147,11 @@ void Main::ExitDreamland(const std::string& next) {
     mask(true, times.MaskFadeIn, 0, Setting().CurveMask,
          InGame([next] { PanoramicManager::I()->SwitchPanoramic(true, next); }));
 
-    HoldCamera();
     const Sequence blur = CreateGameSequence();
     AppendIris(blur, true, times.BlurFadeIn);
     blur.AppendInterval(times.Waiting);
     AppendIris(blur, false, times.BlurFadeOut);
-    blur.OnComplete(ReleaseCamera);
+    HoldCameraDuring(blur);
 }
 
 void Main::HandOverTo(const std::string& next) {

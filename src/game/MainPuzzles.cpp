@@ -10,6 +10,7 @@
 #include "services/camera/NPCCameraMove.h"
 #include "services/input/BackController.h"
 #include "services/input/InputManager.h"
+#include "services/input/LockHold.h"
 #include "services/save/PigmentCacher.h"
 #include "services/views/ViewManager.h"
 #include "ui/UIManager.h"
@@ -21,9 +22,16 @@ namespace {
 /// Held while the camera moves towards a tapped NPC.
 constexpr LockType MOVE_LOCK = LockType::Click | LockType::Drag;
 
-void LockForMove() { InputManager::I()->AddLock(MOVE_LOCK); }
+/// Takes and gives back one move's own hold, so that its end leaves the puzzle's or the cinema's lock in place.
+struct MoveLock {
+    Action take;
+    Action release;
+};
 
-void UnlockAfterMove() { InputManager::I()->RemoveLock(MOVE_LOCK); }
+MoveLock LockForMove() {
+    const auto hold = std::make_shared<LockHold>();
+    return {[hold] { hold->Take(MOVE_LOCK); }, [hold] { hold->Release(); }};
+}
 
 FadeAction PuzzleFade() { return {PuzzleManager::I(), &PuzzleManager::Fade}; }
 
@@ -84,7 +92,8 @@ void Main::PuzzleStart_NormalGameFlow(const ActionEvent& event) {
     PuzzleStart_Common(event, [key = event.Value](NPCHandler& npc) {
         NPCCameraMove move = NPCCameraMove::GenerateByClick(npc);
         move.OnMoveEnd(PuzzleManager::I()->Show(key, move.GetMoveEndDuration(), 0).SetEase(Ease::Linear));
-        move.OnMoveStart(LockForMove).OnMoveEnd(UnlockAfterMove).Play();
+        const MoveLock lock = LockForMove();
+        move.OnMoveStart(lock.take).OnMoveEnd(lock.release).Play();
     });
 }
 
@@ -92,14 +101,16 @@ void Main::PuzzleStart_PanoramicPuzzle(const ActionEvent& event) {
     PuzzleStart_Common(event, [key = event.Value](NPCHandler& npc) {
         NPCCameraMove move = NPCCameraMove::GeneratePanoramicPuzzleClick(npc);
         move.OnMoveEnd(PuzzleManager::I()->Show(key, 0, 0));
-        move.OnMoveStart(LockForMove).OnMoveEnd(UnlockAfterMove).Play();
+        const MoveLock lock = LockForMove();
+        move.OnMoveStart(lock.take).OnMoveEnd(lock.release).Play();
     });
 }
 
 void Main::PuzzleStart_InsertPigmentCinema(const ActionEvent& event, const std::string& cinemaKey, PigmentColor color) {
     const Action play = InGame([this, event, cinemaKey, color] { PlayPigment(event, cinemaKey, color); });
     if (const NPCHandler* tapped = NPCManager::I().GetAndClearPrevClickNPC()) {
-        NPCCameraMove::GenerateByClick(*tapped).OnMoveStart(LockForMove).OnMoveEnd(UnlockAfterMove).OnMoveEnd(play);
+        const MoveLock lock = LockForMove();
+        NPCCameraMove::GenerateByClick(*tapped).OnMoveStart(lock.take).OnMoveEnd(lock.release).OnMoveEnd(play);
     } else {
         play();
     }
@@ -151,8 +162,9 @@ void Main::OnCinemaStart(const ActionEvent& event) {
     BackController::Register(BackPriority::Cinema);
     InputManager::I()->AddLock(LockType::CameraRotate);
     if (const NPCHandler* tapped = NPCManager::I().GetAndClearPrevClickNPC()) {
-        const Action start = InGame([this, event] { CinemaStart(event, false, UnlockAfterMove); });
-        NPCCameraMove::GenerateByClick(*tapped).OnMoveStart(LockForMove).OnMoveEnd(start);
+        const MoveLock lock = LockForMove();
+        const Action start = InGame([this, event, release = lock.release] { CinemaStart(event, false, release); });
+        NPCCameraMove::GenerateByClick(*tapped).OnMoveStart(lock.take).OnMoveEnd(start);
     } else {
         CinemaStart(event, false, {});
     }

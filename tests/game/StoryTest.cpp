@@ -119,6 +119,20 @@ TEST_F(StoryTest, WhatAGameHadScheduledEndsWithIt) {
     EXPECT_EQ(InputManager::I()->LockType(), LockType::None);
 }
 
+TEST_F(StoryTest, APuzzleOpenedFromAnNpcKeepsTheRoomStillUntilItEnds) {
+    Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    Tap("Studio/Easel");
+    ASSERT_TRUE(
+        RunUntil([] { return ViewManager::I()->PuzzleView().Opaque() && !CameraController::I()->IsFocusing(); }));
+    RunFor(1);
+    EXPECT_EQ(InputManager::I()->LockType(), LockType::CameraRotate);
+
+    RaiseAction(Puzzle_End, "Day/OneTouch");
+    ASSERT_TRUE(Reaches(10201));
+    EXPECT_EQ(InputManager::I()->LockType(), LockType::None);
+}
+
 TEST_F(StoryTest, APuzzleCanEndTheStory) {
     Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true})");
     Tap("Studio/Easel");

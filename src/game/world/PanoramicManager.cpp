@@ -6,7 +6,7 @@
 #include "game/Main.h"
 #include "game/world/PanoramicScene.h"
 #include "services/input/BackController.h"
-#include "services/input/InputManager.h"
+#include "services/input/LockHold.h"
 #include "services/save/DeviceCacher.h"
 #include "services/settings/SettingManager.h"
 #include "services/util/LogReporter.h"
@@ -203,14 +203,13 @@ void PanoramicManager::AskToGoHome() {
     if (!wasBlurred) {
         ViewManager::I()->FadeInDualBlur(ViewLayer::Panoramic, HOME_BLUR_SECONDS);
     }
-    // Only the bits that are added here are taken back: a camera move may release its own while the dialog is up.
-    const LockType added = Without(LockType::Click | LockType::CameraRotate, InputManager::I()->LockType());
-    InputManager::I()->AddLock(added);
-    const auto restore = [wasBlurred, added] {
+    const auto hold = std::make_shared<LockHold>();
+    hold->Take(LockType::Click | LockType::CameraRotate);
+    const auto restore = [wasBlurred, hold] {
         if (!wasBlurred) {
             ViewManager::I()->FadeOutDualBlur(ViewLayer::Panoramic, HOME_BLUR_SECONDS);
         }
-        InputManager::I()->RemoveLock(added);
+        hold->Release();
     };
     const auto onConfirm = [restore] {
         restore();

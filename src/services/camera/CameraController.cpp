@@ -8,7 +8,7 @@
 #include "services/camera/WalkPattern.h"
 #include "services/events/DomainEvents.h"
 #include "services/events/UpdateManager.h"
-#include "services/input/InputManager.h"
+#include "services/input/LockHold.h"
 #include "services/input/LockType.h"
 #include "services/util/LibMath.h"
 #include "services/views/ViewManager.h"
@@ -153,14 +153,16 @@ Tween CameraController::DoFocusWithTime(const Transform& target, float time, Eas
 
 Tween CameraController::Focus(const Transform& target, float time, Ease ease, LockType lock) {
     const Vec3 end(Vec2(ToEuler(LookRotation(DirectionTo(target)))), 0);
-    const auto begin = [this, lock] {
+    // Its own hold, so that letting go leaves what a puzzle or a cinema locked meanwhile.
+    const auto hold = std::make_shared<LockHold>();
+    const auto begin = [this, lock, hold] {
         m_isFocusing = true;
-        InputManager::I()->AddLock(lock);
+        hold->Take(lock);
     };
-    const auto finish = [this, lock, end] {
+    const auto finish = [this, hold, end] {
         m_isFocusing = false;
         m_targetRotation = FromEuler(end);
-        InputManager::I()->RemoveLock(lock);
+        hold->Release();
     };
     return Tweens::Rotate(GetTransform(), end, time).SetEase(ease).OnStart({this, begin}).OnKill({this, finish});
 }

@@ -100,8 +100,34 @@ RaycastResult InputManager::FindCastResult(const Touch& touch, int layerMask) {
     return result;
 }
 
+LockType InputManager::LockType() const {
+    Inputs::LockType lock = m_lockType;
+    for (const auto& [holder, bits] : m_held) {
+        lock = lock | bits;
+    }
+    return lock;
+}
+
+void InputManager::UnLock() {
+    m_lockType = LockType::None;
+    m_held.clear();
+}
+
+LockType InputManager::Held(const void* holder) const {
+    const auto found = m_held.find(holder);
+    return found == m_held.end() ? LockType::None : found->second;
+}
+
+void InputManager::SetHeld(const void* holder, Inputs::LockType bits) {
+    if (bits == LockType::None) {
+        m_held.erase(holder);
+    } else {
+        m_held[holder] = bits;
+    }
+}
+
 void InputManager::OnClick(const ClickEvent& event) {
-    if (HasAny(m_lockType, LockType::Click)) {
+    if (HasAny(LockType(), LockType::Click)) {
         return;
     }
     // The whole chain is found first, because a handler may move its object.
@@ -137,7 +163,7 @@ void InputManager::OnZoom(const ZoomEvent& event) {
 void InputManager::OnZoomEnd(const ZoomEndEvent& event) { PlayClickFX(InputFXEvent::ZoomEnd, event.Touch.position); }
 
 void InputManager::OnMotionUpdate(const MotionEvent& event) {
-    if (!HasAny(m_lockType, LockType::Motion) && ViewManager::I()->PanoramicView().Opaque()) {
+    if (!HasAny(LockType(), LockType::Motion) && ViewManager::I()->PanoramicView().Opaque()) {
         CameraController::I()->GyroInput(event.RotationDelta);
     }
 }

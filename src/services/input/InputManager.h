@@ -50,12 +50,18 @@ public:
     /// None while the game quits.
     static const InputSettings* Settings();
 
-    Inputs::LockType LockType() const { return m_lockType; }
-    /// Replaces the lock.
+    /// The bits that are set outright and those that any `LockHold` holds.
+    Inputs::LockType LockType() const;
+    /// Replaces the bits that are set outright; held bits stay.
     void Lock(Inputs::LockType lock) { m_lockType = lock; }
-    void UnLock() { m_lockType = Inputs::LockType::None; }
+    /// Clears every bit, held ones too.
+    void UnLock();
     void AddLock(Inputs::LockType bits) { m_lockType = m_lockType | bits; }
+    /// Clears bits that are set outright. It cannot take a bit from a `LockHold`.
     void RemoveLock(Inputs::LockType bits) { m_lockType = Without(m_lockType, bits); }
+    /// For `LockHold`: what `holder` holds, and setting it; None lets go.
+    Inputs::LockType Held(const void* holder) const;
+    void SetHeld(const void* holder, Inputs::LockType bits);
 
     /// Also saves the choice.
     void SetMotionControl(bool isEnabled);
@@ -88,7 +94,7 @@ protected:
 private:
     InputFXHandler& TargetFX() { return m_inputFXMode == InputFXMode::Ingame ? m_fxIngameClick : m_fxOutgameClick; }
     bool CanMoveCamera(Inputs::LockType bit) const {
-        return !HasAny(m_lockType, bit) && m_inputFXMode == InputFXMode::Ingame;
+        return !HasAny(LockType(), bit) && m_inputFXMode == InputFXMode::Ingame;
     }
 
     Ref<MotionHandler> m_motionHandler;
@@ -99,7 +105,8 @@ private:
     std::vector<RaycastResult> m_hits;
     std::map<int, RaycastResult> m_cachedHits;  ///< By finger.
     std::uint64_t m_recordRaycastTick = 0;
-    Inputs::LockType m_lockType = Inputs::LockType::None;
+    Inputs::LockType m_lockType = Inputs::LockType::None;  ///< Set outright.
+    std::map<const void*, Inputs::LockType> m_held;
     InputFXMode m_inputFXMode = InputFXMode::Outgame;
 };
 

@@ -4,7 +4,8 @@
 
 namespace Marlo::Inputs {
 
-/// The kinds of input that can be switched off. These are bits, not counts: whoever clears one clears it for all.
+/// The kinds of input that can be switched off. These are bits, not counts: whoever clears one clears it for all,
+/// except the bits that a `LockHold` holds.
 enum class LockType { None = 0, Click = 1, Drag = 2, Zoom = 4, Motion = 8, CameraRotate = 10, All = -1 };
 REFLECT_ENUM(LockType, None, Click, Drag, Zoom, Motion, CameraRotate, All)
 

@@ -3,6 +3,7 @@
 #include "services/input/BackController.h"
 #include "services/input/EventTriggerBehaviourBase.h"
 #include "services/input/HitTrigger.h"
+#include "services/input/LockHold.h"
 #include "support/ViewsTest.h"
 
 namespace Marlo {
@@ -87,6 +88,31 @@ TEST_F(InputHub, EachLockStopsOnlyItsOwnGesture) {
         EXPECT_EQ(Pitch() < -1, each.Tilts);
         EXPECT_THAT(TakeNotes(), IsEmpty());
     }
+}
+
+// A puzzle sets its bits outright; a camera move on the way to it holds its own and gives back only those.
+TEST_F(InputHub, AHolderLetsGoOfItsOwnBitsOnlyAndGoingHomeClearsEveryBit) {
+    InputManager& input = *InputManager::I();
+    input.AddLock(LockType::CameraRotate);
+    {
+        LockHold move;
+        move.Take(LockType::Click | LockType::Drag);
+        input.RemoveLock(LockType::Click);
+        EXPECT_EQ(input.LockType(), LockType::Click | LockType::CameraRotate);
+        move.Release();
+        EXPECT_EQ(input.LockType(), LockType::CameraRotate);
+        Drag({0, 0}, {100, 0});
+        EXPECT_EQ(Yaw(), 0);
+        move.Take(LockType::Zoom);
+    }
+    EXPECT_EQ(input.LockType(), LockType::CameraRotate) << "a hold that is gone has let go";
+
+    LockHold dialog;
+    dialog.Take(LockType::Click);
+    input.UnLock();
+    EXPECT_EQ(input.LockType(), LockType::None);
+    dialog.Take(LockType::Zoom);
+    EXPECT_EQ(input.LockType(), LockType::Zoom);
 }
 
 TEST_F(InputHub, ADragThatBeginsOnTheInterfaceOrInTheMenuLeavesTheRoomStill) {
