@@ -108,10 +108,19 @@ TEST_F(OverlaysTest, TheBlockMaskAnswersOneTapWithItsLatestCallbackAndStaysWhile
 TEST_F(OverlaysTest, ThePaintingTutorialHoldsTheBackKeyUntilItEndsOrIsUnloaded) {
     int backs = 0;
     BackController::Register(BackPriority::Panoramic, [&] { ++backs; });
-    OpenHud().Tutorial().ShowMainPainting();
+    IngameUI& hud = OpenHud();
+    NotebookManager& notebook = *hud.Notebook();
+    notebook.InitItems({"PigmentYellow"});
+    notebook.SwitchState(NotebookState::Hidden, false);  // as a painting has it
+    hud.Tutorial().ShowMainPainting();
     PressBack();
+    RunFor(1.5f);
+    EXPECT_TRUE(Named("Tutorial/OpenBook").IsActive());
+    EXPECT_EQ(notebook.State(), NotebookState::Icon) << "the ring points at a notebook that is there";
     Tap("OpenBook", 5);
+    EXPECT_EQ(notebook.State(), NotebookState::Open);
     Tap("CloseBook");
+    EXPECT_EQ(notebook.State(), NotebookState::Icon);
     EXPECT_EQ(backs, 0);
     EXPECT_TRUE(Named("Tutorial/Paint").IsActive());
     PressBack();

@@ -69,6 +69,8 @@ void TutorialHandler::ShowMainPainting() {
     BackController::Register(BackPriority::Tutorial);
     IsRunning = true;
     m_mask->SetActive(true);
+    // A painting hides the notebook, and the first step points at it; it stays shown once the tutorial closes it.
+    UIManager::I()->Ingame->Notebook()->SwitchState(NotebookState::Icon, true);
     CallAfter(STEP_PAUSE, [this] { m_rightDown->Show({this, &TutorialHandler::OnNotebookTapped}); });
 }
 
