@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Tweens.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/FieldAddress.h"
 #include "engine/system/Screen.h"
@@ -96,6 +97,18 @@ Reading ReadReachable(ProbeArguments arguments) {
 
 std::size_t CountOf(ProbeArguments arguments, Inactive inactive) { return FindObjects(arguments[0], inactive).size(); }
 
+/// What a run holds that a leak would add to: scene objects (the inactive ones too), their components, loaded assets
+/// and tweens.
+Reading ReadLive(ProbeArguments) {
+    const std::vector<SceneObject*> objects = FindObjects("**", Inactive::Include);
+    std::size_t components = 0;
+    for (const SceneObject* object : objects) {
+        components += object->Components().size();
+    }
+    return fmt::format("objects {} components {} assets {} tweens {}", objects.size(), components,
+                       Resources::LoadedCount(), Tweens::ActiveCount());
+}
+
 const ProbeRegistration PROBES[] = {
     ProbeRegistration({"active", 1, [](ProbeArguments path) { return ReadingOf(CountOf(path, Inactive::Skip) > 0); }}),
     ProbeRegistration(
@@ -113,6 +126,7 @@ const ProbeRegistration PROBES[] = {
     ProbeRegistration(
         {"file", 1, [](ProbeArguments name) { return ReadingOf(exists(Files::DataFolder() / name[0])); }}),
     ProbeRegistration({"time", 0, [](ProbeArguments) { return ReadingOf(Time::UnscaledNow()); }}),
+    ProbeRegistration({"live", 0, ReadLive}),
     ProbeRegistration({"quit", 0, [](ProbeArguments) { return ReadingOf(Runtime::IsQuitRequested()); }}),
 };
 

@@ -118,6 +118,11 @@ double ResidentMegabytes() {
            KILOBYTES_PER_MEGABYTE;
 }
 
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / KILOBYTES_PER_MEGABYTE / KILOBYTES_PER_MEGABYTE;
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -129,15 +134,50 @@ double PeakMegabytes() {
 namespace Replay {
 namespace {
 
-double MemoryGrowth() {
-    static const double FIRST = ResidentMegabytes();
-    return (ResidentMegabytes() / FIRST - 1) * SHARE_TO_PERCENT;
+/// A run's readings of one measure of memory. A single reading moves by several per cent with how the freed pages
+/// happen to lie, so growth compares the median of the last few readings with that of the first few.
+class MemoryReadings {
+public:
+    explicit MemoryReadings(std::function<double()> measure) : m_measure(std::move(measure)) {}
+
+    double Read() { return m_readings.emplace_back(m_measure()); }
+
+    /// Per cent more at the end than at the start; 0 before the first reading.
+    double Growth() const {
+        if (m_readings.empty()) {
+            return 0;
+        }
+        const std::size_t window = std::max<std::size_t>(1, std::min(GROWTH_WINDOW, m_readings.size() / 2));
+        const auto span = static_cast<std::ptrdiff_t>(window);
+        const double first = Median(std::vector<double>(m_readings.begin(), m_readings.begin() + span));
+        const double last = Median(std::vector<double>(m_readings.end() - span, m_readings.end()));
+        return (last / first - 1) * SHARE_TO_PERCENT;
+    }
+
+private:
+    /// How many readings make each end.
+    static constexpr std::size_t GROWTH_WINDOW = 5;
+
+    std::function<double()> m_measure;
+    std::vector<double> m_readings;
+};
+
+MemoryReadings& Resident() {
+    static MemoryReadings readings(ResidentMegabytes);
+    return readings;
 }
 
-const ProbeRegistration MEMORY({"memory", 0,
-                                [](ProbeArguments) { return fmt::format("{:.0f}", ResidentMegabytes()); }});
+MemoryReadings& Heap() {
+    static MemoryReadings readings(HeapMegabytes);
+    return readings;
+}
+
+const ProbeRegistration MEMORY({"memory", 0, [](ProbeArguments) { return fmt::format("{:.0f}", Resident().Read()); }});
+const ProbeRegistration HEAP({"heap", 0, [](ProbeArguments) { return fmt::format("{:.1f}", Heap().Read()); }});
 const ProbeRegistration MEMORY_GROWTH({"memory-growth", 0,
-                                       [](ProbeArguments) { return fmt::format("{:.1f}", MemoryGrowth()); }});
+                                       [](ProbeArguments) { return fmt::format("{:.1f}", Resident().Growth()); }});
+const ProbeRegistration HEAP_GROWTH({"heap-growth", 0,
+                                     [](ProbeArguments) { return fmt::format("{:.1f}", Heap().Growth()); }});
 
 }  // namespace
 }  // namespace Replay

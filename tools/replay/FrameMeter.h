@@ -51,5 +51,7 @@ private:
 /// What the process holds in main memory now, after giving back what it has freed; and the most it has held.
 double ResidentMegabytes();
 double PeakMegabytes();
+/// What the process has allocated and not yet freed, however the pages lie.
+double HeapMegabytes();
 
 }  // namespace Replay

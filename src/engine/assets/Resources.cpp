@@ -19,6 +19,12 @@ namespace fs = std::filesystem;
 /// of an unloaded asset can serve the next one, and the game's peak stays near what it really holds.
 constexpr int MEMORY_POOLS = 2;
 AT_PROGRAM_START(mallopt(M_ARENA_MAX, MEMORY_POOLS));
+/// A block this large (decoded music, say) gets pages of its own, which go back whole when it is freed. Left to
+/// itself, the C library raises that limit each time it frees such a block, so the next ones come from the pools and
+/// leave holes there that no trim gives back: then the memory held creeps up each time the game goes home and on.
+/// Pictures and the frame's buffers stay below it, so no frame pays for pages of its own.
+constexpr int OWN_PAGES_FROM_BYTES = 16 << 20;
+AT_PROGRAM_START(mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES));
 
 std::vector<AssetLoader>& AllLoaders() {
     static std::vector<AssetLoader> loaders;
