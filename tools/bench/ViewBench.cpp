@@ -31,28 +31,46 @@ SceneObject& ShowIn(const View& view) {
     return object;
 }
 
-/// The game's own views: a room under bloom and the iris blur, half way through its fade into a puzzle.
-void BlurredFrame(benchmark::State& state) {
-    BenchRun run;
+void TurnBloomOn(const View& view) {
+    BloomPostEffect& bloom = *view.GetPostEffectController<BloomPostEffect>();
+    bloom.SetBloomSetting(std::make_shared<BloomSettings>());
+    bloom.On();
+}
+
+/// The game's own views: a room under bloom, half way through its fade into a puzzle, which is under bloom if asked.
+void ShowFadingViews(bool isPuzzleBloomed) {
     Instantiate(*Resources::Load<Template>("Main/Views"));
     ViewManager& views = *ViewManager::I();
     views.Init();
-
     const auto kitchen = Resources::Load<Panorama>("Rooms/KitchenDay");
     ShowIn(views.PanoramicView()).AddComponent<PanoramaRenderer>().OwnMaterial()->SetPanorama(kitchen);
-    BloomPostEffect& bloom = *views.PanoramicView().GetPostEffectController<BloomPostEffect>();
-    bloom.SetBloomSetting(std::make_shared<BloomSettings>());
-    bloom.On();
-    views.FadeInIrisBlur(ViewLayer::Panoramic, 0);
-
+    TurnBloomOn(views.PanoramicView());
+    if (isPuzzleBloomed) {
+        TurnBloomOn(views.PuzzleView());
+    }
     Canvas& puzzle = ShowIn(views.PuzzleView()).AddComponent<Canvas>();
     puzzle.SetMode(RenderMode::Camera);
     puzzle.SetCamera(views.PuzzleView().Camera());
     puzzle.Owner().AddComponent<RawImage>().SetTexture(kitchen->FaceTextures().front());
     views.PuzzleView().SetAlpha(0.5f);
+}
+
+/// The room also under the iris blur, as while the notebook is open.
+void BlurredFrame(benchmark::State& state) {
+    BenchRun run;
+    ShowFadingViews(false);
+    ViewManager::I()->FadeInIrisBlur(ViewLayer::Panoramic, 0);
     run.MeasureFrames(state);
 }
 FRAME_BENCHMARK("frame/Blurred", BlurredFrame);
+
+/// A puzzle fading in over the room, both under bloom.
+void FadeFrame(benchmark::State& state) {
+    BenchRun run;
+    ShowFadingViews(true);
+    run.MeasureFrames(state);
+}
+FRAME_BENCHMARK("frame/Fade", FadeFrame);
 
 }  // namespace
 }  // namespace Bench

@@ -59,7 +59,7 @@ void CanvasPainter::Paint(const SceneObject& object, const CanvasNode& node, flo
     const Transform& transform = object.GetTransform();
     if (node.graphic && node.graphic->Alpha() > 0 && (!node.mask || node.mask->ShowGraphic)) {
         const Texture* texture = Build(*node.graphic, alpha);
-        m_context.DrawQuads(m_quads, {texture, node.graphic->GetMaterial().get()}, transform.LocalToWorld());
+        m_context.DrawQuads(m_quads, {texture, &node.graphic->ShownMaterial()}, transform.LocalToWorld());
     }
 
     if (node.rectMask) {

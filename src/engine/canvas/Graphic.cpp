@@ -19,6 +19,10 @@ void Graphic::Reflect(TypeBuilder<Graphic>& type) {
 
 const std::shared_ptr<Material>& Graphic::GetMaterial() const { return m_material ? m_material : Material::Default(); }
 
+const Material& Graphic::ShownMaterial() const {
+    return m_lentMaterial && GetMaterial() == Material::Default() ? *m_lentMaterial : *GetMaterial();
+}
+
 Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
 
 void Graphic::AddQuad(std::vector<Vertex>& quads, const Rect& area, const Rect& uv, Color color) {

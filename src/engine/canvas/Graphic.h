@@ -29,6 +29,10 @@ public:
     /// Material::Default() unless it was given another. Setting none goes back to that.
     const std::shared_ptr<Material>& GetMaterial() const;
     void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
+    /// What it is drawn with. While it has no material of its own, a post effect may lend it one that finishes the
+    /// picture it shows on the way to the screen; none gives that back.
+    const Material& ShownMaterial() const;
+    void LendMaterial(std::shared_ptr<Material> material) { m_lentMaterial = std::move(material); }
 
     /// The nearest canvas, if any.
     Canvas* GetCanvas() const;
@@ -56,6 +60,7 @@ private:
     Color m_color = Color::White();
     Color m_tint = Color::White();
     std::shared_ptr<Material> m_material;
+    std::shared_ptr<Material> m_lentMaterial;
 };
 
 }  // namespace Engine

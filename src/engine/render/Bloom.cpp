@@ -1,5 +1,6 @@
 #include "engine/render/Bloom.h"
 
+#include "engine/canvas/Graphic.h"
 #include "engine/render/Blur.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Graphics.h"
@@ -31,25 +32,54 @@ REGISTER_TYPE(Bloom, Component);
 
 void Bloom::Reflect(TypeBuilder<Bloom>& type) { type.Field("settings", &Bloom::Settings); }
 
-void Bloom::Apply(RenderTexture& target) const {
-    if (!Settings || target.UsedArea().IsEmpty()) {
+void Bloom::Apply(RenderTexture& target) {
+    const bool glows = Settings && Settings->EnableBloom && Settings->BloomIntensity > 0;
+    const bool grades =
+        Settings && (Settings->EnableColorize || Settings->EnableVignette || Settings->EnableBrightnessContrast);
+    if (target.UsedArea().IsEmpty() || (!glows && !grades)) {
+        Lend(nullptr);
         return;
     }
-    const bool glows = Settings->EnableBloom && Settings->BloomIntensity > 0;
-    if (!glows && !Settings->EnableColorize && !Settings->EnableVignette && !Settings->EnableBrightnessContrast) {
-        return;
-    }
+    const bool isLeft = IsLeftToImage(target);
     const auto stage = [](bool isOn, BuiltinShaders::BloomStages stage) { return isOn ? stage : 0; };
-    Material compose(BuiltinShaders::BloomCompose(
+    const auto& shader = BuiltinShaders::BloomCompose(
         stage(glows, BuiltinShaders::BLOOM_GLOW) | stage(Settings->EnableColorize, BuiltinShaders::BLOOM_COLORIZE) |
         stage(Settings->EnableBrightnessContrast, BuiltinShaders::BLOOM_LEVELS) |
-        stage(Settings->EnableVignette, BuiltinShaders::BLOOM_VIGNETTE)));
+        stage(Settings->EnableVignette, BuiltinShaders::BLOOM_VIGNETTE) | stage(isLeft, BuiltinShaders::BLOOM_SHOWN));
+    if (!m_lastPass || m_lastPass->GetShader() != shader) {
+        m_lastPass = std::make_shared<Material>(shader);
+    }
+    Material& compose = *m_lastPass;
     SetGrading(compose, *Settings);
     if (glows) {
         compose.SetTexture("_GlowTex", MakeGlow(target));
         compose.SetVector("_Glow", Settings->BloomTint.ToVec4() * Settings->BloomIntensity);
     }
+    if (isLeft) {
+        Lend(m_lastPass);
+        return;
+    }
+    Lend(nullptr);
     Graphics::Blit(target, target, compose);
+}
+
+void Bloom::SetShownBy(Graphic* image) {
+    Lend(nullptr);
+    m_shownBy = image;
+}
+
+void Bloom::OnDisable() { Lend(nullptr); }
+
+/// The picture's edge is left alone only where the camera drew over all of it: a glow beyond what was drawn would
+/// be cut off by the image, which draws only where its texture shows something.
+bool Bloom::IsLeftToImage(const RenderTexture& target) const {
+    return m_shownBy && m_shownBy->GetMaterial() == Material::Default() && target.UsedArea() == target.Area();
+}
+
+void Bloom::Lend(std::shared_ptr<Material> material) {
+    if (m_shownBy) {
+        m_shownBy->LendMaterial(std::move(material));
+    }
 }
 
 std::shared_ptr<RenderTexture> Bloom::MakeGlow(const RenderTexture& scene) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/render/BloomSettings.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
+class Graphic;
+class Material;
 class RenderTexture;
 
 /// While it is enabled, gives the picture of the camera on its object a glow, a colouring, a
@@ -14,13 +17,26 @@ public:
     /// Read at every render. Without settings the picture is left alone.
     std::shared_ptr<BloomSettings> Settings;
 
+    /// Names the one image that shows the camera's picture, or none. While that image has no material of its own
+    /// and the camera draws over the whole picture, the last pass is left to it: it grades the picture as it draws
+    /// it, which spares a full-size pass and its copy. Nothing else may read such a picture, for it stays ungraded.
+    void SetShownBy(Graphic* image);
+
     /// The camera calls this when it has drawn.
-    void Apply(RenderTexture& target) const;
+    void Apply(RenderTexture& target);
 
     static void Reflect(TypeBuilder<Bloom>& type);
 
+protected:
+    void OnDisable() override;
+
 private:
     std::shared_ptr<RenderTexture> MakeGlow(const RenderTexture& scene) const;
+    bool IsLeftToImage(const RenderTexture& target) const;
+    void Lend(std::shared_ptr<Material> material);
+
+    Ref<Graphic> m_shownBy;
+    std::shared_ptr<Material> m_lastPass;  ///< Lent to the image that shows the picture.
 };
 
 }  // namespace Engine

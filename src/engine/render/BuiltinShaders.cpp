@@ -101,11 +101,16 @@ vec4 Shade() {
     float edge = clamp((length(vUv * 2.0 - 1.0) - _VignetteRamp.x) * _VignetteRamp.y, 0.0, 1.0);
     color = mix(color, _Vignette.rgb * scene.a, edge * edge * (3.0 - 2.0 * edge) * _Vignette.a);
 #endif
+#ifdef SHOWN
+    // Drawn by the image that shows the picture, in its colour, as the default material would draw it.
+    return vec4(color, scene.a) * vColor;
+#else
     return vec4(color, scene.a);
+#endif
 }
 )";
 
-constexpr std::array<std::string_view, 4> BLOOM_STAGE_NAMES{"GLOW", "COLORIZE", "LEVELS", "VIGNETTE"};
+constexpr std::array<std::string_view, 5> BLOOM_STAGE_NAMES{"GLOW", "COLORIZE", "LEVELS", "VIGNETTE", "SHOWN"};
 
 std::shared_ptr<Shader> MakeBloomCompose(BloomStages stages) {
     std::string name(BLOOM_COMPOSE);

@@ -31,6 +31,8 @@ constexpr BloomStages BLOOM_GLOW = 1;
 constexpr BloomStages BLOOM_COLORIZE = 2;
 constexpr BloomStages BLOOM_LEVELS = 4;
 constexpr BloomStages BLOOM_VIGNETTE = 8;
+/// Not a stage of the picture: the pass draws it onto what lies under the image that shows it.
+constexpr BloomStages BLOOM_SHOWN = 16;
 /// BLOOM_COMPOSE with only the given stages; the others are left out as they would change nothing.
 const std::shared_ptr<Shader>& BloomCompose(BloomStages stages);
 

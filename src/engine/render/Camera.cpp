@@ -158,7 +158,7 @@ void Camera::Draw() {
             buffer->Execute(context);
         }
     }
-    if (const Bloom* bloom = GetComponent<Bloom>(); bloom != nullptr && bloom->IsEnabled()) {
+    if (Bloom* bloom = GetComponent<Bloom>(); bloom != nullptr && bloom->IsEnabled()) {
         bloom->Apply(target);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/animation/Tweens.h"
+#include "engine/render/Bloom.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/system/Screen.h"
 #include "services/capture/RenderTextureHelper.h"
@@ -26,6 +27,9 @@ void View::Init(ViewManager& viewManager, bool needRefreshCanvas) {
     m_toRefreshCanvas = needRefreshCanvas;
     ResetCameras(Screen::Size().x, Screen::Size().y);
     Camera()->SetEnabled(!Transparent());
+    if (Bloom* bloom = Camera()->GetComponent<Bloom>()) {
+        bloom->SetShownBy(m_renderTarget.Get());
+    }
     for (ImageEffectBase* effect : m_renderTarget->Owner().GetComponents<ImageEffectBase>()) {
         m_imageEffects.emplace_back(effect);
         effect->Init(*this);

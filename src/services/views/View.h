@@ -24,7 +24,8 @@ public:
 };
 
 /// One layer of the screen: a camera that draws into a texture, and the image that shows it. At alpha 0 it costs
-/// nothing. Every render texture can be masked, and all have one format.
+/// nothing. Every render texture can be masked, and all have one format. The image finishes the camera's bloom as it
+/// draws it, so nothing else may read the texture.
 class View {
 public:
     /// Only the first call counts. With `needRefreshCanvas`, its alpha decides whether the room is drawn.

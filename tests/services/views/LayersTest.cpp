@@ -1,3 +1,4 @@
+#include "engine/render/Bloom.h"
 #include "engine/render/BloomSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Panorama.h"
@@ -128,6 +129,55 @@ TEST_F(Layers, BloomMakesTheLightGlowIntoTheDark) {
     EXPECT_TRUE(IsSoftAt(MIDDLE));
     Room().SetPostEffectActive<BloomPostEffect>(false);
     EXPECT_FALSE(IsSoftAt(MIDDLE));
+}
+
+/// The largest difference in any channel of any pixel.
+int Difference(const Picture& a, const Picture& b) {
+    int largest = 0;
+    for (std::size_t index = 0; index < a.Pixels.size(); ++index) {
+        const Color32 p = a.Pixels[index];
+        const Color32 q = b.Pixels[index];
+        for (const auto [x, y] : {std::pair(p.r, q.r), {p.g, q.g}, {p.b, q.b}, {p.a, q.a}}) {
+            largest = std::max(largest, std::abs(x - y));
+        }
+    }
+    return largest;
+}
+
+TEST_F(Layers, TheLayersImageFinishesItsBloomAsItsCameraWouldUnlessTheImageHasAnEffect) {
+    auto settings = std::make_shared<BloomSettings>();
+    settings->EnableVignette = true;
+    settings->VignetteColor = RED.ToColor();
+    Room().GetPostEffectController<BloomPostEffect>()->SetBloomSetting(settings);
+    Room().SetPostEffectActive<BloomPostEffect>(true);
+    Bloom& bloom = *Room().Camera()->GetComponent<Bloom>();
+    RawImage& image = *Room().RenderTarget();
+
+    // An opaque layer comes out the same to the bit; a faded one may round the other way.
+    for (const auto [alpha, tolerance] : {std::pair(1.0f, 0), {0.5f, 1}}) {
+        SCOPED_TRACE(alpha);
+        Room().SetAlpha(alpha);
+        Step();
+        const Picture finishedOnTheWay = Screen::Capture();
+        EXPECT_NE(&image.ShownMaterial(), Material::Default().get());
+        bloom.SetShownBy(nullptr);
+        Step();
+        const Picture finishedInTheCamera = Screen::Capture();
+        EXPECT_EQ(&image.ShownMaterial(), Material::Default().get());
+        EXPECT_LE(Difference(finishedInTheCamera, finishedOnTheWay), tolerance);
+        EXPECT_GT(Difference(finishedInTheCamera, Picture(1280, 720, BLACK)), 100);
+        bloom.SetShownBy(&image);
+    }
+
+    // The iris reads the picture round each pixel, so it must find it finished.
+    Room().SetAlpha(1);
+    Views().FadeInIrisBlur(ViewLayer::Panoramic, 0);
+    Step();
+    EXPECT_GT(Room().Camera()->TargetTexture->Read().At(0, 0).r, 100);
+    EXPECT_EQ(&image.ShownMaterial(), image.GetMaterial().get());
+
+    Room().SetPostEffectActive<BloomPostEffect>(false);
+    EXPECT_EQ(&image.ShownMaterial(), image.GetMaterial().get());
 }
 
 TEST_F(Layers, ABloomAnimatorRulesTheRoomsLookWhileItIsActive) {
