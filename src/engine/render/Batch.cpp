@@ -70,6 +70,7 @@ void Batch::AddTriangles(std::span<const Vertex> vertices, std::span<const std::
     }
     m_bounds = m_bounds.Union(BoundsOf(Append(vertices, toClip)));
     m_isPixelAligned = false;
+    m_parts.clear();
 }
 
 void Batch::Draw(const Destination& destination) const {
@@ -101,6 +102,19 @@ void Batch::Draw(const Destination& destination) const {
     call.IsPixelAligned = m_isPixelAligned && options.KeepsAlpha;
 
     GpuTexture& target = destination.Target.Gpu();
+    if (m_parts.empty() || options.Backdrop) {
+        DrawPart(call, target, isOpaque);
+        return;
+    }
+    for (const PixelRect& part : m_parts) {
+        call.Scissor = part.Intersection(destination.Clip);
+        if (!call.Scissor.IsEmpty()) {
+            DrawPart(call, target, isOpaque);
+        }
+    }
+}
+
+void Batch::DrawPart(const DrawCall& call, GpuTexture& target, bool isOpaque) const {
     const bool replaces = call.Blend == BlendMode::Replace;
     if (replaces && isOpaque && m_coversViewport && call.MaskDepth == 0 && call.Scissor == target.Area()) {
         target.NoteReplaced(true);
@@ -138,6 +152,7 @@ void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
     const auto pixel = [&](int corner) { return ToPixels(corners[corner]); };
     const auto texel = [&](int corner) { return corners[corner].Uv * m_mainTexture->Size(); };
     PixelRect bounds = BoundsOf(corners);
+    m_parts.clear();
     if (!isFlatInView || !IsUpright(pixel(0), pixel(1), pixel(2), pixel(3)) ||
         !IsUpright(texel(0), texel(1), texel(2), texel(3))) {
         m_bounds = m_bounds.Union(bounds);
@@ -163,7 +178,22 @@ void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
     if (canCrop) {
         const auto toPixel = [&](Vec2 point) { return pixel(0) + point / texelSpan * pixelSpan; };
         const float filterReach = 1;
-        bounds = Enclose(toPixel(MinOf(used) - filterReach), toPixel(MaxOf(used) + filterReach), bounds);
+        const auto crop = [&](const PixelRect& part) {
+            return Enclose(toPixel(MinOf(part) - filterReach), toPixel(MaxOf(part) + filterReach), bounds);
+        };
+        const std::span<const PixelRect> parts = m_mainTexture->UsedParts();
+        if (parts.size() > 1 && m_vertices.size() == QUAD_CORNERS) {
+            std::ranges::transform(parts, std::back_inserter(m_parts), crop);
+        }
+        // A pixel drawn by two parts would be blended twice.
+        for (std::size_t part = 0; part < m_parts.size(); ++part) {
+            for (std::size_t other = part + 1; other < m_parts.size(); ++other) {
+                if (!m_parts[part].Intersection(m_parts[other]).IsEmpty()) {
+                    m_parts.clear();
+                }
+            }
+        }
+        bounds = crop(used);
     }
     m_bounds = m_bounds.Union(bounds);
 }

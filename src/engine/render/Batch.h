@@ -37,6 +37,8 @@ private:
     Vec2 ToPixels(const ClipVertex& vertex) const;
     void BlurBackdrop(DrawCall call, RenderTexture& target) const;
     bool IsPlainCopy(const DrawCall& call) const;
+    /// Draws within the call's scissor.
+    void DrawPart(const DrawCall& call, GpuTexture& target, bool isOpaque) const;
 
     DrawState m_state;
     const Shader* m_shader;
@@ -50,6 +52,8 @@ private:
     bool m_isPixelAligned = true;
     IVec2 m_texelShift{0};  ///< From a texel of the main texture to its pixel, while the batch is one aligned quad.
     bool m_coversViewport = false;
+    /// While the batch is one quad showing a sparse layer: the pieces of it that show something.
+    std::vector<PixelRect> m_parts;
 };
 
 }  // namespace Engine

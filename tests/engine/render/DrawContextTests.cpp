@@ -1,5 +1,6 @@
 #include "RenderTest.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
 namespace {
@@ -62,6 +63,36 @@ TEST_F(Drawing, ALayerComposesAsIfItWereDrawnDirectlyWithItsAlphaAppliedOnce) {
     EXPECT_THAT(picture.At(8, 8), LooksLike(Color32{64, 64, 64, 255}));
     EXPECT_THAT(picture.At(47, 47), LooksLike(Color32{128, 0, 0, 255}));
     EXPECT_EQ(picture.At(48, 48), BLACK);
+}
+
+TEST_F(Drawing, ASparseLayerComposesOnlyWhereItShowsSomething) {
+    const std::vector<Rect> squares{{2, 2, 6, 6}, {56, 2, 6, 6}, {2, 56, 6, 6}, {56, 56, 6, 6}, {30, 30, 4, 4}};
+    RenderTexture layer(SIDE, SIDE);
+    RenderTexture direct(SIDE, SIDE);
+    {
+        DrawContext layerContext(layer);
+        DrawContext directContext(direct);
+        directContext.Clear(Color::Black());
+        for (const Rect& square : squares) {
+            Fill(layerContext, square, {255, 128, 0, 200});
+            layerContext.Flush();  // Each its own draw, as scattered buttons are.
+            Fill(directContext, square, {255, 128, 0, 200});
+        }
+    }
+    const std::int64_t drawnBefore = m_target.Gpu().DrawnPixels();
+    {
+        DrawContext context(m_target);
+        context.Clear(Color::Black());
+        Fill(context, WHOLE, WHITE, &layer);
+    }
+    EXPECT_LT(m_target.Gpu().DrawnPixels() - drawnBefore, SIDE * SIDE / 2);
+    const Picture composed = m_target.Read();
+    const Picture expected = direct.Read();
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            ASSERT_THAT(composed.At(x, y), LooksLike(expected.At(x, y))) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(Drawing, OnlyADrawThatCoversEverythingMakesATargetOpaque) {

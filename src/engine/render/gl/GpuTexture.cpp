@@ -70,7 +70,7 @@ void GpuTexture::Clear(Color color) {
         return;
     }
     m_waitingClear = color;
-    m_usedArea = isTransparent ? PixelRect{} : m_area;
+    SetUsed(isTransparent ? PixelRect{} : m_area);
     m_isOpaque = color.a >= 1;
 }
 
@@ -88,13 +88,50 @@ void GpuTexture::Clear(Color color, const PixelRect& area) {
 
 void GpuTexture::NoteReplaced(bool isOpaque) {
     m_waitingClear.reset();
-    m_usedArea = m_area;
+    SetUsed(m_area);
     m_isOpaque = isOpaque;
 }
 
 void GpuTexture::NoteDrawn(const PixelRect& area, bool keepsOpacity) {
-    m_usedArea = m_usedArea.Union(area.Intersection(m_area));
+    AddUsedPart(area.Intersection(m_area));
     m_isOpaque = m_isOpaque && keepsOpacity;
+}
+
+void GpuTexture::SetUsed(const PixelRect& area) {
+    m_usedArea = area;
+    m_usedParts[0] = area;
+    m_usedPartCount = area.IsEmpty() ? 0 : 1;
+}
+
+// A part that meets another joins it. With no room left, the new part joins the one that grows least by it.
+void GpuTexture::AddUsedPart(PixelRect part) {
+    if (part.IsEmpty()) {
+        return;
+    }
+    m_usedArea = m_usedArea.Union(part);
+    const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.Width} * rect.Height; };
+    for (bool isJoined = true; isJoined;) {
+        isJoined = false;
+        std::size_t closest = 0;
+        for (std::size_t index = 0; index < m_usedPartCount; ++index) {
+            const PixelRect grown{part.X - 1, part.Y - 1, part.Width + 2, part.Height + 2};
+            if (!grown.Intersection(m_usedParts[index]).IsEmpty()) {
+                closest = index;
+                isJoined = true;
+                break;
+            }
+            const auto growth = [&](std::size_t other) {
+                return areaOf(part.Union(m_usedParts[other])) - areaOf(m_usedParts[other]);
+            };
+            closest = growth(index) < growth(closest) ? index : closest;
+        }
+        if (isJoined || m_usedPartCount == MAX_USED_PARTS) {
+            part = part.Union(m_usedParts[closest]);
+            m_usedParts[closest] = m_usedParts[--m_usedPartCount];
+            isJoined = true;
+        }
+    }
+    m_usedParts[m_usedPartCount++] = part;
 }
 
 void GpuTexture::Copy(GpuTexture& source, const PixelRect& area, IVec2 shift) {
