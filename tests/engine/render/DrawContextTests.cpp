@@ -95,6 +95,45 @@ TEST_F(Drawing, ASparseLayerComposesOnlyWhereItShowsSomething) {
     }
 }
 
+TEST_F(Drawing, WhatAnOpaqueQuadCoversIsNotDrawnBeneathItAndTheResultIsTheSame) {
+    struct Case {
+        Rect Over;
+        Color32 OverColor;
+        Rect Clip;
+        bool SparesBeneath;
+    };
+    const Color32 halfRed{255, 0, 0, 128};
+    const std::vector<Case> cases{
+        {{16, 16, 32, 32}, RED, WHOLE, true},
+        {{16.5f, 16.25f, 31, 30.5f}, RED, WHOLE, true},
+        {WHOLE, RED, {0, 0, 32, 64}, true},
+        {{16, 16, 32, 32}, halfRed, WHOLE, false},
+    };
+    for (const Case& test : cases) {
+        RenderTexture expected(SIDE, SIDE);
+        {
+            DrawContext beneath(expected);
+            Fill(beneath, WHOLE, GREEN);
+        }
+        {
+            DrawContext over(expected);
+            over.PushClip(test.Clip);
+            Fill(over, test.Over, test.OverColor);
+        }
+        const std::int64_t drawnBefore = m_target.Gpu().DrawnPixels();
+        {
+            DrawContext context(m_target);
+            Fill(context, WHOLE, GREEN);
+            context.PushClip(test.Clip);
+            Fill(context, test.Over, test.OverColor);
+        }
+        const std::int64_t drawn = m_target.Gpu().DrawnPixels() - drawnBefore;
+        const std::int64_t drawnApart = expected.Gpu().DrawnPixels();
+        EXPECT_EQ(drawn < drawnApart, test.SparesBeneath) << test.Over.x << ", " << test.Clip.width;
+        EXPECT_EQ(m_target.Read().Pixels, expected.Read().Pixels) << test.Over.x << ", " << test.Clip.width;
+    }
+}
+
 TEST_F(Drawing, OnlyADrawThatCoversEverythingMakesATargetOpaque) {
     const auto isOpaqueAfter = [&](const Rect& area, Color32 color, const Rect& clip) {
         DrawContext context(m_target);
