@@ -1,5 +1,7 @@
 #include "RenderTest.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
@@ -131,6 +133,36 @@ TEST_F(Drawing, WhatAnOpaqueQuadCoversIsNotDrawnBeneathItAndTheResultIsTheSame) 
         const std::int64_t drawnApart = expected.Gpu().DrawnPixels();
         EXPECT_EQ(drawn < drawnApart, test.SparesBeneath) << test.Over.x << ", " << test.Clip.width;
         EXPECT_EQ(m_target.Read().Pixels, expected.Read().Pixels) << test.Over.x << ", " << test.Clip.width;
+    }
+}
+
+TEST_F(Drawing, AClearToTransparentTakesAwayEverythingDrawnBefore) {
+    const std::vector<std::function<void(RenderTexture&)>> drawings{
+        [](RenderTexture& layer) {
+            DrawContext context(layer);
+            Fill(context, {2, 2, 6, 6}, RED);
+            context.Flush();
+            Fill(context, {56, 50, 6, 6}, {0, 255, 0, 100});
+        },
+        [](RenderTexture& layer) {
+            DrawContext context(layer, {40, 8, 8, 8}, Mat4(1));
+            context.Clear(Color::Black());
+        },
+        [](RenderTexture& layer) { Graphics::Blit(*Texture2D::White(), layer); },
+    };
+    // A faint veil makes the whole layer worth reading, and shows whatever the clear left behind.
+    const auto veil = [](RenderTexture& layer) {
+        DrawContext context(layer);
+        Fill(context, WHOLE, {0, 0, 0, 1});
+    };
+    RenderTexture expected(SIDE, SIDE);
+    veil(expected);
+    for (std::size_t drawing = 0; drawing < drawings.size(); ++drawing) {
+        RenderTexture layer(SIDE, SIDE);
+        drawings[drawing](layer);
+        layer.Clear(Color::Clear());
+        veil(layer);
+        EXPECT_EQ(layer.Read().Pixels, expected.Read().Pixels) << drawing;
     }
 }
 

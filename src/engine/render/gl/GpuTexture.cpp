@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/gl/GlContext.h"
 
 namespace Engine {
@@ -69,6 +71,16 @@ void GpuTexture::Clear(Color color) {
     if (isTransparent && m_usedArea.IsEmpty()) {
         return;
     }
+    // A clear to transparent need only reach what has been drawn, as in a layer with a few buttons. A large share
+    // is cleared whole, which the device does faster than piece by piece.
+    const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.Width} * rect.Height; };
+    std::int64_t usedPixels = 0;
+    for (const PixelRect& part : UsedParts()) {
+        usedPixels += areaOf(part);
+    }
+    const bool clearsParts = isTransparent && !m_waitingClear && usedPixels * 2 < areaOf(m_area);
+    m_clearPartCount = clearsParts ? m_usedPartCount : 0;
+    std::copy_n(m_usedParts.begin(), m_clearPartCount, m_clearParts.begin());
     m_waitingClear = color;
     SetUsed(isTransparent ? PixelRect{} : m_area);
     m_isOpaque = color.a >= 1;
@@ -178,8 +190,16 @@ void GpuTexture::BindAsTarget() {
     }
     if (m_waitingClear) {
         glDisable(GL_SCISSOR_TEST);
-        ClearBoundTarget(*m_waitingClear);
+        for (const PixelRect& part : std::span(m_clearParts).first(m_clearPartCount)) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(part.X, part.Y, part.Width, part.Height);
+            ClearBoundTarget(*m_waitingClear);
+        }
+        if (m_clearPartCount == 0) {
+            ClearBoundTarget(*m_waitingClear);
+        }
         m_waitingClear.reset();
+        m_clearPartCount = 0;
     }
 }
 

@@ -65,6 +65,9 @@ private:
     FilterMode m_filter = FilterMode::Bilinear;
     WrapMode m_wrap = WrapMode::Repeat;
     std::optional<Color> m_waitingClear;
+    /// Where a waiting clear to transparent is needed, when that is a small share of the area; none for everywhere.
+    std::array<PixelRect, MAX_USED_PARTS> m_clearParts{};
+    std::size_t m_clearPartCount = 0;
     PixelRect m_usedArea;
     std::array<PixelRect, MAX_USED_PARTS> m_usedParts{};
     std::size_t m_usedPartCount = 0;
