@@ -1,6 +1,7 @@
 #include "engine/render/Batch.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -28,6 +29,37 @@ bool IsUpright(Vec2 bottomLeft, Vec2 topLeft, Vec2 topRight, Vec2 bottomRight) {
 Vec2 MinOf(const PixelRect& rect) { return Vec2(rect.X, rect.Y); }
 
 Vec2 MaxOf(const PixelRect& rect) { return Vec2(rect.X + rect.Width, rect.Y + rect.Height); }
+
+/// The whole pixels of `limit` that lie entirely inside the box between two corners.
+PixelRect Inside(Vec2 a, Vec2 b, const PixelRect& limit) {
+    const glm::ivec2 low(glm::ceil(glm::min(a, b) - TOLERANCE));
+    const glm::ivec2 high(glm::floor(glm::max(a, b) + TOLERANCE));
+    const PixelRect inside{low.x, low.y, high.x - low.x, high.y - low.y};
+    return glm::all(glm::lessThan(low, high)) ? inside.Intersection(limit) : PixelRect{};
+}
+
+/// Calls `draw` with each of at most four rectangles that together make `area` without `hole`.
+template <typename Draw>
+void ForEachAround(const PixelRect& area, const PixelRect& hole, const Draw& draw) {
+    const PixelRect cut = area.Intersection(hole);
+    if (cut.IsEmpty()) {
+        draw(area);
+        return;
+    }
+    const int areaTop = area.Y + area.Height;
+    const int cutTop = cut.Y + cut.Height;
+    const std::array<PixelRect, 4> around{
+        PixelRect{area.X, area.Y, area.Width, cut.Y - area.Y},
+        PixelRect{area.X, cutTop, area.Width, areaTop - cutTop},
+        PixelRect{area.X, cut.Y, cut.X - area.X, cut.Height},
+        PixelRect{cut.X + cut.Width, cut.Y, area.X + area.Width - cut.X - cut.Width, cut.Height},
+    };
+    for (const PixelRect& part : around) {
+        if (!part.IsEmpty()) {
+            draw(part);
+        }
+    }
+}
 
 /// The whole pixels of `limit` that the box between two corners touches.
 PixelRect Enclose(Vec2 a, Vec2 b, const PixelRect& limit) {
@@ -70,6 +102,8 @@ void Batch::AddTriangles(std::span<const Vertex> vertices, std::span<const std::
     }
     m_bounds = m_bounds.Union(BoundsOf(Append(vertices, toClip)));
     m_isPixelAligned = false;
+    m_parts.clear();
+    m_inside = {};
 }
 
 void Batch::Draw(const Destination& destination) const {
@@ -95,23 +129,58 @@ void Batch::Draw(const Destination& destination) const {
         BlurBackdrop(call, destination.Target);
     }
     const PropertyBlock extras = ShaderPasses::Prepare(m_state);
-    const bool isOpaque = m_hasFullAlpha && ShaderPasses::IsOpaque(m_state);
+    const bool isOpaque = IsOpaque();
     call.Extras = &extras;
-    call.Blend = isOpaque && options.Blend == BlendMode::Alpha ? BlendMode::Replace : options.Blend;
+    call.Blend = Blending();
     call.IsPixelAligned = m_isPixelAligned && options.KeepsAlpha;
 
     GpuTexture& target = destination.Target.Gpu();
+    const PixelRect hidden = options.Backdrop ? PixelRect{} : destination.Hidden;
+    if (m_parts.empty() || options.Backdrop) {
+        DrawPart(call, target, isOpaque, hidden);
+        return;
+    }
+    for (const PixelRect& part : m_parts) {
+        call.Scissor = part.Intersection(destination.Clip);
+        if (!call.Scissor.IsEmpty()) {
+            DrawPart(call, target, isOpaque, hidden);
+        }
+    }
+}
+
+// Only the default shader is trusted to write every pixel that it covers: another may discard some.
+PixelRect Batch::Hides(const Destination& destination) const {
+    const bool isPlain = m_shader == BuiltinShaders::Find(Shader::DEFAULT).get() && m_parts.empty();
+    if (!isPlain || Blending() != BlendMode::Replace || destination.Step != MaskStep::Test ||
+        destination.MaskDepth != 0) {
+        return {};
+    }
+    return m_inside.Intersection(destination.Clip);
+}
+
+bool Batch::IsOpaque() const { return m_hasFullAlpha && ShaderPasses::IsOpaque(m_state); }
+
+BlendMode Batch::Blending() const {
+    const BlendMode declared = m_shader->GetOptions().Blend;
+    return IsOpaque() && declared == BlendMode::Alpha ? BlendMode::Replace : declared;
+}
+
+void Batch::DrawPart(DrawCall call, GpuTexture& target, bool isOpaque, const PixelRect& hidden) const {
     const bool replaces = call.Blend == BlendMode::Replace;
     if (replaces && isOpaque && m_coversViewport && call.MaskDepth == 0 && call.Scissor == target.Area()) {
         target.NoteReplaced(true);
     } else {
         target.NoteDrawn(call.Scissor, replaces ? isOpaque : call.Blend != BlendMode::Erase);
     }
-    if (IsPlainCopy(call)) {
-        target.Copy(m_mainTexture->Gpu(), call.Scissor, m_texelShift);
-        return;
-    }
-    call.Execute(target);
+    const bool isCopy = IsPlainCopy(call);
+    ForEachAround(call.Scissor, hidden, [&](const PixelRect& shown) {
+        call.Scissor = shown;
+        if (isCopy) {
+            target.Copy(m_mainTexture->Gpu(), shown, m_texelShift);
+        } else {
+            call.Execute(target);
+        }
+    });
 }
 
 /// Whether the draw puts each texel unchanged on its own pixel, as an opaque layer shown on the screen does. Such a
@@ -138,6 +207,8 @@ void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
     const auto pixel = [&](int corner) { return ToPixels(corners[corner]); };
     const auto texel = [&](int corner) { return corners[corner].Uv * m_mainTexture->Size(); };
     PixelRect bounds = BoundsOf(corners);
+    m_parts.clear();
+    m_inside = {};
     if (!isFlatInView || !IsUpright(pixel(0), pixel(1), pixel(2), pixel(3)) ||
         !IsUpright(texel(0), texel(1), texel(2), texel(3))) {
         m_bounds = m_bounds.Union(bounds);
@@ -150,6 +221,9 @@ void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
     const Vec2 shift = pixel(0) - texel(0);
     m_isPixelAligned = m_isPixelAligned && IsNear(pixelSpan, texelSpan) && IsNear(shift, glm::round(shift));
     m_texelShift = IVec2(glm::round(shift));
+    if (m_vertices.size() == QUAD_CORNERS) {
+        m_inside = Inside(pixel(0), pixel(2), m_viewport);
+    }
     m_coversViewport = m_coversViewport || (glm::all(glm::lessThan(pixel(0), MinOf(m_viewport) + TOLERANCE)) &&
                                             glm::all(glm::greaterThan(pixel(2), MaxOf(m_viewport) - TOLERANCE)));
 
@@ -163,7 +237,22 @@ void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
     if (canCrop) {
         const auto toPixel = [&](Vec2 point) { return pixel(0) + point / texelSpan * pixelSpan; };
         const float filterReach = 1;
-        bounds = Enclose(toPixel(MinOf(used) - filterReach), toPixel(MaxOf(used) + filterReach), bounds);
+        const auto crop = [&](const PixelRect& part) {
+            return Enclose(toPixel(MinOf(part) - filterReach), toPixel(MaxOf(part) + filterReach), bounds);
+        };
+        const std::span<const PixelRect> parts = m_mainTexture->UsedParts();
+        if (parts.size() > 1 && m_vertices.size() == QUAD_CORNERS) {
+            std::ranges::transform(parts, std::back_inserter(m_parts), crop);
+        }
+        // A pixel drawn by two parts would be blended twice.
+        for (std::size_t part = 0; part < m_parts.size(); ++part) {
+            for (std::size_t other = part + 1; other < m_parts.size(); ++other) {
+                if (!m_parts[part].Intersection(m_parts[other]).IsEmpty()) {
+                    m_parts.clear();
+                }
+            }
+        }
+        bounds = crop(used);
     }
     m_bounds = m_bounds.Union(bounds);
 }

@@ -16,12 +16,15 @@ public:
         PixelRect Clip;
         int MaskDepth = 0;
         MaskStep Step = MaskStep::Test;
+        /// Pixels that a later draw of the pass overwrites whatever is beneath, which this one may leave out.
+        PixelRect Hidden{};
     };
 
     /// The state has a material. Throws when its shader does not compile.
     Batch(const DrawState& state, const PixelRect& viewport);
 
     const DrawState& State() const { return m_state; }
+    bool IsEmpty() const { return m_indices.empty(); }
 
     void AddQuads(std::span<const Vertex> vertices, const Mat4& toClip);
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& toClip);
@@ -29,6 +32,8 @@ public:
 
     /// The pixels that the triangles may touch.
     const PixelRect& Bounds() const { return m_bounds; }
+    /// The pixels that drawing there is sure to overwrite, whatever was beneath them.
+    PixelRect Hides(const Destination& destination) const;
 
 private:
     std::span<const ClipVertex> Append(std::span<const Vertex> vertices, const Mat4& toClip);
@@ -37,6 +42,12 @@ private:
     Vec2 ToPixels(const ClipVertex& vertex) const;
     void BlurBackdrop(DrawCall call, RenderTexture& target) const;
     bool IsPlainCopy(const DrawCall& call) const;
+    /// Whether every pixel drawn comes out opaque.
+    bool IsOpaque() const;
+    /// Opaque batches need no blending.
+    BlendMode Blending() const;
+    /// Draws within the call's scissor, leaving out what is hidden.
+    void DrawPart(DrawCall call, GpuTexture& target, bool isOpaque, const PixelRect& hidden) const;
 
     DrawState m_state;
     const Shader* m_shader;
@@ -50,6 +61,10 @@ private:
     bool m_isPixelAligned = true;
     IVec2 m_texelShift{0};  ///< From a texel of the main texture to its pixel, while the batch is one aligned quad.
     bool m_coversViewport = false;
+    /// While the batch is one upright quad: the whole pixels inside it.
+    PixelRect m_inside;
+    /// While the batch is one quad showing a sparse layer: the pieces of it that show something.
+    std::vector<PixelRect> m_parts;
 };
 
 }  // namespace Engine

@@ -24,21 +24,49 @@ struct DrawContext::Pass {
         PixelRect Clip;
     };
 
+    /// A finished batch, held back until the next is known.
+    struct Held {
+        Batch Shapes;
+        PixelRect Clip;
+        int MaskDepth = 0;
+    };
+
     Batch& BatchFor(DrawState state) {
         if (state.Surface == nullptr) {
             state.Surface = Material::Default().get();
         }
         if (!Waiting || Waiting->State() != state) {
-            Flush();
+            Hold();
             Waiting.emplace(state, Viewport);
         }
         return *Waiting;
     }
 
+    /// Ends the waiting batch. The one before it is drawn now, without what the waiting one will overwrite, as an
+    /// opaque page hides the backdrop behind it.
+    void Hold() {
+        if (!Waiting) {
+            return;
+        }
+        Held next{std::move(*Waiting), VisibleArea(), MaskDepth()};
+        Waiting.reset();
+        if (next.Shapes.IsEmpty()) {
+            return;
+        }
+        const PixelRect hidden = next.Shapes.Hides({Target, next.Clip, next.MaskDepth});
+        DrawHeld(hidden);
+        Previous.emplace(std::move(next));
+    }
+
     void Flush() {
-        if (Waiting) {
-            Waiting->Draw({Target, VisibleArea(), MaskDepth()});
-            Waiting.reset();
+        Hold();
+        DrawHeld({});
+    }
+
+    void DrawHeld(const PixelRect& hidden) {
+        if (Previous) {
+            Previous->Shapes.Draw({Target, Previous->Clip, Previous->MaskDepth, MaskStep::Test, hidden});
+            Previous.reset();
         }
     }
 
@@ -54,6 +82,7 @@ struct DrawContext::Pass {
     std::vector<PixelRect> Clips;  ///< The first is the viewport, and each lies within the one before.
     std::vector<Mask> Masks{};
     std::optional<Batch> Waiting{};
+    std::optional<Held> Previous{};
 };
 
 DrawContext::DrawContext(RenderTexture& target, const PixelRect& viewport, const Mat4& worldToClip,
@@ -69,7 +98,9 @@ DrawContext::~DrawContext() {
 }
 
 void DrawContext::Clear(Color color) {
+    // All that was drawn in this pass lies within the viewport.
     m_pass->Waiting.reset();
+    m_pass->Previous.reset();
     const PixelRect& area = m_pass->Clips.front();
     const bool isClearAlready = color.a <= 0 && m_pass->Target.UsedArea().IsEmpty();
     if (!area.IsEmpty() && !isClearAlready) {
@@ -87,7 +118,7 @@ void DrawContext::DrawTriangles(std::span<const Vertex> vertices, std::span<cons
 }
 
 void DrawContext::PushClip(const Rect& rect, const Mat4& toWorld) {
-    Flush();
+    m_pass->Hold();
     const PixelRect& viewport = m_pass->Viewport;
     Vec2 low(1);
     Vec2 high(-1);
@@ -105,7 +136,7 @@ void DrawContext::PushClip(const Rect& rect, const Mat4& toWorld) {
 }
 
 void DrawContext::PopClip() {
-    Flush();
+    m_pass->Hold();
     if (m_pass->Clips.size() > 1) {
         m_pass->Clips.pop_back();
     }

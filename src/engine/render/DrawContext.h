@@ -27,7 +27,8 @@ struct DrawState {
 /// One pass of drawing into a target, back to front.
 ///
 /// Consecutive draws with the same state become one batch, so submit quads one by one as they
-/// come. Quads with alpha 0 are skipped, and opaque ones are drawn without blending.
+/// come. Quads with alpha 0 are skipped, and opaque ones are drawn without blending. A batch waits for the next
+/// before it is drawn, so that it leaves out what a single opaque quad right after it covers.
 class DrawContext {
 public:
     /// A pass over `viewport` of the target. It is finished when the context is destroyed.

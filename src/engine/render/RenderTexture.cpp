@@ -113,6 +113,10 @@ bool RenderTexture::IsOpaque() const { return m_gpu && m_gpu->IsOpaque(); }
 
 PixelRect RenderTexture::UsedArea() const { return m_gpu ? m_gpu->UsedArea() : PixelRect{}; }
 
+std::span<const PixelRect> RenderTexture::UsedParts() const {
+    return m_gpu ? m_gpu->UsedParts() : std::span<const PixelRect>{};
+}
+
 GpuTexture& RenderTexture::Gpu() const {
     if (!m_gpu) {
         m_gpu = std::make_unique<GpuTexture>(m_width, m_height);

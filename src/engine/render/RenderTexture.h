@@ -33,6 +33,7 @@ public:
 
     bool IsOpaque() const override;
     PixelRect UsedArea() const override;
+    std::span<const PixelRect> UsedParts() const override;
     GpuTexture& Gpu() const override;
 
     void OnLoaded() override;

@@ -40,6 +40,8 @@ public:
     virtual bool IsOpaque() const = 0;
     /// Outside this rectangle every pixel is known to be transparent, and need not be drawn.
     virtual PixelRect UsedArea() const { return Area(); }
+    /// Rectangles within the used area that hold all that is not transparent; none when only the area is known.
+    virtual std::span<const PixelRect> UsedParts() const { return {}; }
     /// The up-to-date copy on the graphics device. For the renderer's own use.
     virtual GpuTexture& Gpu() const = 0;
 

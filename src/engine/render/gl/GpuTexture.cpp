@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/gl/GlContext.h"
 
 namespace Engine {
@@ -69,8 +71,18 @@ void GpuTexture::Clear(Color color) {
     if (isTransparent && m_usedArea.IsEmpty()) {
         return;
     }
+    // A clear to transparent need only reach what has been drawn, as in a layer with a few buttons. A large share
+    // is cleared whole, which the device does faster than piece by piece.
+    const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.Width} * rect.Height; };
+    std::int64_t usedPixels = 0;
+    for (const PixelRect& part : UsedParts()) {
+        usedPixels += areaOf(part);
+    }
+    const bool clearsParts = isTransparent && !m_waitingClear && usedPixels * 2 < areaOf(m_area);
+    m_clearPartCount = clearsParts ? m_usedPartCount : 0;
+    std::copy_n(m_usedParts.begin(), m_clearPartCount, m_clearParts.begin());
     m_waitingClear = color;
-    m_usedArea = isTransparent ? PixelRect{} : m_area;
+    SetUsed(isTransparent ? PixelRect{} : m_area);
     m_isOpaque = color.a >= 1;
 }
 
@@ -88,13 +100,50 @@ void GpuTexture::Clear(Color color, const PixelRect& area) {
 
 void GpuTexture::NoteReplaced(bool isOpaque) {
     m_waitingClear.reset();
-    m_usedArea = m_area;
+    SetUsed(m_area);
     m_isOpaque = isOpaque;
 }
 
 void GpuTexture::NoteDrawn(const PixelRect& area, bool keepsOpacity) {
-    m_usedArea = m_usedArea.Union(area.Intersection(m_area));
+    AddUsedPart(area.Intersection(m_area));
     m_isOpaque = m_isOpaque && keepsOpacity;
+}
+
+void GpuTexture::SetUsed(const PixelRect& area) {
+    m_usedArea = area;
+    m_usedParts[0] = area;
+    m_usedPartCount = area.IsEmpty() ? 0 : 1;
+}
+
+// A part that meets another joins it. With no room left, the new part joins the one that grows least by it.
+void GpuTexture::AddUsedPart(PixelRect part) {
+    if (part.IsEmpty()) {
+        return;
+    }
+    m_usedArea = m_usedArea.Union(part);
+    const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.Width} * rect.Height; };
+    for (bool isJoined = true; isJoined;) {
+        isJoined = false;
+        std::size_t closest = 0;
+        for (std::size_t index = 0; index < m_usedPartCount; ++index) {
+            const PixelRect grown{part.X - 1, part.Y - 1, part.Width + 2, part.Height + 2};
+            if (!grown.Intersection(m_usedParts[index]).IsEmpty()) {
+                closest = index;
+                isJoined = true;
+                break;
+            }
+            const auto growth = [&](std::size_t other) {
+                return areaOf(part.Union(m_usedParts[other])) - areaOf(m_usedParts[other]);
+            };
+            closest = growth(index) < growth(closest) ? index : closest;
+        }
+        if (isJoined || m_usedPartCount == MAX_USED_PARTS) {
+            part = part.Union(m_usedParts[closest]);
+            m_usedParts[closest] = m_usedParts[--m_usedPartCount];
+            isJoined = true;
+        }
+    }
+    m_usedParts[m_usedPartCount++] = part;
 }
 
 void GpuTexture::Copy(GpuTexture& source, const PixelRect& area, IVec2 shift) {
@@ -141,8 +190,16 @@ void GpuTexture::BindAsTarget() {
     }
     if (m_waitingClear) {
         glDisable(GL_SCISSOR_TEST);
-        ClearBoundTarget(*m_waitingClear);
+        for (const PixelRect& part : std::span(m_clearParts).first(m_clearPartCount)) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(part.X, part.Y, part.Width, part.Height);
+            ClearBoundTarget(*m_waitingClear);
+        }
+        if (m_clearPartCount == 0) {
+            ClearBoundTarget(*m_waitingClear);
+        }
         m_waitingClear.reset();
+        m_clearPartCount = 0;
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -17,6 +20,9 @@ public:
     const PixelRect& Area() const { return m_area; }
     bool IsOpaque() const { return m_isOpaque; }
     const PixelRect& UsedArea() const { return m_usedArea; }
+    /// A few rectangles within the used area, outside which every pixel is transparent too. Sparse content, such as
+    /// a few buttons in the corners of a layer, keeps most of the area out of them.
+    std::span<const PixelRect> UsedParts() const { return std::span(m_usedParts).first(m_usedPartCount); }
     /// The pixels that draws into the texture have reached so far, each draw counting all of its scissor. This is
     /// what drawing into it has cost.
     std::int64_t DrawnPixels() const { return m_drawnPixels; }
@@ -47,6 +53,11 @@ public:
     void Settle();
 
 private:
+    static constexpr std::size_t MAX_USED_PARTS = 4;
+
+    void SetUsed(const PixelRect& area);
+    void AddUsedPart(PixelRect part);
+
     PixelRect m_area;
     unsigned m_texture = 0;
     unsigned m_framebuffer = 0;
@@ -54,7 +65,12 @@ private:
     FilterMode m_filter = FilterMode::Bilinear;
     WrapMode m_wrap = WrapMode::Repeat;
     std::optional<Color> m_waitingClear;
+    /// Where a waiting clear to transparent is needed, when that is a small share of the area; none for everywhere.
+    std::array<PixelRect, MAX_USED_PARTS> m_clearParts{};
+    std::size_t m_clearPartCount = 0;
     PixelRect m_usedArea;
+    std::array<PixelRect, MAX_USED_PARTS> m_usedParts{};
+    std::size_t m_usedPartCount = 0;
     bool m_isOpaque = false;
     std::int64_t m_drawnPixels = 0;
 };
