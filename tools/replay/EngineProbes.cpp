@@ -95,6 +95,13 @@ Reading ReadReachable(ProbeArguments arguments) {
     return ReadingOf(hit && spot.FindObject() && hit->IsUnder(*spot.FindObject()));
 }
 
+/// A file that the game is writing counts once it is whole, whatever the machine's speed.
+Reading ReadFile(ProbeArguments name) {
+    const Path file = Files::DataFolder() / name[0];
+    Files::AwaitWrites(file);
+    return ReadingOf(exists(file));
+}
+
 std::size_t CountOf(ProbeArguments arguments, Inactive inactive) { return FindObjects(arguments[0], inactive).size(); }
 
 /// What a run holds that a leak would add to: scene objects (the inactive ones too), their components, loaded assets
@@ -123,8 +130,7 @@ const ProbeRegistration PROBES[] = {
     ProbeRegistration({"hit", 1, ReadHit}),
     ProbeRegistration({"reachable", 1, ReadReachable}),
     ProbeRegistration({"scene", 1, [](ProbeArguments name) { return ReadingOf(Scenes::IsLoaded(name[0])); }}),
-    ProbeRegistration(
-        {"file", 1, [](ProbeArguments name) { return ReadingOf(exists(Files::DataFolder() / name[0])); }}),
+    ProbeRegistration({"file", 1, ReadFile}),
     ProbeRegistration({"time", 0, [](ProbeArguments) { return ReadingOf(Time::UnscaledNow()); }}),
     ProbeRegistration({"live", 0, ReadLive}),
     ProbeRegistration({"quit", 0, [](ProbeArguments) { return ReadingOf(Runtime::IsQuitRequested()); }}),

@@ -5,9 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <fstream>
+#include <future>
+#include <mutex>
+#include <set>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine::Files {
@@ -60,6 +65,89 @@ private:
     int m_number;
 };
 
+/// The files being written in the background. Readers on any thread wait here, so they never see a file that is
+/// under way, and the clock of a replay cannot change what they read.
+class PendingWrites {
+public:
+    static PendingWrites& Get() {
+        static PendingWrites pending;
+        return pending;
+    }
+
+    void Add(const Path& file) {
+        const std::scoped_lock lock(m_mutex);
+        m_files.insert(Key(file));
+    }
+    void Finish(const Path& file, std::optional<std::string> failure) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_files.erase(m_files.find(Key(file)));
+            if (failure) {
+                m_failures.push_back(std::move(*failure));
+            }
+        }
+        m_finished.notify_all();
+    }
+    void Await(const std::optional<Path>& file) {
+        std::unique_lock lock(m_mutex);
+        if (file) {
+            m_finished.wait(lock, [&, key = Key(*file)] { return !m_files.contains(key); });
+        } else {
+            m_finished.wait(lock, [&] { return m_files.empty(); });
+        }
+    }
+    std::vector<std::string> TakeFailures() {
+        const std::scoped_lock lock(m_mutex);
+        return std::exchange(m_failures, {});
+    }
+
+private:
+    static Path Key(const Path& file) { return std::filesystem::absolute(file).lexically_normal(); }
+
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    std::multiset<Path> m_files;
+    std::vector<std::string> m_failures;
+};
+
+/// Starts the background writes one after another, logs their failures, and lets the run end only once they are done.
+struct BackgroundWriter : System {
+    void OnPhase(Phase phase) override {
+        if (phase == Phase::Background) {
+            ReportFailures();
+        }
+    }
+    void OnShutdown() override {
+        AwaitWrites();
+        ReportFailures();
+    }
+    ~BackgroundWriter() override { AwaitWrites(); }
+
+    static void ReportFailures() {
+        for (const std::string& failure : PendingWrites::Get().TakeFailures()) {
+            Log::Error("{}", failure);
+        }
+    }
+
+    void Start(const Path& file, std::function<std::string()> bytes) {
+        PendingWrites::Get().Add(file);
+        last = std::async(std::launch::async, [previous = std::move(last), file, bytes = std::move(bytes)] {
+                   if (previous.valid()) {
+                       previous.wait();
+                   }
+                   std::optional<std::string> failure;
+                   try {
+                       Replace(file, bytes());
+                   } catch (const std::exception& error) {
+                       failure = error.what();
+                   }
+                   PendingWrites::Get().Finish(file, std::move(failure));
+               }).share();
+    }
+
+    std::shared_future<void> last;
+};
+
 }  // namespace
 
 const Path& DataFolder() { return Runtime::Service<Folders>().data; }
@@ -78,6 +166,7 @@ bool IsSafeRelativePath(std::string_view name) {
 }
 
 std::optional<std::string> Read(const Path& file) {
+    AwaitWrites(file);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {
@@ -104,5 +193,13 @@ void Replace(const Path& file, std::string_view bytes) {
         throw;
     }
 }
+
+void ReplaceInBackground(const Path& file, std::function<std::string()> bytes) {
+    Runtime::Service<BackgroundWriter>().Start(file, std::move(bytes));
+}
+
+void AwaitWrites(const Path& file) { PendingWrites::Get().Await(file); }
+
+void AwaitWrites() { PendingWrites::Get().Await(std::nullopt); }
 
 }  // namespace Engine::Files

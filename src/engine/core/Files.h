@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,12 +23,21 @@ Path DefaultAssetsFolder();
 /// steps is empty, "." or "..".
 bool IsSafeRelativePath(std::string_view name);
 
-/// The whole file, or none when it cannot be read.
+/// The whole file, or none when it cannot be read. A background write to it is waited for.
 std::optional<std::string> Read(const Path& file);
 
 /// The one way to write a file: beside it, flushed to disk, then renamed over it. Makes missing folders.
 /// Throws `std::system_error` on failure, and the old file is then still whole.
 void Replace(const Path& file, std::string_view bytes);
+
+/// `Replace` on another thread, with the bytes that `bytes` makes there, for a file too slow to make in a frame.
+/// Such writes reach the disk in the order in which they were asked for, and all have by the end of the run. A
+/// failure is logged in a later frame. Main thread only.
+void ReplaceInBackground(const Path& file, std::function<std::string()> bytes);
+/// Waits until the background writes to this file are on disk; from any thread.
+void AwaitWrites(const Path& file);
+/// Waits until every background write is on disk, so that a file written next cannot get there before them.
+void AwaitWrites();
 
 }  // namespace Files
 }  // namespace Engine

@@ -87,6 +87,21 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
     return picture;
 }
 
+std::optional<IVec2> Picture::SizeOf(std::span<const std::uint8_t> bytes) {
+    constexpr std::array<std::uint8_t, 8> PNG_END{'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    constexpr std::array<std::uint8_t, 2> JPEG_END{0xFF, 0xD9};
+    const bool isPng = bytes.size() > PNG_END.size() && bytes[0] == 0x89;
+    const bool ends = isPng
+                          ? std::ranges::equal(bytes.last(PNG_END.size()), PNG_END)
+                          : bytes.size() > JPEG_END.size() && std::ranges::equal(bytes.last(JPEG_END.size()), JPEG_END);
+    IVec2 size;
+    if (!IsPngOrJpeg(bytes) || !ends ||
+        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 Picture Picture::Load(const std::filesystem::path& file) {
     const auto bytes = Files::Read(file);
     auto picture = bytes ? Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : std::nullopt;

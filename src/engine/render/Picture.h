@@ -38,6 +38,9 @@ struct Picture {
 
     /// Reads PNG or JPEG bytes; none when they are damaged or cut short.
     static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes);
+    /// The size that PNG or JPEG bytes state, from their header, when they also end as such a file does; none
+    /// otherwise. It is far quicker than decoding them, and refuses bytes that are cut short.
+    static std::optional<IVec2> SizeOf(std::span<const std::uint8_t> bytes);
     /// Reads a PNG or JPEG file. Throws an error that names the file.
     static Picture Load(const std::filesystem::path& file);
 

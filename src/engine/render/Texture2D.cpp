@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/render/PictureSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -42,7 +43,33 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : m_format(for
 
 Texture2D::Texture2D(Picture picture) { SetPicture(std::move(picture)); }
 
-Texture2D::Texture2D(const Path& file) : Texture2D(Picture::Load(file)) { m_file = file; }
+Texture2D::Texture2D(const Path& file) : m_file(file) {
+    auto bytes = Files::Read(file);
+    const auto size =
+        bytes ? Picture::SizeOf({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : std::nullopt;
+    if (!size) {
+        throw std::runtime_error(fmt::format("{}: the picture is {}", file.string(), bytes ? "damaged" : "missing"));
+    }
+    m_picture.Width = size->x;
+    m_picture.Height = size->y;
+    m_changedArea = Area();
+    m_decoding = std::async(std::launch::async, [bytes = std::move(*bytes)] {
+        return Picture::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    });
+}
+
+void Texture2D::AwaitDecoding() const {
+    if (!m_decoding.valid()) {
+        return;
+    }
+    // Waiting, when it is not yet done, keeps a replay's pictures the same on any machine.
+    std::optional<Picture> decoded = m_decoding.get();
+    if (!decoded || IVec2(decoded->Width, decoded->Height) != IVec2(Width(), Height())) {
+        Log::Error("{}: the picture is damaged", m_file.string());
+        decoded = Picture(Width(), Height());
+    }
+    m_picture = std::move(*decoded);
+}
 
 const std::shared_ptr<Texture2D>& Texture2D::White() {
     static const auto WHITE = std::make_shared<Texture2D>(Picture(1, 1, Color32(255, 255, 255, 255)));
@@ -116,6 +143,7 @@ void Texture2D::SetPicture(Picture picture) {
     if (picture.Width != Width() || picture.Height != Height()) {
         m_gpu.reset();
     }
+    m_decoding = {};
     m_picture = std::move(picture);
     m_file.clear();
     m_changedArea = {};
@@ -144,6 +172,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 
 bool Texture2D::IsOpaque() const {
     if (!m_isOpaque) {  // Known whenever the pixels have been let go.
+        AwaitDecoding();
         m_isOpaque = m_format == TextureFormat::RGB24 ||
                      std::ranges::all_of(m_picture.Pixels, [](Color32 pixel) { return pixel.a == FULL_ALPHA; });
     }
@@ -155,6 +184,7 @@ GpuTexture& Texture2D::Gpu() const {
         m_gpu = std::make_unique<GpuTexture>(Width(), Height());
     }
     if (!m_changedArea.IsEmpty()) {
+        AwaitDecoding();
         m_gpu->Upload(m_picture, m_changedArea, IsOpaque());
         m_changedArea = {};
         if (!m_file.empty() && !m_keepsPixels) {
@@ -165,6 +195,7 @@ GpuTexture& Texture2D::Gpu() const {
 }
 
 const Picture& Texture2D::Pixels() const {
+    AwaitDecoding();
     if (!HoldsPixels()) {
         m_picture = Picture::Load(m_file);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -22,7 +24,9 @@ public:
     /// A transparent texture (black for RGB24).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture2D(Picture picture);
-    /// Reads a PNG or JPEG file, which it may read again later. Throws an error that names the file.
+    /// Reads a PNG or JPEG file, which it may read again later. Throws an error that names the file when it is missing,
+    /// not a picture, or cut short. Its pixels are decoded on another thread until they are first needed, so that
+    /// loading many pictures costs about as long as the largest; damage found then is logged, and leaves it blank.
     explicit Texture2D(const Path& file);
 
     /// One white pixel, shared.
@@ -57,8 +61,8 @@ public:
 
     /// Takes the size and pixels of PNG or JPEG bytes. False, and no change, when they are damaged.
     bool LoadImage(std::span<const std::uint8_t> bytes);
-    std::vector<std::uint8_t> EncodeToPng() const { return m_picture.EncodePng(); }
-    std::vector<std::uint8_t> EncodeToJpeg(int quality) const { return m_picture.EncodeJpeg(quality); }
+    std::vector<std::uint8_t> EncodeToPng() const { return Pixels().EncodePng(); }
+    std::vector<std::uint8_t> EncodeToJpeg(int quality) const { return Pixels().EncodeJpeg(quality); }
 
     bool IsOpaque() const override;
     GpuTexture& Gpu() const override;
@@ -71,8 +75,11 @@ private:
     /// The same, for a change: the texture no longer matches its file.
     Picture& PixelsToChange();
     void MarkChanged(const PixelRect& area);
+    /// Takes over the pixels that are being decoded, if they are.
+    void AwaitDecoding() const;
 
     mutable Picture m_picture;
+    mutable std::future<std::optional<Picture>> m_decoding;
     Path m_file;  ///< Empty once the pixels differ from the file's, or when there is none.
     mutable bool m_keepsPixels = false;
     TextureFormat m_format = TextureFormat::RGBA32;

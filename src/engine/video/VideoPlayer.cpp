@@ -113,6 +113,7 @@ void VideoPlayer::Stop() {
     Pause();
     m_download.reset();
     m_opening = {};
+    m_ahead = {};  // Waits for the decoder to be free.
     m_media = {};
     m_picture.reset();
     m_clock = 0;
@@ -259,13 +260,37 @@ void VideoPlayer::UpdatePicture() {
         m_picture = std::make_unique<Texture2D>(Format().Width, Format().Height, TextureFormat::RGB24);
     }
     try {
-        m_picture->SetPixels32(m_media.Decoder->Decode(frame).Pixels);
+        m_picture->SetPixels32(TakeFrame(frame));
     } catch (const std::runtime_error& error) {
         m_owedError = error.what();
         return;
     }
+    DecodeAhead(frame);
     if (TargetTexture) {
         Graphics::Blit(*m_picture, *TargetTexture);
+    }
+}
+
+std::vector<Color32> VideoPlayer::TakeFrame(std::int64_t frame) {
+    if (m_ahead.valid()) {
+        // Waiting when it is not yet done keeps a replay's pictures the same on any machine.
+        std::vector<Color32> pixels = m_ahead.get();
+        if (std::exchange(m_aheadFrame, -1) == frame) {
+            return pixels;
+        }
+    }
+    return m_media.Decoder->Decode(frame).Pixels;
+}
+
+void VideoPlayer::DecodeAhead(std::int64_t shownFrame) {
+    const auto frameAt = [&](double clock) {
+        return static_cast<std::int64_t>((clock + CLOCK_TOLERANCE) * FrameRate());
+    };
+    const std::int64_t next = std::max(shownFrame + 1, frameAt(m_clock + Time::UnscaledDelta()));
+    if (IsPlaying() && next < FrameCount()) {
+        m_aheadFrame = next;
+        m_ahead = std::async(std::launch::async,
+                             [decoder = m_media.Decoder.get(), next] { return decoder->Decode(next).Pixels; });
     }
 }
 

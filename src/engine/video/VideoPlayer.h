@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
@@ -23,8 +24,8 @@ struct SampleBuffer;
 /// Plays a video into a render texture or over a camera's picture, with its sound going through a source.
 ///
 /// Its clock follows unscaled time, and its notices come at the start of a frame, never inside a call. On the
-/// simulated clock preparing takes exactly one frame. A frame is decoded only when something is drawn or read back.
-/// Disabling the player stops it.
+/// simulated clock preparing takes exactly one frame. A frame is shown only when something is drawn or read back;
+/// while it plays, the frame after the shown one is decoded meanwhile on another thread. Disabling the player stops it.
 class VideoPlayer : public Component, private Drawable {
 public:
     VideoPlayer();
@@ -98,6 +99,10 @@ private:
     void RestartSound();
     /// Decodes the clock's frame, unless it is shown already.
     void UpdatePicture();
+    /// The frame's pixels, from the decoding ahead when it has that frame. The decoder is free afterwards.
+    std::vector<Color32> TakeFrame(std::int64_t frame);
+    /// Starts decoding the frame that the clock will reach next.
+    void DecodeAhead(std::int64_t shownFrame);
 
     std::optional<SortKey> SortFor(const Camera& camera) const override;
     void Draw(DrawContext& context) override;
@@ -111,6 +116,9 @@ private:
     Media m_media;
     std::shared_ptr<Voice> m_voice;
     std::unique_ptr<Texture2D> m_picture;
+    /// Uses the decoder, so it is declared after it and ends first.
+    std::future<std::vector<Color32>> m_ahead;
+    std::int64_t m_aheadFrame = -1;
 
     double m_clock = 0;
     std::int64_t m_announcedFrame = -1;

@@ -26,6 +26,7 @@ void DynamicTexture::OnCreate() {
 
 bool DynamicTexture::TryLoadFile() {
     const Path file = DeviceCacher::ExternalSavefileDirectory() / (FileName + FILE_ENDING);
+    Files::AwaitWrites(file);  // The painting may have just been saved.
     if (!DeviceCacher::IsRecord() || !SupportLoadFile || !std::filesystem::exists(file)) {
         return false;
     }

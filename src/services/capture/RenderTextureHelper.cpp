@@ -33,7 +33,13 @@ std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, const Re
     return target;
 }
 
-void SaveTex2DPNG(const Texture2D& texture, const Path& file) { texture.GetPicture().SavePng(file); }
+void SaveTex2DPNG(const Texture2D& texture, const Path& file) {
+    // Encoding a page takes longer than a frame; the copy lets the game go on changing the texture meanwhile.
+    Files::ReplaceInBackground(file, [picture = texture.GetPicture()] {
+        const std::vector<std::uint8_t> png = picture.EncodePng();
+        return std::string(png.begin(), png.end());
+    });
+}
 
 void SaveRenTex2DPNG(const RenderTexture& texture, const Path& file) { SaveTex2DPNG(*RenderTex2Tex2D(texture), file); }
 

@@ -18,7 +18,8 @@ std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, std::sha
 std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, const Rect& area,
                                            std::shared_ptr<Texture2D> target = nullptr);
 
-/// These replace the file, and throw when it cannot be written.
+/// These replace the file in the background: reading it through `Files` waits until it is whole, and a failure
+/// to write it is logged.
 void SaveTex2DPNG(const Texture2D& texture, const Path& file);
 void SaveRenTex2DPNG(const RenderTexture& texture, const Path& file);
 /// A missing or damaged file gives a blank texture of 2 by 2.

@@ -110,6 +110,8 @@ void SaveStore::DeleteKey(std::string_view key) {
 void SaveStore::Write() const {
     try {
         if (m_isWritable) {
+            // What the save refers to, such as a painted picture, must be on disk before the save is.
+            Files::AwaitWrites();
             Files::Replace(File(), Scramble(ToJson(m_document).Dump(), m_codeWord));
         }
     } catch (const std::system_error& error) {

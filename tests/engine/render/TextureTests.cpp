@@ -77,6 +77,22 @@ TEST_F(Textures, PicturesThatAreCutShortAreRefused) {
     }
 }
 
+TEST_F(Textures, APictureDamagedInsideIsLoggedAndBlankOnceNeeded) {
+    std::vector<std::uint8_t> bytes = Picture(40, 40, GREEN).EncodePng();
+    constexpr std::size_t PIXELS_START = 41;  // After the signature, the header and the data chunk's start.
+    constexpr std::size_t CHECK_AND_END = 16;
+    for (std::size_t index = PIXELS_START; index < bytes.size() - CHECK_AND_END; ++index) {
+        bytes[index] ^= 0x5A;
+    }
+    WriteAsset("Art/Spoilt.png", std::string(bytes.begin(), bytes.end()));
+    const auto texture = Resources::Load<Texture2D>("Art/Spoilt");
+    EXPECT_EQ(texture->Size(), Vec2(40, 40));
+    RenderTexture target(40, 40);
+    Graphics::Blit(*texture, target);
+    EXPECT_EQ(target.Read().At(20, 20).a, 0);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Art/Spoilt.png")));
+}
+
 TEST_F(Textures, ASpriteSharesItsPicturesTextureAndTakesItsSettings) {
     WritePicture("Art/Sign.png", Picture(200, 100));
     WriteAsset("Art/Sign.sprite.json", R"({"pivot": [0.5, 0], "pixelsPerUnit": 50, "wrap": "Repeat"})");

@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/system/Screen.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -70,6 +71,31 @@ TEST_F(VideoPlayerTest, PlaysPictureAndSoundToAnExactEnd) {
     EXPECT_FALSE(m_player->IsPlaying());
     EXPECT_EQ(readyFrames, FRAME_COUNT);
     EXPECT_EQ(ShownFrame(), FRAME_COUNT - 1);
+}
+
+TEST_F(VideoPlayerTest, ShowsEachFrameOnTimeWhileTheNextIsDecodedAhead) {
+    for (const double framesPerSecond : {60.0, 12.0}) {  // Faster and slower than the video.
+        Restart([&](RuntimeOptions& options) { options.fixedStep = 1 / framesPerSecond; });
+        m_player = Make(R"({"VideoPlayer": {"clip": "Film"}})").GetComponent<VideoPlayer>();
+        const VideoFormat size = m_player->Format();
+        m_player->TargetTexture = std::make_shared<RenderTexture>(size.Width, size.Height);
+        VideoDecoder truth(TempFolder() / "film.mp4");
+        m_player->Play();
+        std::vector<std::int64_t> wrong;
+        const auto check = [&] {
+            if (m_player->TargetTexture->Read().Pixels != truth.Decode(m_player->Frame()).Pixels) {
+                wrong.push_back(m_player->Frame());
+            }
+        };
+        while (m_player->Clock() < 2) {
+            Step();
+            check();
+        }
+        m_player->Seek(0.5);  // Away from the frame decoded ahead.
+        Step();
+        check();
+        EXPECT_THAT(wrong, testing::IsEmpty()) << framesPerSecond << " frames a second";
+    }
 }
 
 TEST_F(VideoPlayerTest, PausesAndSeeksBothWays) {

@@ -55,6 +55,7 @@ TEST_F(Capturing, ASavedCaptureComesBackOnItsSpriteAfterARestart) {
     RequestCapture();
     Step(5);
     RenderTextureHelper::SaveTex2DPNG(*m_captures.at(0), DeviceCacher::ExternalSavefileDirectory() / "Page_NPCTex.png");
+    m_captures.at(0)->Fill(BLUE);  // The file keeps the picture as it was when saved, however slowly it is written.
     m_captures.clear();
     Texture2D(100, 50).GetPicture().SavePng(TempFolder() / "blank.png");
     WriteAsset("Blank.png", Files::Read(TempFolder() / "blank.png").value());
