@@ -20,7 +20,12 @@ void Graphic::Reflect(TypeBuilder<Graphic>& type) {
 const std::shared_ptr<Material>& Graphic::GetMaterial() const { return m_material ? m_material : Material::Default(); }
 
 const Material& Graphic::ShownMaterial() const {
-    return m_lentMaterial && GetMaterial() == Material::Default() ? *m_lentMaterial : *GetMaterial();
+    return m_lentMaterial && m_lentInPlaceOf.lock() == GetMaterial() ? *m_lentMaterial : *GetMaterial();
+}
+
+void Graphic::LendMaterial(std::shared_ptr<Material> material) {
+    m_lentMaterial = std::move(material);
+    m_lentInPlaceOf = GetMaterial();
 }
 
 Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }

@@ -29,10 +29,11 @@ public:
     /// Material::Default() unless it was given another. Setting none goes back to that.
     const std::shared_ptr<Material>& GetMaterial() const;
     void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
-    /// What it is drawn with. While it has no material of its own, a post effect may lend it one that finishes the
-    /// picture it shows on the way to the screen; none gives that back.
+    /// What it is drawn with. A post effect may lend it a material that finishes the picture it shows on the way to
+    /// the screen, in place of the material it has now; none gives that back. The loan ends when its material
+    /// changes.
     const Material& ShownMaterial() const;
-    void LendMaterial(std::shared_ptr<Material> material) { m_lentMaterial = std::move(material); }
+    void LendMaterial(std::shared_ptr<Material> material);
 
     /// The nearest canvas, if any.
     Canvas* GetCanvas() const;
@@ -61,6 +62,7 @@ private:
     Color m_tint = Color::White();
     std::shared_ptr<Material> m_material;
     std::shared_ptr<Material> m_lentMaterial;
+    std::weak_ptr<Material> m_lentInPlaceOf;
 };
 
 }  // namespace Engine

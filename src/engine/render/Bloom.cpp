@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 
 namespace Engine {
 namespace {
@@ -42,14 +43,22 @@ void Bloom::Apply(RenderTexture& target) {
     }
     const bool isLeft = IsLeftToImage(target);
     const auto stage = [](bool isOn, BuiltinShaders::BloomStages stage) { return isOn ? stage : 0; };
-    const auto& shader = BuiltinShaders::BloomCompose(
-        stage(glows, BuiltinShaders::BLOOM_GLOW) | stage(Settings->EnableColorize, BuiltinShaders::BLOOM_COLORIZE) |
-        stage(Settings->EnableBrightnessContrast, BuiltinShaders::BLOOM_LEVELS) |
-        stage(Settings->EnableVignette, BuiltinShaders::BLOOM_VIGNETTE) | stage(isLeft, BuiltinShaders::BLOOM_SHOWN));
+    const BuiltinShaders::BloomStages stages = stage(glows, BuiltinShaders::BLOOM_GLOW) |
+                                               stage(Settings->EnableColorize, BuiltinShaders::BLOOM_COLORIZE) |
+                                               stage(Settings->EnableBrightnessContrast, BuiltinShaders::BLOOM_LEVELS) |
+                                               stage(Settings->EnableVignette, BuiltinShaders::BLOOM_VIGNETTE);
+    const std::shared_ptr<Material>* own = isLeft ? &m_shownBy->GetMaterial() : nullptr;
+    const bool isOwnFinished = own != nullptr && *own != Material::Default();
+    const auto& shader = isOwnFinished
+                             ? (*own)->GetShader()->FinishingBloom(stages)
+                             : BuiltinShaders::BloomCompose(stages | stage(isLeft, BuiltinShaders::BLOOM_SHOWN));
     if (!m_lastPass || m_lastPass->GetShader() != shader) {
         m_lastPass = std::make_shared<Material>(shader);
     }
     Material& compose = *m_lastPass;
+    if (isOwnFinished) {
+        compose.CopyValuesFrom(**own);
+    }
     SetGrading(compose, *Settings);
     if (glows) {
         compose.SetTexture("_GlowTex", MakeGlow(target));
@@ -71,9 +80,14 @@ void Bloom::SetShownBy(Graphic* image) {
 void Bloom::OnDisable() { Lend(nullptr); }
 
 /// The picture's edge is left alone only where the camera drew over all of it: a glow beyond what was drawn would
-/// be cut off by the image, which draws only where its texture shows something.
+/// be cut off by the image, which draws only where its texture shows something. A material of the image's own
+/// takes the last pass only if its shader finishes the bloom.
 bool Bloom::IsLeftToImage(const RenderTexture& target) const {
-    return m_shownBy && m_shownBy->GetMaterial() == Material::Default() && target.UsedArea() == target.Area();
+    if (!m_shownBy || target.UsedArea() != target.Area()) {
+        return false;
+    }
+    const std::shared_ptr<Material>& own = m_shownBy->GetMaterial();
+    return own == Material::Default() || own->GetShader()->GetOptions().FinishesBloom;
 }
 
 void Bloom::Lend(std::shared_ptr<Material> material) {

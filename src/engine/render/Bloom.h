@@ -17,9 +17,10 @@ public:
     /// Read at every render. Without settings the picture is left alone.
     std::shared_ptr<BloomSettings> Settings;
 
-    /// Names the one image that shows the camera's picture, or none. While that image has no material of its own
-    /// and the camera draws over the whole picture, the last pass is left to it: it grades the picture as it draws
-    /// it, which spares a full-size pass and its copy. Nothing else may read such a picture, for it stays ungraded.
+    /// Names the one image that shows the camera's picture, or none. While the camera draws over the whole picture
+    /// and that image has no material of its own, or one whose shader finishes the bloom, the last pass is left to
+    /// it: it grades the picture as it draws it, which spares a full-size pass and its copy. Nothing else may read
+    /// such a picture, for it stays ungraded; a shader that finishes the bloom grades whatever it reads of it.
     void SetShownBy(Graphic* image);
 
     /// The camera calls this when it has drawn.

@@ -75,7 +75,7 @@ vec4 Shade() {
 
 // A stage that is off would leave every value as it is, so each set of stages has a shader of its own without the
 // others, which spares software drawing most of its work on the full-screen pass.
-constexpr const char* BLOOM_COMPOSE_SOURCE = R"(
+constexpr const char* BLOOM_FINISH_SOURCE = R"(
 uniform sampler2D _GlowTex;
 uniform vec3 _Glow;
 uniform vec3 _Luma;
@@ -83,9 +83,7 @@ uniform vec4 _Colorize;
 uniform vec4 _Vignette;
 uniform vec2 _VignetteRamp;
 uniform vec2 _Levels;
-#pragma keeps_alpha
-vec4 Shade() {
-    vec4 scene = texture(_MainTex, vUv);
+vec4 FinishBloom(vec4 scene) {
     vec3 color = scene.rgb;
 #ifdef GLOW
     // Screened rather than added, so that pale walls keep their detail.
@@ -101,11 +99,18 @@ vec4 Shade() {
     float edge = clamp((length(vUv * 2.0 - 1.0) - _VignetteRamp.x) * _VignetteRamp.y, 0.0, 1.0);
     color = mix(color, _Vignette.rgb * scene.a, edge * edge * (3.0 - 2.0 * edge) * _Vignette.a);
 #endif
+    return vec4(color, scene.a);
+}
+)";
+
+constexpr const char* BLOOM_COMPOSE_SOURCE = R"(
+#pragma keeps_alpha
+vec4 Shade() {
 #ifdef SHOWN
     // Drawn by the image that shows the picture, in its colour, as the default material would draw it.
-    return vec4(color, scene.a) * vColor;
+    return FinishBloom(texture(_MainTex, vUv)) * vColor;
 #else
-    return vec4(color, scene.a);
+    return FinishBloom(texture(_MainTex, vUv));
 #endif
 }
 )";
@@ -113,15 +118,8 @@ vec4 Shade() {
 constexpr std::array<std::string_view, 5> BLOOM_STAGE_NAMES{"GLOW", "COLORIZE", "LEVELS", "VIGNETTE", "SHOWN"};
 
 std::shared_ptr<Shader> MakeBloomCompose(BloomStages stages) {
-    std::string name(BLOOM_COMPOSE);
-    std::string source;
-    for (std::size_t stage = 0; stage < BLOOM_STAGE_NAMES.size(); ++stage) {
-        if ((stages & (1U << stage)) != 0) {
-            name += fmt::format("+{}", BLOOM_STAGE_NAMES[stage]);
-            source += fmt::format("#define {}\n", BLOOM_STAGE_NAMES[stage]);
-        }
-    }
-    return std::make_shared<Shader>(std::move(name), source + BLOOM_COMPOSE_SOURCE);
+    return std::make_shared<Shader>(std::string(BLOOM_COMPOSE) + BloomStagesName(stages),
+                                    BloomFinish(stages) + BLOOM_COMPOSE_SOURCE);
 }
 
 /// The built-in shaders of a run, each with its shared material.
@@ -162,6 +160,26 @@ std::shared_ptr<Shader> Find(std::string_view name) {
 
 const std::shared_ptr<Material>& MaterialOf(std::string_view name) {
     return Runtime::Service<Library>().Materials.at(name);
+}
+
+std::string BloomStagesName(BloomStages stages) {
+    std::string name;
+    for (std::size_t stage = 0; stage < BLOOM_STAGE_NAMES.size(); ++stage) {
+        if ((stages & (1U << stage)) != 0) {
+            name += fmt::format("+{}", BLOOM_STAGE_NAMES[stage]);
+        }
+    }
+    return name;
+}
+
+std::string BloomFinish(BloomStages stages) {
+    std::string source;
+    for (std::size_t stage = 0; stage < BLOOM_STAGE_NAMES.size(); ++stage) {
+        if ((stages & (1U << stage)) != 0) {
+            source += fmt::format("#define {}\n", BLOOM_STAGE_NAMES[stage]);
+        }
+    }
+    return source + BLOOM_FINISH_SOURCE;
 }
 
 const std::shared_ptr<Shader>& BloomCompose(BloomStages stages) {

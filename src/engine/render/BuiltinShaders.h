@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -35,6 +36,11 @@ constexpr BloomStages BLOOM_VIGNETTE = 8;
 constexpr BloomStages BLOOM_SHOWN = 16;
 /// BLOOM_COMPOSE with only the given stages; the others are left out as they would change nothing.
 const std::shared_ptr<Shader>& BloomCompose(BloomStages stages);
+/// GLSL that defines `vec4 FinishBloom(vec4 scene)`: the given stages of the last pass, applied to a picture as
+/// it is drawn; with none it gives the picture back. Its properties are those that the bloom sets.
+std::string BloomFinish(BloomStages stages);
+/// "+GLOW+LEVELS" and so on, to tell the shaders of each set of stages apart.
+std::string BloomStagesName(BloomStages stages);
 
 }  // namespace BuiltinShaders
 }  // namespace Engine

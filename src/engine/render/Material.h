@@ -25,6 +25,8 @@ public:
     static const std::shared_ptr<Material>& Default();
     /// An independent copy.
     std::shared_ptr<Material> Clone() const;
+    /// Takes the other's values, keeping its own shader.
+    void CopyValuesFrom(const Material& other) { m_values = other.m_values; }
 
     const std::shared_ptr<Shader>& GetShader() const { return m_shader; }
     /// Whether the shader declares the property.

@@ -65,7 +65,14 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
 
 Shader::Shader(std::string name, std::string source) : m_shaderName(std::move(name)), m_source(std::move(source)) {
     m_defaults.emplace(Material::MAIN_TEXTURE, Vec4(0));
-    std::istringstream lines(m_source);
+    ReadDeclarations(m_source);
+    if (m_options.FinishesBloom) {
+        m_finish = BuiltinShaders::BloomFinish(0);
+    }
+}
+
+void Shader::ReadDeclarations(const std::string& source) {
+    std::istringstream lines(source);
     std::string line;
     for (int lineNumber = 1; std::getline(lines, line); ++lineNumber) {
         std::istringstream words(line);
@@ -83,6 +90,22 @@ Shader::Shader(std::string name, std::string source) : m_shaderName(std::move(na
     }
 }
 
+const std::shared_ptr<Shader>& Shader::FinishingBloom(std::uint8_t stages) const {
+    if (!m_options.FinishesBloom) {
+        throw std::logic_error(fmt::format("Shader {} does not finish a bloom", m_shaderName));
+    }
+    std::shared_ptr<Shader>& finishing = m_finishing.at(stages);
+    if (!finishing) {
+        finishing = std::make_shared<Shader>(m_shaderName + BuiltinShaders::BloomStagesName(stages), m_source);
+        finishing->m_finish = BuiltinShaders::BloomFinish(stages);
+        finishing->ReadDeclarations(finishing->m_finish);
+    }
+    return finishing;
+}
+
+// The source's lines keep their numbers in the compiler's messages.
+std::string Shader::CompiledSource() const { return m_finish.empty() ? m_source : m_finish + "#line 1\n" + m_source; }
+
 bool Shader::HasProperty(std::string_view name) const { return m_defaults.contains(name); }
 
 Vec4 Shader::DefaultOf(std::string_view name) const {
@@ -99,14 +122,14 @@ void Shader::Compile() const {
 
 const GlProgram& Shader::Program() const {
     if (m_program == nullptr) {
-        m_program = &GlProgram::Get(m_shaderName, m_source, "Shade");
+        m_program = &GlProgram::Get(m_shaderName, CompiledSource(), "Shade");
     }
     return *m_program;
 }
 
 const GlProgram& Shader::PrepassProgram() const {
     if (m_prepassProgram == nullptr) {
-        m_prepassProgram = &GlProgram::Get(m_shaderName, m_source, "Prepass");
+        m_prepassProgram = &GlProgram::Get(m_shaderName, CompiledSource(), "Prepass");
     }
     return *m_prepassProgram;
 }
@@ -130,6 +153,8 @@ void Shader::ReadPragma(std::istream& words) {
     words >> option;
     if (option == "blend") {
         m_options.Blend = ReadBlendMode(words);
+    } else if (option == "finishes_bloom") {
+        m_options.FinishesBloom = true;
     } else if (option == "keeps_alpha") {
         m_options.KeepsAlpha = true;
     } else if (option == "blur") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +43,9 @@ public:
         std::optional<BlurOption> Blur;      ///< Of the main texture, for `Blurred(uv)`.
         std::optional<BlurOption> Backdrop;  ///< Of the target, before the draw.
         int PrepassDivisor = 0;              ///< Above 0, `Prepass()` runs first, at reduced size.
+        /// `Shade()` passes the picture through `FinishBloom(scene)` before its colour. By itself that gives the
+        /// picture back; when the shader draws a camera's picture, the camera's bloom may fill it with its last pass.
+        bool FinishesBloom = false;
     };
 
     /// None when there is no such shader.
@@ -61,7 +66,13 @@ public:
     const GlProgram& Program() const;
     const GlProgram& PrepassProgram() const;
 
+    /// For a shader that finishes the bloom: the same shader, whose `FinishBloom()` has the given stages of the
+    /// bloom's last pass (BuiltinShaders::BloomStages). Made once for each set of stages.
+    const std::shared_ptr<Shader>& FinishingBloom(std::uint8_t stages) const;
+
 private:
+    void ReadDeclarations(const std::string& source);
+    std::string CompiledSource() const;
     void ReadUniform(std::istream& words);
     void ReadPragma(std::istream& words);
     BlurOption ReadBlurOption(std::istream& words) const;
@@ -73,6 +84,8 @@ private:
     std::map<std::string, Vec4, std::less<>> m_defaults;  ///< One entry for each property.
     mutable const GlProgram* m_program = nullptr;
     mutable const GlProgram* m_prepassProgram = nullptr;
+    std::string m_finish;  ///< The `FinishBloom()` that comes before the source, when it finishes the bloom.
+    mutable std::array<std::shared_ptr<Shader>, 16> m_finishing;
 };
 
 }  // namespace Engine

@@ -144,7 +144,7 @@ int Difference(const Picture& a, const Picture& b) {
     return largest;
 }
 
-TEST_F(Layers, TheLayersImageFinishesItsBloomAsItsCameraWouldUnlessTheImageHasAnEffect) {
+TEST_F(Layers, TheLayersImageFinishesItsBloomAsItsCameraWouldUnlessItsEffectCannot) {
     auto settings = std::make_shared<BloomSettings>();
     settings->EnableVignette = true;
     settings->VignetteColor = RED.ToColor();
@@ -153,25 +153,34 @@ TEST_F(Layers, TheLayersImageFinishesItsBloomAsItsCameraWouldUnlessTheImageHasAn
     Bloom& bloom = *Room().Camera()->GetComponent<Bloom>();
     RawImage& image = *Room().RenderTarget();
 
-    // An opaque layer comes out the same to the bit; a faded one may round the other way.
-    for (const auto [alpha, tolerance] : {std::pair(1.0f, 0), {0.5f, 1}}) {
-        SCOPED_TRACE(alpha);
-        Room().SetAlpha(alpha);
+    // An opaque layer comes out the same to the bit; a faded one may round the other way. The iris blurs the
+    // picture before it is graded, which differs only where the glow or the vignette changes within a blur's reach:
+    // here that is the hard horizon under a glow, the worst a room can do. Shipped rooms stay within two levels.
+    struct Case {
+        bool isIris;
+        float alpha;
+        int tolerance;
+    };
+    for (const Case& test : {Case{false, 1, 0}, {false, 0.5f, 1}, {true, 1, 10}, {true, 0.5f, 10}}) {
+        SCOPED_TRACE(testing::Message() << "iris " << test.isIris << ", alpha " << test.alpha);
+        test.isIris ? Views().FadeInIrisBlur(ViewLayer::Panoramic, 0) : Views().FadeOuIrisBlur(ViewLayer::Panoramic, 0);
+        Room().SetAlpha(test.alpha);
         Step();
         const Picture finishedOnTheWay = Screen::Capture();
-        EXPECT_NE(&image.ShownMaterial(), Material::Default().get());
+        EXPECT_NE(&image.ShownMaterial(), image.GetMaterial().get());
         bloom.SetShownBy(nullptr);
         Step();
         const Picture finishedInTheCamera = Screen::Capture();
-        EXPECT_EQ(&image.ShownMaterial(), Material::Default().get());
-        EXPECT_LE(Difference(finishedInTheCamera, finishedOnTheWay), tolerance);
+        EXPECT_EQ(&image.ShownMaterial(), image.GetMaterial().get());
+        EXPECT_LE(Difference(finishedInTheCamera, finishedOnTheWay), test.tolerance);
         EXPECT_GT(Difference(finishedInTheCamera, Picture(1280, 720, BLACK)), 100);
         bloom.SetShownBy(&image);
     }
+    Views().FadeOuIrisBlur(ViewLayer::Panoramic, 0);
 
-    // The iris reads the picture round each pixel, so it must find it finished.
+    // The even blur reads the picture round each pixel and cannot grade it, so it must find it finished.
     Room().SetAlpha(1);
-    Views().FadeInIrisBlur(ViewLayer::Panoramic, 0);
+    Views().FadeInDualBlur(ViewLayer::Panoramic, 0);
     Step();
     EXPECT_GT(Room().Camera()->TargetTexture->Read().At(0, 0).r, 100);
     EXPECT_EQ(&image.ShownMaterial(), image.GetMaterial().get());

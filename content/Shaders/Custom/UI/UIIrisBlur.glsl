@@ -4,6 +4,7 @@ uniform vec4 _Gradient;   // The centre's offset (-1 to 1), and how fast the blu
 uniform vec4 _Params;     // Samples, radius, 1 / screen width, 1 / screen height.
 #pragma prepass 4
 #pragma keeps_alpha
+#pragma finishes_bloom
 
 const float HEIGHTS_PER_UNIT = 0.016;  // A radius of 1, as a share of the screen's height.
 const float SHARP_UNTIL = 0.04;
@@ -25,7 +26,9 @@ vec4 Prepass() {
     return sum / samples;
 }
 
+// The room's grading is done here, after the blur: it changes each pixel by a rule that varies only slowly across
+// the screen, so the blur of a graded room and the grading of a blurred one look the same.
 vec4 Shade() {
     float share = smoothstep(SHARP_UNTIL, BLURRED_FROM, Strength() * _Params.y);
-    return mix(texture(_MainTex, vUv), texture(_PrepassTex, vUv), share) * vColor;
+    return FinishBloom(mix(texture(_MainTex, vUv), texture(_PrepassTex, vUv), share)) * vColor;
 }
