@@ -9,6 +9,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -18,13 +19,21 @@ namespace {
 
 /// More than a frame with every effect needs.
 constexpr size_t MAX_POOLED_TEXTURES = 24;
+/// A free texture that no one has taken for this many frames is let go: the effect that took it has ended, and the
+/// device keeps a copy of every texture.
+constexpr std::int64_t FRAMES_KEPT_UNUSED = 30;
+
+struct PooledTexture {
+    std::shared_ptr<RenderTexture> Texture;
+    std::int64_t LastTaken = 0;
+};
 
 /// A texture is free while the pool alone holds it.
 struct TemporaryPool {
-    std::vector<std::shared_ptr<RenderTexture>> Textures;
+    std::vector<PooledTexture> Textures;
 };
 
-bool IsFree(const std::shared_ptr<RenderTexture>& texture) { return texture.use_count() == 1; }
+bool IsFree(const PooledTexture& pooled) { return pooled.Texture.use_count() == 1; }
 
 /// For each alpha, each premultiplied channel's straight value, rounded. A whole page is read at once, so a division
 /// for each channel would cost more than the reading.
@@ -68,17 +77,23 @@ void RenderTexture::RequireValidSize() const {
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
     auto& pool = Runtime::Service<TemporaryPool>().Textures;
-    for (const auto& texture : pool) {
-        if (IsFree(texture) && texture->Width() == width && texture->Height() == height) {
+    const std::int64_t frame = Time::Frame();
+    std::erase_if(pool, [frame](const PooledTexture& pooled) {
+        return IsFree(pooled) && frame - pooled.LastTaken > FRAMES_KEPT_UNUSED;
+    });
+    for (PooledTexture& pooled : pool) {
+        const auto& texture = pooled.Texture;
+        if (IsFree(pooled) && texture->Width() == width && texture->Height() == height) {
             texture->SetFilter(FilterMode::Bilinear);
             texture->SetWrap(WrapMode::Clamp);
+            pooled.LastTaken = frame;
             return texture;
         }
     }
     if (pool.size() >= MAX_POOLED_TEXTURES) {
         std::erase_if(pool, IsFree);
     }
-    return pool.emplace_back(std::make_shared<RenderTexture>(width, height));
+    return pool.emplace_back(std::make_shared<RenderTexture>(width, height), frame).Texture;
 }
 
 void RenderTexture::Clear(Color color) {

@@ -13,7 +13,8 @@ class RenderTexture : public Texture {
 public:
     explicit RenderTexture(int width = 1, int height = 1);
 
-    /// A pooled texture with undefined contents. It returns to the pool when let go.
+    /// A pooled texture with undefined contents. It returns to the pool when let go, and leaves the pool when no one
+    /// takes it again for a few frames.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
 
     int Width() const override { return m_width; }

@@ -46,6 +46,10 @@ void View::SetAlpha(float a) {
     m_renderTarget->SetAlpha(a);
     m_renderTarget->SetEnabled(a != 0);
     Camera()->SetEnabled(a != 0);
+    if (a == 0 && Camera()->TargetTexture) {
+        // Nothing shows it until its camera draws it afresh, so the device need not keep its pixels meanwhile.
+        Camera()->TargetTexture->Release();
+    }
     if (m_toRefreshCanvas) {
         m_viewManager->RefreshPanoramicView();
     }

@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 
@@ -108,6 +109,17 @@ TEST_F(Textures, ATemporaryIsReusedOnlyOnceItIsLetGo) {
     EXPECT_NE(RenderTexture::GetTemporary(8, 8).get(), address);
     first.reset();
     EXPECT_EQ(RenderTexture::GetTemporary(8, 8).get(), address);
+}
+
+TEST_F(Textures, ATemporaryNotTakenForAWhileIsLetGo) {
+    std::weak_ptr<RenderTexture> idle = RenderTexture::GetTemporary(8, 8);
+    std::weak_ptr<RenderTexture> busy = RenderTexture::GetTemporary(4, 4);
+    for (int frame = 0; frame < 40; ++frame) {
+        Time::Advance(0.02);
+        RenderTexture::GetTemporary(4, 4);
+    }
+    EXPECT_TRUE(idle.expired());
+    EXPECT_FALSE(busy.expired());
 }
 
 TEST_F(Materials, ValuesComeFromOverridesThenTheMaterialThenTheShader) {

@@ -61,6 +61,18 @@ TEST_F(Layers, APuzzleFadesInOverTheRoomWhichIsNotDrawnOnceItIsCovered) {
     EXPECT_TRUE(Room().Opaque());
 }
 
+TEST_F(Layers, ACoveredRoomKeepsNoPixelsAndIsDrawnAgainWhenUncovered) {
+    Put(MakeCanvas(Views().PuzzleView()), R"({"name": "Puzzle", "stretch": true, "Image": {"color": "#ff0000"}})");
+    EXPECT_EQ(Sky(), WHITE);
+    Views().PuzzleView().SetAlpha(1);
+    EXPECT_EQ(Sky(), RED);
+    EXPECT_TRUE(Room().Camera()->TargetTexture->UsedArea().IsEmpty());
+
+    Views().PuzzleView().SetAlpha(0);
+    EXPECT_EQ(Sky(), WHITE);
+    EXPECT_TRUE(Views().PuzzleView().Camera()->TargetTexture->UsedArea().IsEmpty());
+}
+
 TEST_F(Layers, AResetLeavesTheRoomShowingEvenInTheMiddleOfAFade) {
     Views().CinemaView().SetAlpha(1);
     EXPECT_EQ(Sky(), BLACK);
