@@ -55,12 +55,15 @@ void ShowFadingViews(bool isPuzzleBloomed) {
     views.PuzzleView().SetAlpha(0.5f);
 }
 
+/// The room turns, so that it is drawn again in every frame, as while the player looks around.
+void TurnRoom() { ViewManager::I()->PanoramicView().Camera()->GetTransform().Rotate({0, 1, 0}); }
+
 /// The room also under the iris blur, as while the notebook is open.
 void BlurredFrame(benchmark::State& state) {
     BenchRun run;
     ShowFadingViews(false);
     ViewManager::I()->FadeInIrisBlur(ViewLayer::Panoramic, 0);
-    run.MeasureFrames(state);
+    run.MeasureFrames(state, TurnRoom);
 }
 FRAME_BENCHMARK("frame/Blurred", BlurredFrame);
 
@@ -68,7 +71,7 @@ FRAME_BENCHMARK("frame/Blurred", BlurredFrame);
 void FadeFrame(benchmark::State& state) {
     BenchRun run;
     ShowFadingViews(true);
-    run.MeasureFrames(state);
+    run.MeasureFrames(state, TurnRoom);
 }
 FRAME_BENCHMARK("frame/Fade", FadeFrame);
 
