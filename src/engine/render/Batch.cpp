@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderPasses.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
@@ -157,6 +158,27 @@ PixelRect Batch::Hides(const Destination& destination) const {
     }
     return m_inside.Intersection(destination.Clip);
 }
+
+bool Batch::AddTo(Fingerprint& print, const Destination& destination) const {
+    print.Add(m_shader);
+    print.Add(m_viewport);
+    print.AddAll<ClipVertex>(m_vertices);
+    print.AddAll<std::uint32_t>(m_indices);
+    print.Add(destination.Clip);
+    print.Add(destination.MaskDepth);
+    print.Add(destination.Step);
+    // What the next draw of the pass hides is left out: it follows from that draw, whose own print tells it.
+    const Shader::Options& options = m_shader->GetOptions();
+    for (const std::optional<Shader::BlurOption>* blur : {&options.Blur, &options.Backdrop}) {
+        if (*blur) {
+            print.Add(ShaderPasses::RadiusOf(**blur, m_state));
+        }
+    }
+    return ShaderPasses::AddInputs(print, m_shader->Program(), m_state) &&
+           (options.PrepassDivisor == 0 || ShaderPasses::AddInputs(print, m_shader->PrepassProgram(), m_state));
+}
+
+bool Batch::ReadsTarget() const { return m_shader->GetOptions().Backdrop.has_value(); }
 
 bool Batch::IsOpaque() const { return m_hasFullAlpha && ShaderPasses::IsOpaque(m_state); }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Fingerprint.h"
 #include "engine/render/gl/DrawCall.h"
 
 namespace Engine {
@@ -34,6 +35,11 @@ public:
     const PixelRect& Bounds() const { return m_bounds; }
     /// The pixels that drawing there is sure to overwrite, whatever was beneath them.
     PixelRect Hides(const Destination& destination) const;
+    /// Adds all that the drawing depends on, other than what the target holds before it and what the next draw
+    /// hides. False when that cannot be known beforehand, as for a shader that moves with time.
+    bool AddTo(Fingerprint& print, const Destination& destination) const;
+    /// Whether the drawing reads the target, as a blurred backdrop does.
+    bool ReadsTarget() const;
 
 private:
     std::span<const ClipVertex> Append(std::span<const Vertex> vertices, const Mat4& toClip);

@@ -3,10 +3,12 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/render/Blur.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/Fingerprint.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
 namespace {
@@ -41,7 +43,7 @@ void Bloom::Apply(RenderTexture& target) {
         Lend(nullptr);
         return;
     }
-    const bool isLeft = IsLeftToImage(target);
+    const bool isLeft = IsLeftToImage();
     const auto stage = [](bool isOn, BuiltinShaders::BloomStages stage) { return isOn ? stage : 0; };
     const BuiltinShaders::BloomStages stages = stage(glows, BuiltinShaders::BLOOM_GLOW) |
                                                stage(Settings->EnableColorize, BuiltinShaders::BLOOM_COLORIZE) |
@@ -77,13 +79,15 @@ void Bloom::SetShownBy(Graphic* image) {
     m_shownBy = image;
 }
 
-void Bloom::OnDisable() { Lend(nullptr); }
+void Bloom::OnDisable() {
+    Lend(nullptr);
+    m_glow.reset();
+}
 
-/// The picture's edge is left alone only where the camera drew over all of it: a glow beyond what was drawn would
-/// be cut off by the image, which draws only where its texture shows something. A material of the image's own
-/// takes the last pass only if its shader finishes the bloom.
-bool Bloom::IsLeftToImage(const RenderTexture& target) const {
-    if (!m_shownBy || target.UsedArea() != target.Area()) {
+/// The image draws the glow beyond what the camera drew as well, for a glowing last pass spreads. A material of the
+/// image's own takes the last pass only if its shader finishes the bloom.
+bool Bloom::IsLeftToImage() const {
+    if (!m_shownBy) {
         return false;
     }
     const std::shared_ptr<Material>& own = m_shownBy->GetMaterial();
@@ -96,10 +100,19 @@ void Bloom::Lend(std::shared_ptr<Material> material) {
     }
 }
 
-std::shared_ptr<RenderTexture> Bloom::MakeGlow(const RenderTexture& scene) const {
+std::shared_ptr<RenderTexture> Bloom::MakeGlow(const RenderTexture& scene) {
     const int height = std::clamp(Settings->BloomTextureHeight, 1, scene.Height());
     const int width =
         Settings->PreserveAspectRatio ? height * scene.Width() / scene.Height() : Settings->BloomTextureWidth;
+    Fingerprint print;
+    print.Add(scene.Gpu().Version());
+    print.Add(IVec2(width, height));
+    print.Add(Settings->LumaWeights());
+    print.Add(Settings->BloomThreshold);
+    print.Add(Settings->BloomPasses);
+    if (m_glow && m_glowPrint == print.Value()) {
+        return m_glow;
+    }
     auto glow = RenderTexture::GetTemporary(std::clamp(width, 1, scene.Width()), height);
 
     Material& bright = *BuiltinShaders::MaterialOf(BuiltinShaders::BLOOM_BRIGHT);
@@ -109,6 +122,8 @@ std::shared_ptr<RenderTexture> Bloom::MakeGlow(const RenderTexture& scene) const
     for (int pass = 0; pass < std::max(Settings->BloomPasses, 1); ++pass) {
         Blur::Soften(*glow, GLOW_RADIUS);
     }
+    m_glow = glow;
+    m_glowPrint = print.Value();
     return glow;
 }
 

@@ -17,10 +17,10 @@ public:
     /// Read at every render. Without settings the picture is left alone.
     std::shared_ptr<BloomSettings> Settings;
 
-    /// Names the one image that shows the camera's picture, or none. While the camera draws over the whole picture
-    /// and that image has no material of its own, or one whose shader finishes the bloom, the last pass is left to
-    /// it: it grades the picture as it draws it, which spares a full-size pass and its copy. Nothing else may read
-    /// such a picture, for it stays ungraded; a shader that finishes the bloom grades whatever it reads of it.
+    /// Names the one image that shows the camera's picture, or none. While that image has no material of its own,
+    /// or one whose shader finishes the bloom, the last pass is left to it: it grades the picture as it draws it, which
+    /// spares a full-size pass and its copy. Nothing else may read such a picture, for it stays ungraded; a shader that
+    /// finishes the bloom grades whatever it reads of it.
     void SetShownBy(Graphic* image);
 
     /// The camera calls this when it has drawn.
@@ -32,12 +32,15 @@ protected:
     void OnDisable() override;
 
 private:
-    std::shared_ptr<RenderTexture> MakeGlow(const RenderTexture& scene) const;
-    bool IsLeftToImage(const RenderTexture& target) const;
+    std::shared_ptr<RenderTexture> MakeGlow(const RenderTexture& scene);
+    bool IsLeftToImage() const;
     void Lend(std::shared_ptr<Material> material);
 
     Ref<Graphic> m_shownBy;
     std::shared_ptr<Material> m_lastPass;  ///< Lent to the image that shows the picture.
+    /// The glow is made again only when the picture or the settings change.
+    std::shared_ptr<RenderTexture> m_glow;
+    std::uint64_t m_glowPrint = 0;
 };
 
 }  // namespace Engine

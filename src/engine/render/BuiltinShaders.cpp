@@ -179,6 +179,9 @@ std::string BloomFinish(BloomStages stages) {
             source += fmt::format("#define {}\n", BLOOM_STAGE_NAMES[stage]);
         }
     }
+    if ((stages & BLOOM_GLOW) != 0) {
+        source += "#pragma spreads\n";  // The glow reaches past what was drawn.
+    }
     return source + BLOOM_FINISH_SOURCE;
 }
 

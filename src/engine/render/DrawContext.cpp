@@ -5,6 +5,7 @@
 
 #include "engine/render/Batch.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -30,6 +31,28 @@ struct DrawContext::Pass {
         PixelRect Clip;
         int MaskDepth = 0;
     };
+
+    /// A draw or, without shapes, a clear, on its way to the device.
+    struct Work {
+        std::optional<Batch> Shapes;
+        PixelRect Area;  ///< The clip of a draw, or what a clear fills.
+        int MaskDepth = 0;
+        MaskStep Step = MaskStep::Test;
+        PixelRect Hidden{};
+        Color ClearColor{};
+    };
+
+    Pass(RenderTexture& target, const PixelRect& viewport, const Mat4& worldToClip, bool holdsBack)
+        : Target(target), Viewport(viewport), WorldToClip(worldToClip), Clips{viewport.Intersection(target.Area())} {
+        if (holdsBack && !s_isAnyHoldingBack) {
+            IsHoldingBack = s_isAnyHoldingBack = true;
+            GpuTexture::SetBeforeWork([](void* pass) { static_cast<Pass*>(pass)->DoHeldWork(); }, this);
+        }
+    }
+
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+    ~Pass() { StopHoldingBack(); }
 
     Batch& BatchFor(DrawState state) {
         if (state.Surface == nullptr) {
@@ -65,7 +88,7 @@ struct DrawContext::Pass {
 
     void DrawHeld(const PixelRect& hidden) {
         if (Previous) {
-            Previous->Shapes.Draw({Target, Previous->Clip, Previous->MaskDepth, MaskStep::Test, hidden});
+            Submit({std::move(Previous->Shapes), Previous->Clip, Previous->MaskDepth, MaskStep::Test, hidden});
             Previous.reset();
         }
     }
@@ -76,6 +99,104 @@ struct DrawContext::Pass {
 
     int MaskDepth() const { return static_cast<int>(Masks.size()); }
 
+    void Submit(Work work) {
+        if (IsHoldingBack) {
+            AddToPrint(work);  // Reading an input may send it to the device, which does the held work first.
+        }
+        if (IsHoldingBack) {
+            HeldWork.push_back(std::move(work));
+        } else {
+            Do(work, work.Area);
+        }
+    }
+
+    void AddToPrint(const Work& work) {
+        Fingerprint print;
+        PixelRect reach = work.Area;
+        if (work.Shapes) {
+            IsKnown = IsKnown && work.Shapes->AddTo(print, {Target, work.Area, work.MaskDepth, work.Step, work.Hidden});
+            reach = reach.Intersection(work.Shapes->Bounds());
+            ReadsTarget = ReadsTarget || work.Shapes->ReadsTarget();
+        } else {
+            StartsWithWholeClear = StartsWithWholeClear || (HeldWork.empty() && work.Area.Contains(Target.Area()));
+            print.Add(work.Area);
+            print.Add(work.ClearColor);
+        }
+        Print.Add(print.Value());
+        Steps.push_back({print.Value(), reach});
+    }
+
+    /// Does the work within an area of what it covers.
+    void Do(const Work& work, const PixelRect& area) {
+        if (work.Shapes) {
+            work.Shapes->Draw({Target, area, work.MaskDepth, work.Step, work.Hidden});
+            return;
+        }
+        const bool isClearAlready = work.ClearColor.a <= 0 && Target.UsedArea().IsEmpty();
+        if (!area.IsEmpty() && !isClearAlready) {
+            Target.Gpu().Clear(work.ClearColor, area);
+        }
+    }
+
+    /// Sends what is held back, in order, and draws the rest of the pass as it comes.
+    void DoHeldWork() {
+        if (StopHoldingBack()) {
+            for (const Work& work : HeldWork) {
+                Do(work, work.Area);
+            }
+            HeldWork.clear();
+        }
+    }
+
+    /// Sends the pass to the device, unless it is the very pass that left the target as it is. When only a few of
+    /// its draws differ, as where sparks move over a still room, only what they reach now or reached then is drawn.
+    void Finish() {
+        Flush();
+        if (!StopHoldingBack()) {
+            return;
+        }
+        GpuTexture& target = Target.Gpu();
+        const bool isKnown = IsKnown && StartsWithWholeClear;
+        const GpuTexture::LastPass& last = target.LastWholePass();
+        const bool isTargetAsLeft = isKnown && last.VersionAfter == target.Version();
+        if (isTargetAsLeft && last.Fingerprint == Print.Value()) {
+            return;
+        }
+        const std::optional<PixelRect> changed = isTargetAsLeft ? ChangedArea(last) : std::nullopt;
+        for (const Work& work : HeldWork) {
+            if (const PixelRect area = changed ? work.Area.Intersection(*changed) : work.Area; !area.IsEmpty()) {
+                Do(work, area);
+            }
+        }
+        if (isKnown) {
+            target.RememberWholePass(Print.Value(), std::move(Steps));
+        }
+    }
+
+    /// Where the pass differs from the last, when that is a small share of the target.
+    std::optional<PixelRect> ChangedArea(const GpuTexture::LastPass& last) const {
+        if (ReadsTarget || last.Steps.size() != Steps.size()) {
+            return std::nullopt;
+        }
+        PixelRect changed;
+        for (std::size_t step = 0; step < Steps.size(); ++step) {
+            if (Steps[step].Fingerprint != last.Steps[step].Fingerprint) {
+                changed = changed.Union(Steps[step].Reach).Union(last.Steps[step].Reach);
+            }
+        }
+        const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.Width} * rect.Height; };
+        return areaOf(changed) * 2 < areaOf(Target.Area()) ? std::optional(changed) : std::nullopt;
+    }
+
+    bool StopHoldingBack() {
+        if (!IsHoldingBack) {
+            return false;
+        }
+        IsHoldingBack = s_isAnyHoldingBack = false;
+        GpuTexture::SetBeforeWork(nullptr, nullptr);
+        return true;
+    }
+
     RenderTexture& Target;
     PixelRect Viewport;
     Mat4 WorldToClip;
@@ -83,29 +204,37 @@ struct DrawContext::Pass {
     std::vector<Mask> Masks{};
     std::optional<Batch> Waiting{};
     std::optional<Held> Previous{};
+
+    /// A camera's pass into its texture waits for its end: drawing just what the texture holds already is left out.
+    /// Any other work on the device meanwhile sends it on at once, so that everything still happens in order.
+    bool IsHoldingBack = false;
+    std::vector<Work> HeldWork{};
+    Fingerprint Print{};
+    std::vector<GpuTexture::LastPass::Work> Steps{};  ///< The print of each piece of held work.
+    bool IsKnown = true;                              ///< Whether the print tells all that the pass depends on.
+    bool StartsWithWholeClear = false;
+    bool ReadsTarget = false;  ///< A draw reads what is beneath it, which only a whole pass can give it.
+
+    static inline bool s_isAnyHoldingBack = false;
 };
 
 DrawContext::DrawContext(RenderTexture& target, const PixelRect& viewport, const Mat4& worldToClip,
                          const Camera* camera)
-    : m_pass(std::make_unique<Pass>(Pass{target, viewport, worldToClip, {viewport.Intersection(target.Area())}})),
+    : m_pass(std::make_unique<Pass>(target, viewport, worldToClip, camera != nullptr && camera->TargetTexture)),
       m_camera(camera) {}
 
 DrawContext::DrawContext(RenderTexture& target) : DrawContext(target, target.Area(), PixelsToClip(target.Size())) {}
 
 DrawContext::~DrawContext() {
     Reset();
-    Flush();
+    m_pass->Finish();
 }
 
 void DrawContext::Clear(Color color) {
     // All that was drawn in this pass lies within the viewport.
     m_pass->Waiting.reset();
     m_pass->Previous.reset();
-    const PixelRect& area = m_pass->Clips.front();
-    const bool isClearAlready = color.a <= 0 && m_pass->Target.UsedArea().IsEmpty();
-    if (!area.IsEmpty() && !isClearAlready) {
-        m_pass->Target.Gpu().Clear(color, area);
-    }
+    m_pass->Submit({std::nullopt, m_pass->Clips.front(), 0, MaskStep::Test, {}, color});
 }
 
 void DrawContext::DrawQuads(std::span<const Vertex> vertices, const DrawState& state, const Mat4& toWorld) {
@@ -143,19 +272,19 @@ void DrawContext::PopClip() {
 }
 
 void DrawContext::PushMask(std::span<const Vertex> quads, const Texture* texture, const Mat4& toWorld) {
-    Flush();
+    m_pass->Flush();
     Batch shape({texture, BuiltinShaders::MaterialOf(BuiltinShaders::MASK).get()}, m_pass->Viewport);
     shape.AddQuads(quads, m_pass->WorldToClip * toWorld);
     const PixelRect clip = m_pass->VisibleArea().Intersection(shape.Bounds());
-    shape.Draw({m_pass->Target, clip, m_pass->MaskDepth(), MaskStep::Enter});
+    m_pass->Submit({shape, clip, m_pass->MaskDepth(), MaskStep::Enter});
     m_pass->Masks.push_back({std::move(shape), clip});
 }
 
 void DrawContext::PopMask() {
-    Flush();
+    m_pass->Flush();
     if (!m_pass->Masks.empty()) {
-        const Pass::Mask& mask = m_pass->Masks.back();
-        mask.Shape.Draw({m_pass->Target, mask.Clip, m_pass->MaskDepth(), MaskStep::Leave});
+        Pass::Mask& mask = m_pass->Masks.back();
+        m_pass->Submit({std::move(mask.Shape), mask.Clip, m_pass->MaskDepth(), MaskStep::Leave});
         m_pass->Masks.pop_back();
     }
 }
@@ -169,6 +298,9 @@ void DrawContext::Reset() {
     }
 }
 
-void DrawContext::Flush() { m_pass->Flush(); }
+void DrawContext::Flush() {
+    m_pass->Flush();
+    m_pass->DoHeldWork();
+}
 
 }  // namespace Engine

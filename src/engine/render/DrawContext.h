@@ -29,6 +29,10 @@ struct DrawState {
 /// Consecutive draws with the same state become one batch, so submit quads one by one as they
 /// come. Quads with alpha 0 are skipped, and opaque ones are drawn without blending. A batch waits for the next
 /// before it is drawn, so that it leaves out what a single opaque quad right after it covers.
+///
+/// A camera's pass into its own texture reaches the device when it ends. When it would draw just what it drew there
+/// last time, from the same inputs, over a texture that nothing has touched since, it is left out: a room that stands
+/// still under the notebook is not drawn again every frame.
 class DrawContext {
 public:
     /// A pass over `viewport` of the target. It is finished when the context is destroyed.
@@ -62,8 +66,8 @@ public:
     /// Pops every clip and mask.
     void Reset();
 
-    /// Sends what is batched to the device. Needed only before changing a texture or material that
-    /// was already used in this pass.
+    /// Sends what is batched to the device, and the rest of the pass as it comes. Needed only before changing a
+    /// texture or material that was already used in this pass.
     void Flush();
 
 private:

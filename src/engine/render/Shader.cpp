@@ -157,6 +157,8 @@ void Shader::ReadPragma(std::istream& words) {
         m_options.FinishesBloom = true;
     } else if (option == "keeps_alpha") {
         m_options.KeepsAlpha = true;
+    } else if (option == "spreads") {
+        m_options.Spreads = true;
     } else if (option == "blur") {
         m_options.Blur = ReadBlurOption(words);
     } else if (option == "backdrop") {

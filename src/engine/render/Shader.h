@@ -40,6 +40,8 @@ public:
         BlendMode Blend = BlendMode::Alpha;
         /// The result's alpha is that of the main texture, the vertex colour and "_Color" multiplied.
         bool KeepsAlpha = false;
+        /// The result may show something where the main texture is transparent, as a glow does.
+        bool Spreads = false;
         std::optional<BlurOption> Blur;      ///< Of the main texture, for `Blurred(uv)`.
         std::optional<BlurOption> Backdrop;  ///< Of the target, before the draw.
         int PrepassDivisor = 0;              ///< Above 0, `Prepass()` runs first, at reduced size.

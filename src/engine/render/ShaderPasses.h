@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/Fingerprint.h"
 #include "engine/render/PropertyBlock.h"
 #include "engine/render/Shader.h"
+
+namespace Engine {
+class GlProgram;
+}
 
 /// What a shader's options mean for one draw. Every state passed here has a material.
 namespace Engine::ShaderPasses {
@@ -15,5 +20,8 @@ float RadiusOf(const Shader::BlurOption& blur, const DrawState& state);
 bool IsOpaque(const DrawState& state);
 /// Whether each pixel's result shows just the texel under it, and nothing where that is transparent.
 bool IsLocal(const Shader& shader);
+/// Adds the values of the program's inputs in this state. False when they cannot be known beforehand, as for a
+/// program that moves with time.
+bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& state);
 
 }  // namespace Engine::ShaderPasses

@@ -1,7 +1,10 @@
 #include "RenderTest.h"
 #include "engine/render/CommandBuffer.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Panorama.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/system/Screen.h"
 
 namespace Engine {
@@ -76,6 +79,86 @@ TEST_F(Cameras, APanoramaShowsEachFaceTheRightWayUpWithoutSeams) {
         camera.Render();
         EXPECT_EQ(std::ranges::count(camera.TargetTexture->Read().Pixels, BLACK), 0) << yaw;
     }
+}
+
+TEST_F(Cameras, AStandingPictureIsNotDrawnAgainUntilSomethingInItChanges) {
+    Camera& camera = MakeCamera();
+    Picture plain(1, 1);
+    plain.At(0, 0) = WHITE;
+    const auto texture = std::make_shared<Texture2D>(plain);
+    SpriteRenderer& block = MakeBlock({8, 8, 16, 16}, RED);
+    block.SetSprite(std::make_shared<Sprite>(texture, Rect{0, 0, 1, 1}, Vec2(0), 1));
+    GpuTexture& target = camera.TargetTexture->Gpu();
+    const auto drawsAfter = [&](const std::function<void()>& change) {
+        change();
+        const std::int64_t before = target.DrawnPixels();
+        camera.Render();
+        return target.DrawnPixels() > before;
+    };
+    const auto nothing = [] {};
+
+    camera.Render();  // The texture's upload on the way sends the pass on as it comes.
+    camera.Render();
+    EXPECT_FALSE(drawsAfter(nothing));
+    EXPECT_EQ(camera.TargetTexture->Read().At(10, 10), RED);
+    EXPECT_FALSE(drawsAfter(nothing)) << "reading the picture leaves it as it is";
+    EXPECT_TRUE(drawsAfter([&] { block.SetColor(Color::White()); }));
+    EXPECT_FALSE(drawsAfter(nothing));
+    EXPECT_TRUE(drawsAfter([&] { block.GetTransform().SetPosition({9, 8, 0}); }));
+    EXPECT_TRUE(drawsAfter([&] { texture->SetPixel(0, 0, BLUE.ToColor()); }));
+    EXPECT_EQ(camera.TargetTexture->Read().At(10, 10), BLUE);
+    EXPECT_TRUE(drawsAfter([&] { camera.TargetTexture->Clear(Color::White()); })) << "touched by other work";
+    EXPECT_NE(camera.TargetTexture->Read().At(4, 4), WHITE);
+    camera.Clear = ClearFlags::Nothing;
+    EXPECT_TRUE(drawsAfter(nothing)) << "what it draws depends on what was there";
+}
+
+TEST_F(Cameras, WhenAFewDrawsChangeOnlyWhatTheyReachIsDrawnAgain) {
+    Camera& camera = MakeCamera();
+    camera.BackgroundColor = Color::Black();
+    MakeBlock({0, 0, SIDE, SIDE / 2}, BLUE);
+    SpriteRenderer& spark = MakeBlock({4, 40, 4, 4}, RED);
+    Picture plain(1, 1);
+    plain.At(0, 0) = WHITE;
+    spark.SetSprite(std::make_shared<Sprite>(std::make_shared<Texture2D>(plain), Rect{0, 0, 1, 1}, Vec2(0), 1));
+    MakeBlock({0, 38, SIDE, 8}, {255, 255, 255, 64});
+    GpuTexture& target = camera.TargetTexture->Gpu();
+    camera.Render();
+    camera.Render();
+
+    spark.GetTransform().SetPosition({12, 40, 0});
+    const std::int64_t before = target.DrawnPixels();
+    camera.Render();
+    EXPECT_GT(target.DrawnPixels(), before);
+    EXPECT_LE(target.DrawnPixels() - before, 2 * 12 * 4) << "the spark and the veil over it, where it was and is";
+    const Picture partly = camera.TargetTexture->Read();
+    EXPECT_EQ(partly.At(5, 41), Color32(64, 64, 64, 255));
+    EXPECT_EQ(partly.At(13, 41), Color32(255, 64, 64, 255));
+    EXPECT_EQ(partly.At(30, 10), BLUE);
+
+    camera.TargetTexture->Clear(Color::White());
+    camera.Render();
+    EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it";
+}
+
+TEST_F(Cameras, OtherWorkOnTheDeviceSendsAHeldPassOnFirst) {
+    Camera& camera = MakeCamera();
+    Picture plain(1, 1);
+    plain.At(0, 0) = RED;
+    Texture2D texture(plain);
+    const auto other = Material::Create("Sprites/Default");
+    {
+        DrawContext context(*camera.TargetTexture, {0, 0, SIDE, SIDE}, Mat4(1), &camera);
+        context.Clear(Color::Black());
+        context.DrawQuads(MakeQuad({-1, -1, 1, 2}), {&texture});
+        context.DrawQuads(MakeQuad({0, -1, 1, 2}, {0, 0, 1, 1}, GREEN), {});
+        context.DrawQuads(MakeQuad({0, -1, 1, 2}, {0, 0, 1, 1}, GREEN), {nullptr, other.get()});
+        texture.SetPixel(0, 0, BLUE.ToColor());
+        texture.Gpu();
+    }
+    const Picture picture = camera.TargetTexture->Read();
+    EXPECT_EQ(picture.At(8, 32), RED) << "drawn before the texture changed";
+    EXPECT_EQ(picture.At(40, 32), GREEN);
 }
 
 TEST_F(Cameras, StampsAccumulateAlsoInFramesThatAreNotDrawn) {

@@ -1,6 +1,7 @@
 #include "RenderTest.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderPasses.h"
 
 namespace Engine {
 namespace {
@@ -68,6 +69,34 @@ TEST_F(Effects, ABackdropBlurGrowsWithItsSizeAndStaysInsideItsShape) {
         EXPECT_EQ(picture.At(30, 40), BLACK);
         previous = picture.At(30, 8).r;
     }
+}
+
+TEST_F(Effects, APrepassRunsAgainOnlyWhenItsInputsChange) {
+    WriteAsset("Shaders/Halved.glsl",
+               "#pragma prepass 2\nuniform float _Share;\nvec4 Prepass() { return texture(_MainTex, vUv) * _Share; }\n"
+               "vec4 Shade() { return texture(_PrepassTex, vUv); }");
+    const auto material = Material::Create("Halved");
+    material->SetFloat("_Share", 1);
+    const DrawState state{m_camera.TargetTexture.get(), material.get()};
+    const auto prepass = [&] { return ShaderPasses::Prepare(state).FindTexture("_PrepassTex"); };
+    Render();
+    const auto first = prepass();
+    EXPECT_EQ(prepass(), first);
+    Step();
+    EXPECT_EQ(prepass(), first) << "kept for the next frame";
+
+    m_half.SetColor(RED.ToColor());
+    Render();
+    const auto redder = prepass();
+    EXPECT_NE(redder, first);
+    EXPECT_EQ(dynamic_cast<RenderTexture&>(*redder).Read().At(31, 16), RED);
+    material->SetFloat("_Share", 0.5f);
+    EXPECT_NE(prepass(), redder);
+
+    const auto last = prepass();
+    Step();
+    Step();
+    EXPECT_NE(prepass(), last) << "let go when not used for a frame";
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ DrawCall DrawCall::Covering(const PixelRect& target, const GlProgram& program, c
 }
 
 void DrawCall::Execute(GpuTexture& target) const {
+    GpuTexture::BeforeWork();  // Work held back binds its own inputs.
     BindInputs(*this, Vec2(target.Area().Width, target.Area().Height));
     target.BindAsTarget();
     SetMasking(*this, target);

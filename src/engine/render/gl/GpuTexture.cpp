@@ -14,6 +14,10 @@ Color32 Premultiplied(Color32 color) {
     return Color32(scale(color.r), scale(color.g), scale(color.b), color.a);
 }
 
+std::uint64_t s_lastVersion = 0;
+void (*s_beforeWork)(void*) = nullptr;
+void* s_beforeWorkContext = nullptr;
+
 void ClearBoundTarget(Color color) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -22,7 +26,24 @@ void ClearBoundTarget(Color color) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(int width, int height) : m_area{0, 0, width, height}, m_waitingClear(Color(0, 0, 0, 0)) {
+void GpuTexture::SetBeforeWork(void (*beforeWork)(void* context), void* context) {
+    s_beforeWork = beforeWork;
+    s_beforeWorkContext = context;
+}
+
+void GpuTexture::BeforeWork() {
+    if (s_beforeWork != nullptr) {
+        s_beforeWork(s_beforeWorkContext);
+    }
+}
+
+void GpuTexture::Touch() {
+    BeforeWork();
+    m_version = ++s_lastVersion;
+}
+
+GpuTexture::GpuTexture(int width, int height)
+    : m_area{0, 0, width, height}, m_waitingClear(Color(0, 0, 0, 0)), m_version(++s_lastVersion) {
     GlContext::Require();
     glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
@@ -39,6 +60,7 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOpaque) {
+    Touch();
     m_waitingClear.reset();
     glBindTexture(GL_TEXTURE_2D, m_texture);
     const auto send = [&](const Color32* pixels, int rowLength) {
@@ -61,7 +83,8 @@ void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOp
 
 Picture GpuTexture::Download(const PixelRect& area) {
     Picture picture(area.Width, area.Height);
-    BindAsTarget();
+    BeforeWork();
+    BindFramebuffer();
     glReadPixels(area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
     return picture;
 }
@@ -71,6 +94,7 @@ void GpuTexture::Clear(Color color) {
     if (isTransparent && m_usedArea.IsEmpty()) {
         return;
     }
+    Touch();
     // A clear to transparent need only reach what has been drawn, as in a layer with a few buttons. A large share
     // is cleared whole, which the device does faster than piece by piece.
     const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.Width} * rect.Height; };
@@ -147,8 +171,9 @@ void GpuTexture::AddUsedPart(PixelRect part) {
 }
 
 void GpuTexture::Copy(GpuTexture& source, const PixelRect& area, IVec2 shift) {
+    BeforeWork();
     CountDrawn(area);
-    source.BindAsTarget();
+    source.BindFramebuffer();
     const unsigned from = source.m_framebuffer;
     BindAsTarget();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -180,6 +205,11 @@ void GpuTexture::BindAsSource(int unit, FilterMode filter, WrapMode wrap) {
 }
 
 void GpuTexture::BindAsTarget() {
+    Touch();
+    BindFramebuffer();
+}
+
+void GpuTexture::BindFramebuffer() {
     const bool isNew = m_framebuffer == 0;
     if (isNew) {
         glGenFramebuffers(1, &m_framebuffer);
@@ -218,7 +248,7 @@ void GpuTexture::RequireStencil() {
 
 void GpuTexture::Settle() {
     if (m_waitingClear) {
-        BindAsTarget();
+        BindFramebuffer();
     }
 }
 

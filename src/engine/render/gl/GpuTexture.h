@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -27,6 +29,30 @@ public:
     /// what drawing into it has cost.
     std::int64_t DrawnPixels() const { return m_drawnPixels; }
     void CountDrawn(const PixelRect& area) { m_drawnPixels += std::int64_t{area.Width} * area.Height; }
+
+    /// Changes whenever the pixels may have changed. No two textures ever have the same version, so a version also
+    /// tells which texture it belongs to.
+    std::uint64_t Version() const { return m_version; }
+    /// What a pass that drew the whole texture left, so that the same pass can be left out while nothing else
+    /// touches the texture, and a pass that differs in a few draws can be drawn again only where they reach.
+    struct LastPass {
+        struct Work {
+            std::uint64_t Fingerprint = 0;
+            PixelRect Reach;
+        };
+        std::uint64_t Fingerprint = 0;
+        std::uint64_t VersionAfter = 0;
+        std::vector<Work> Steps;
+    };
+    const LastPass& LastWholePass() const { return m_lastPass; }
+    void RememberWholePass(std::uint64_t fingerprint, std::vector<LastPass::Work> steps) {
+        m_lastPass = {fingerprint, m_version, std::move(steps)};
+    }
+
+    /// Called before any work on the device that may change pixels, so that work held back can be done first.
+    /// None when nothing is held back.
+    static void SetBeforeWork(void (*beforeWork)(void* context), void* context);
+    static void BeforeWork();
 
     /// Copies an area of a picture of the same size. The first upload must be the whole picture.
     void Upload(const Picture& picture, const PixelRect& area, bool isOpaque);
@@ -56,6 +82,9 @@ private:
     static constexpr std::size_t MAX_USED_PARTS = 4;
 
     void SetUsed(const PixelRect& area);
+    void Touch();
+    /// Binds the framebuffer after any waiting clear, without counting as a change.
+    void BindFramebuffer();
     void AddUsedPart(PixelRect part);
 
     PixelRect m_area;
@@ -73,6 +102,8 @@ private:
     std::size_t m_usedPartCount = 0;
     bool m_isOpaque = false;
     std::int64_t m_drawnPixels = 0;
+    std::uint64_t m_version = 0;
+    LastPass m_lastPass;
 };
 
 }  // namespace Engine
