@@ -22,6 +22,22 @@ constexpr float TOLERANCE = 0.02f;
 
 bool IsNear(Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(TOLERANCE))); }
 
+/// Whether every corner lies beyond one and the same side of the view, behind the eye among them, so that nothing of
+/// the quad is drawn.
+bool IsOutOfView(std::span<const Vertex> quad, const Mat4& toClip) {
+    std::array<Vec4, QUAD_CORNERS> corners{};
+    std::ranges::transform(quad, corners.begin(),
+                           [&](const Vertex& corner) { return toClip * Vec4(corner.Position, 1); });
+    const auto allBeyond = [&](const auto& isBeyond) { return std::ranges::all_of(corners, isBeyond); };
+    for (int axis = 0; axis < 3; ++axis) {
+        if (allBeyond([axis](Vec4 corner) { return corner[axis] > corner.w; }) ||
+            allBeyond([axis](Vec4 corner) { return corner[axis] < -corner.w; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Whether the four corners, in a quad's order, make an upright rectangle.
 bool IsUpright(Vec2 bottomLeft, Vec2 topLeft, Vec2 topRight, Vec2 bottomRight) {
     return IsNear(topLeft, Vec2(bottomLeft.x, topRight.y)) && IsNear(bottomRight, Vec2(topRight.x, bottomLeft.y));
@@ -85,6 +101,9 @@ void Batch::AddQuads(std::span<const Vertex> vertices, const Mat4& toClip) {
     for (; vertices.size() >= QUAD_CORNERS; vertices = vertices.subspan(QUAD_CORNERS)) {
         const auto quad = vertices.first(QUAD_CORNERS);
         if (!drawsWithoutAlpha && std::ranges::all_of(quad, [](const Vertex& corner) { return corner.Tint.a == 0; })) {
+            continue;
+        }
+        if (IsOutOfView(quad, toClip)) {
             continue;
         }
         const auto first = static_cast<std::uint32_t>(m_vertices.size());
