@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <charconv>
+#include <chrono>
+#include <future>
 #include <map>
 #include <set>
 
@@ -198,14 +200,29 @@ private:
 namespace {
 
 /// Sweeps after the frame's destruction, which is what leaves assets unused.
+///
+/// What a room, a puzzle or a cinema freed stays in the C library's pools, in pieces between what is still held,
+/// until a trim gives the unused pages back; then the next room does not come on top of the last one. The trim
+/// walks all the pools, so it runs on a thread of its own, one at a time.
 struct Sweeper : System {
     void OnPhase(Phase phase) override {
-        if (phase == Phase::Destroy && std::exchange(isRequested, false)) {
+        if (phase != Phase::Destroy) {
+            return;
+        }
+        if (std::exchange(isRequested, false)) {
             ResourceCache::Get().ReleaseUnused();
+            isTrimWanted = true;
+        }
+        if (isTrimWanted &&
+            (!trimming.valid() || trimming.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+            isTrimWanted = false;
+            trimming = std::async(std::launch::async, [] { malloc_trim(0); });
         }
     }
 
     bool isRequested = false;
+    bool isTrimWanted = false;
+    std::future<void> trimming;  ///< Waited for when the run ends.
 };
 
 }  // namespace

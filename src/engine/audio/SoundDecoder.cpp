@@ -1,6 +1,7 @@
 #include "engine/audio/SoundDecoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "engine/audio/MediaStream.h"
@@ -14,6 +15,10 @@ namespace {
 
 /// Seconds by which an encoder's padding may make the stated length differ from the decoded one.
 constexpr double LENGTH_TOLERANCE = 0.05;
+/// A sound stated to be longer is not given room for all of it in advance.
+constexpr double MAX_RESERVED_SECONDS = 600;
+/// Room left past the end is kept, rather than the whole sound copied, while it is at most this fraction of it.
+constexpr std::size_t SPARE_SHARE_KEPT = 16;  // A sixteenth.
 
 using Converter = std::unique_ptr<SwrContext, FreeByAddress<swr_free>>;
 
@@ -82,6 +87,14 @@ std::shared_ptr<const SampleBuffer> DecodeSound(const std::filesystem::path& fil
     sound->SampleRate = frame->sample_rate;
     sound->Channels = std::min(sourceChannels, 2);
     const Converter converter = MakeConverter(stream, *frame, *sound);
+    // Room for the stated length and a second more, so that a long sound is not copied at each doubling while it
+    // grows: a minute of ambience would otherwise hold three times its size at once. A damaged file may state any
+    // length, so a longer one grows as it comes.
+    const double statedSeconds = static_cast<double>(stream.Info().duration) * av_q2d(stream.Info().time_base);
+    if (statedSeconds > 0 && statedSeconds < MAX_RESERVED_SECONDS) {
+        sound->Samples.reserve(static_cast<std::size_t>(std::ceil(statedSeconds + 1) * sound->SampleRate) *
+                               sound->Channels);
+    }
 
     for (; frame; frame = stream.NextFrame()) {
         if (frame->ch_layout.nb_channels != sourceChannels || frame->format != sourceFormat) {
@@ -93,11 +106,12 @@ std::shared_ptr<const SampleBuffer> DecodeSound(const std::filesystem::path& fil
         stream.Check(swr_convert(converter.get(), &output, frame->nb_samples,
                                  const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples));
     }
-    const double statedSeconds = static_cast<double>(stream.Info().duration) * av_q2d(stream.Info().time_base);
     if (sound->Seconds() < statedSeconds - LENGTH_TOLERANCE) {
         stream.Fail("the file is cut short");
     }
-    sound->Samples.shrink_to_fit();
+    if (sound->Samples.capacity() - sound->Samples.size() > sound->Samples.size() / SPARE_SHARE_KEPT) {
+        sound->Samples.shrink_to_fit();
+    }
     return sound;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/render/Panorama.h"
 
-#include <future>
+#include <algorithm>
 
 #include "engine/assets/Resources.h"
 
@@ -8,14 +8,11 @@ namespace Engine {
 namespace {
 
 std::shared_ptr<Asset> LoadPanorama(const Path& folder, const std::string&) {
-    std::vector<std::future<Picture>> pictures;
-    for (const Panorama::Face& face : Panorama::FACES) {
-        const Path file = folder / (std::string(face.Name) + ".png");
-        pictures.push_back(std::async(std::launch::async, Picture::Load, file));
-    }
+    // Read from their files, the faces decode side by side and let go of their pixels once on the device.
     Panorama::Textures textures;
-    std::ranges::transform(pictures, textures.begin(),
-                           [](std::future<Picture>& picture) { return std::make_shared<Texture2D>(picture.get()); });
+    std::ranges::transform(Panorama::FACES, textures.begin(), [&](const Panorama::Face& face) {
+        return std::make_shared<Texture2D>(folder / (std::string(face.Name) + ".png"));
+    });
     return std::make_shared<Panorama>(std::move(textures));
 }
 

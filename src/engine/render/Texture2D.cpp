@@ -53,8 +53,10 @@ Texture2D::Texture2D(const Path& file) : m_file(file) {
     m_picture.Width = size->x;
     m_picture.Height = size->y;
     m_changedArea = Area();
-    m_decoding = std::async(std::launch::async, [bytes = std::move(*bytes)] {
-        return Picture::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    // The task outlives its call until the pixels are taken, so the file's bytes go as soon as they are decoded.
+    m_decoding = std::async(std::launch::async, [bytes = std::move(*bytes)]() mutable {
+        const auto file = std::move(bytes);
+        return Picture::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
     });
 }
 

@@ -73,6 +73,10 @@ TEST_F(Cameras, APanoramaShowsEachFaceTheRightWayUpWithoutSeams) {
         EXPECT_THAT(picture.At(48, 16), LooksLike(Color32{red, 0, 255, 255}));
         red += 40;
     }
+    // Once drawn, a face is on the device alone, like any picture read from a file.
+    for (const std::shared_ptr<Texture2D>& face : Resources::Load<Panorama>("Rooms/Box")->FaceTextures()) {
+        EXPECT_FALSE(face->HoldsPixels());
+    }
     camera.TargetTexture = std::make_shared<RenderTexture>(640, 360);
     for (float yaw = 0; yaw < 360; yaw += 17) {
         camera.GetTransform().SetEulerAngles({yaw / 3 - 60, yaw, 0});

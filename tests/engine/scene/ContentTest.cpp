@@ -1,3 +1,9 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "Probe.h"
 
 namespace Engine {
@@ -111,6 +117,36 @@ TEST_F(Content, AssetsAreSharedUntilUnusedAndMayHoldCyclicGraphs) {
     Resources::ReleaseUnused();
     Step();
     EXPECT_TRUE(ferry.IsDestroyed());
+}
+
+/// Megabytes of this process in main memory, as the system counts them.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    status >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST_F(Content, WhatALeftRoomFreedGoesBackToTheSystemAfterItsAssetsAreReleased) {
+    // Blocks of a room's size, which stay in the C library's pools when freed, behind one that is kept.
+    constexpr int BLOCKS = 64;
+    constexpr std::size_t BLOCK_BYTES = 1 << 20;
+    std::vector<std::vector<char>> room;
+    for (int block = 0; block < BLOCKS; ++block) {
+        room.emplace_back(BLOCK_BYTES, 'r');
+    }
+    const std::vector<char> kept(BLOCK_BYTES, 'k');
+    room.clear();
+    const double held = ResidentMegabytes();
+
+    Resources::ReleaseUnused();
+    for (int frame = 0; frame < 100 && ResidentMegabytes() > held - BLOCKS / 2; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_LT(ResidentMegabytes(), held - BLOCKS / 2);
+    EXPECT_EQ(kept.back(), 'k');
 }
 
 TEST_F(Content, AnOverrideLastsForTheRunAndRefusesUnknownFields) {
