@@ -129,6 +129,9 @@ double ResidentMegabytes() {
 }
 
 TEST_F(Content, WhatALeftRoomFreedGoesBackToTheSystemAfterItsAssetsAreReleased) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory in an allocator of its own";
+#endif
     // Blocks of a room's size, which stay in the C library's pools when freed, behind one that is kept.
     constexpr int BLOCKS = 64;
     constexpr std::size_t BLOCK_BYTES = 1 << 20;
