@@ -184,8 +184,7 @@ struct DrawContext::Pass {
                 changed = changed.Union(Steps[step].Reach).Union(last.Steps[step].Reach);
             }
         }
-        const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.Width} * rect.Height; };
-        return areaOf(changed) * 2 < areaOf(Target.Area()) ? std::optional(changed) : std::nullopt;
+        return changed.PixelCount() * 2 < Target.Area().PixelCount() ? std::optional(changed) : std::nullopt;
     }
 
     bool StopHoldingBack() {

@@ -18,6 +18,7 @@ struct PixelRect {
     int Height = 0;
 
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+    std::int64_t PixelCount() const { return std::int64_t{Width} * Height; }
     PixelRect Intersection(const PixelRect& other) const;
     PixelRect Union(const PixelRect& other) const;
     bool Contains(const PixelRect& other) const { return Intersection(other) == other; }

@@ -97,12 +97,11 @@ void GpuTexture::Clear(Color color) {
     Touch();
     // A clear to transparent need only reach what has been drawn, as in a layer with a few buttons. A large share
     // is cleared whole, which the device does faster than piece by piece.
-    const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.Width} * rect.Height; };
     std::int64_t usedPixels = 0;
     for (const PixelRect& part : UsedParts()) {
-        usedPixels += areaOf(part);
+        usedPixels += part.PixelCount();
     }
-    const bool clearsParts = isTransparent && !m_waitingClear && usedPixels * 2 < areaOf(m_area);
+    const bool clearsParts = isTransparent && !m_waitingClear && usedPixels * 2 < m_area.PixelCount();
     m_clearPartCount = clearsParts ? m_usedPartCount : 0;
     std::copy_n(m_usedParts.begin(), m_clearPartCount, m_clearParts.begin());
     m_waitingClear = color;
@@ -145,7 +144,6 @@ void GpuTexture::AddUsedPart(PixelRect part) {
         return;
     }
     m_usedArea = m_usedArea.Union(part);
-    const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.Width} * rect.Height; };
     for (bool isJoined = true; isJoined;) {
         isJoined = false;
         std::size_t closest = 0;
@@ -157,7 +155,7 @@ void GpuTexture::AddUsedPart(PixelRect part) {
                 break;
             }
             const auto growth = [&](std::size_t other) {
-                return areaOf(part.Union(m_usedParts[other])) - areaOf(m_usedParts[other]);
+                return part.Union(m_usedParts[other]).PixelCount() - m_usedParts[other].PixelCount();
             };
             closest = growth(index) < growth(closest) ? index : closest;
         }

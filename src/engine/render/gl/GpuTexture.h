@@ -28,7 +28,7 @@ public:
     /// The pixels that draws into the texture have reached so far, each draw counting all of its scissor. This is
     /// what drawing into it has cost.
     std::int64_t DrawnPixels() const { return m_drawnPixels; }
-    void CountDrawn(const PixelRect& area) { m_drawnPixels += std::int64_t{area.Width} * area.Height; }
+    void CountDrawn(const PixelRect& area) { m_drawnPixels += area.PixelCount(); }
 
     /// Changes whenever the pixels may have changed. No two textures ever have the same version, so a version also
     /// tells which texture it belongs to.
