@@ -117,6 +117,17 @@ vec4 Shade() {
 
 constexpr std::array<std::string_view, 5> BLOOM_STAGE_NAMES{"GLOW", "COLORIZE", "LEVELS", "VIGNETTE", "SHOWN"};
 
+/// The name of each stage that is on, between the two texts.
+std::string EachStage(BloomStages stages, std::string_view before, std::string_view after) {
+    std::string text;
+    for (std::size_t stage = 0; stage < BLOOM_STAGE_NAMES.size(); ++stage) {
+        if ((stages & (1U << stage)) != 0) {
+            text.append(before).append(BLOOM_STAGE_NAMES[stage]).append(after);
+        }
+    }
+    return text;
+}
+
 std::shared_ptr<Shader> MakeBloomCompose(BloomStages stages) {
     return std::make_shared<Shader>(std::string(BLOOM_COMPOSE) + BloomStagesName(stages),
                                     BloomFinish(stages) + BLOOM_COMPOSE_SOURCE);
@@ -162,23 +173,10 @@ const std::shared_ptr<Material>& MaterialOf(std::string_view name) {
     return Runtime::Service<Library>().Materials.at(name);
 }
 
-std::string BloomStagesName(BloomStages stages) {
-    std::string name;
-    for (std::size_t stage = 0; stage < BLOOM_STAGE_NAMES.size(); ++stage) {
-        if ((stages & (1U << stage)) != 0) {
-            name += fmt::format("+{}", BLOOM_STAGE_NAMES[stage]);
-        }
-    }
-    return name;
-}
+std::string BloomStagesName(BloomStages stages) { return EachStage(stages, "+", ""); }
 
 std::string BloomFinish(BloomStages stages) {
-    std::string source;
-    for (std::size_t stage = 0; stage < BLOOM_STAGE_NAMES.size(); ++stage) {
-        if ((stages & (1U << stage)) != 0) {
-            source += fmt::format("#define {}\n", BLOOM_STAGE_NAMES[stage]);
-        }
-    }
+    std::string source = EachStage(stages, "#define ", "\n");
     if ((stages & BLOOM_GLOW) != 0) {
         source += "#pragma spreads\n";  // The glow reaches past what was drawn.
     }
