@@ -4,6 +4,7 @@
 #include "services/input/EventTriggerBehaviourBase.h"
 #include "services/input/HitTrigger.h"
 #include "services/input/LockHold.h"
+#include "services/input/Touch.h"
 #include "support/ViewsTest.h"
 
 namespace Marlo {
@@ -43,6 +44,20 @@ TEST_F(InputHub, ATapReachesWhatItHitsAndThenEverythingAboveThat) {
     EXPECT_THAT(TakeNotes(), ElementsAre("tail", "cat", "any"));
     Tap({500, 0});
     EXPECT_THAT(TakeNotes(), ElementsAre("any"));
+}
+
+TEST_F(InputHub, EveryProbeOfAFrameHitsWhatIsUnderItsOwnPoint) {
+    Touch onCat;
+    onCat.position = Screen::Size() / 2.f;
+    onCat.updateTick = 7;
+    Touch beside = onCat;
+    beside.position.x += 500;
+    for (int round = 0; round < 2; ++round) {
+        const RaycastResult hit = InputManager::I()->FindCastResult(onCat);
+        ASSERT_TRUE(hit.object);
+        EXPECT_EQ(hit.object->Name(), "Tail");
+        EXPECT_FALSE(InputManager::I()->FindCastResult(beside).object);
+    }
 }
 
 TEST_F(InputHub, ALongOrMovedTouchIsNoTapAndACancelledOneTapsAtMostOnce) {
