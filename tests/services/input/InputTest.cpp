@@ -60,7 +60,7 @@ TEST_F(InputHub, EveryProbeOfAFrameHitsWhatIsUnderItsOwnPoint) {
     }
 }
 
-TEST_F(InputHub, ALongOrMovedTouchIsNoTapAndACancelledOneTapsAtMostOnce) {
+TEST_F(InputHub, ALongOrMovedTouchIsNoTapAndACancelledOneTapsOnce) {
     Send(Finger::Down, {0, 0});
     RunFor(InputManager::Settings()->MaximumTapTime);
     Send(Finger::Up, {0, 0});
@@ -70,7 +70,15 @@ TEST_F(InputHub, ALongOrMovedTouchIsNoTapAndACancelledOneTapsAtMostOnce) {
     Send(Finger::Down, {0, 0});
     Send(Finger::Cancel, {0, 0});
     Step(3);
-    EXPECT_LE(std::ranges::count(TakeNotes(), "any"), 1);
+    EXPECT_EQ(std::ranges::count(TakeNotes(), "any"), 1);
+}
+
+TEST_F(InputHub, EachOfTwoFingersThatAreDownTogetherTapsOnItsLift) {
+    Send(Finger::Down, {0, 0}, 0);
+    Send(Finger::Down, {500, 0}, 1);
+    Send(Finger::Up, {500, 0}, 1);
+    Send(Finger::Up, {0, 0}, 0);
+    EXPECT_THAT(TakeNotes(), ElementsAre("any", "tail", "cat", "any"));
 }
 
 TEST_F(InputHub, EachLockStopsOnlyItsOwnGesture) {
