@@ -182,7 +182,7 @@ void PanoramicManager::RegisterPanoramicScene(PanoramicScene& scene) {
     }
     HandlePanoramicChange(scene);
     if (m_panoramicDict.size() == 1) {
-        BackController::Register(BackPriority::Panoramic, {this, &PanoramicManager::AskToGoHome});
+        RegisterBackToMenuBtn();
     }
 }
 
@@ -191,9 +191,15 @@ void PanoramicManager::UnregisterPanoramicHandler(const std::string& key) {
         Log::Error("Error : Trying to unregister not registered panoramic: {}", key);
     }
     if (m_panoramicDict.empty()) {
-        BackController::Unregister(BackPriority::Panoramic);
+        UnregisterBackToMenuBtn();
     }
 }
+
+void PanoramicManager::RegisterBackToMenuBtn() {
+    BackController::Register(BackPriority::Panoramic, {this, &PanoramicManager::AskToGoHome});
+}
+
+void PanoramicManager::UnregisterBackToMenuBtn() { BackController::Unregister(BackPriority::Panoramic); }
 
 void PanoramicManager::AskToGoHome() {
     if (!Main::I()->IsPlaying()) {
