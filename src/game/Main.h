@@ -172,6 +172,8 @@ private:
     void OnActionCompleted(const ActionEvent& event);
     static void UpdateNPCState_ActionCompleted(const ActionEvent& event);
     void StartHintTimer(const std::string& seconds, bool isLoop, ActionType hint);
+    /// Once a puzzle has left the screen, solved or set aside, the next hint is a whole countdown away.
+    void ResumeHintTimer();
     static void OnHint(ActionType type);
     void PlayTransfer(const std::string& key);
     static void OnTransferEnd(const std::string& key) { RaiseAction(ActionType::Transfer_End, key); }

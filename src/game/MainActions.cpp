@@ -157,6 +157,7 @@ bool Main::OnPuzzleAction(const ActionEvent& event) {
             break;
         case Puzzle_Pending:
             InputManager::I()->RemoveLock(LockType::CameraRotate);
+            ResumeHintTimer();
             CameraController::I()->ResetFOV();
             PuzzleManager::I()->Hidden(key, ControllerSetting::Get().PuzzleFadeOutTime, 0);
             break;
@@ -312,6 +313,11 @@ void Main::UpdateNPCState_ActionCompleted(const ActionEvent& event) {
 
 void Main::StartHintTimer(const std::string& seconds, bool isLoop, ActionType hint) {
     m_timer.OnStart(std::stof(seconds), isLoop, [hint] { OnHint(hint); });
+}
+
+void Main::ResumeHintTimer() {
+    m_timer.Reset();
+    m_timer.Pause(true);
 }
 
 void Main::OnHint(ActionType type) {

@@ -133,8 +133,7 @@ void Main::PlayPigment(const ActionEvent& event, const std::string& cinemaKey, P
 void Main::PuzzleEnd(const ActionEvent& event) {
     m_flowManager.Exit(event);
     InputManager::I()->RemoveLock(LockType::CameraRotate);
-    m_timer.Reset();
-    m_timer.Pause(true);
+    ResumeHintTimer();
 
     PuzzleManager& puzzles = *PuzzleManager::I();
     puzzles.PassPuzzle(event.Value, m_flowManager.CurrentStep());

@@ -163,7 +163,7 @@ TEST_F(OverlaysTest, TheOpeningCallsBackOnceItsLastCardHasGoneAndCanPlayAgain) {
         ASSERT_TRUE(RunUntil([] { return !Screens().Owner().FindAllEndingWith("Opening(Clone)/Card").empty(); }));
         Step();
         EXPECT_EQ(Screens().Outgame->Mask().Alpha(), 1) << "The menu stays covered behind the cards";
-        RunFor(2.5f);  // In, held and most of the way out.
+        RunFor(3.3f);  // In, held and most of the way out.
         EXPECT_EQ(completions, 0);
         RunFor(0.5f);
         EXPECT_EQ(completions, 1);

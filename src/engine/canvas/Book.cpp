@@ -14,6 +14,9 @@ namespace {
 
 constexpr float TURNS_FROM = 0.3f;        // The progress beyond which a released page goes on.
 constexpr float SETTLING_SECONDS = 0.6f;  // For a released page that has all the way to go.
+// A page let go this soon, having hardly moved, was tapped: its curled corner turns it as a drag would.
+constexpr float TAP_SECONDS = 0.4f;
+constexpr float TAP_PROGRESS = 0.03f;
 constexpr float SMALLEST_SLANT = 0.12f;
 constexpr float LARGEST_SLANT = 0.45f;
 constexpr float LARGEST_PICTURE = 2048;
@@ -118,7 +121,9 @@ void Book::ReleasePage(Action onTurning, Action onTurned) {
         return;
     }
     FollowFinger();
-    const bool turns = m_turn->Pose.Progress > TURNS_FROM;
+    const float farthest = std::max(m_turn->FarthestProgress, m_turn->Pose.Progress);
+    const bool isTap = m_turn->HeldSeconds < TAP_SECONDS && farthest < TAP_PROGRESS;
+    const bool turns = isTap || m_turn->Pose.Progress > TURNS_FROM;
     m_turn->GrabbedAt.reset();
     m_turn->From = m_turn->Pose.Progress;
     m_turn->To = turns ? 1 : 0;
@@ -193,6 +198,8 @@ void Book::OnEnable() { SetCurrentPaper(m_currentPaper); }
 void Book::OnLateUpdate() {
     if (IsDragging()) {
         FollowFinger();
+        m_turn->HeldSeconds += Time::Delta();
+        m_turn->FarthestProgress = std::max(m_turn->FarthestProgress, m_turn->Pose.Progress);
     } else if (m_turn) {
         m_turn->Elapsed += Time::Delta();
         if (m_turn->Elapsed >= m_turn->Duration) {

@@ -42,7 +42,7 @@ public:
     void DragLeftPage() { BeginDrag(FlipMode::LeftToRight); }
     void DragRightPage() { BeginDrag(FlipMode::RightToLeft); }
     bool IsDragging() const { return m_turn && m_turn->GrabbedAt; }
-    /// A page that was pulled far enough calls `onTurning` now and `onTurned` when it has landed.
+    /// A page that was pulled far enough, or only tapped, calls `onTurning` now and `onTurned` when it has landed.
     /// One that falls back calls neither.
     void ReleasePage(Action onTurning = {}, Action onTurned = {});
 
@@ -63,6 +63,8 @@ private:
         int PaperIndex = 0;
         PageCurl::Pose Pose{};
         std::optional<float> GrabbedAt{};  ///< From the spine, while the player holds the page.
+        float HeldSeconds = 0;
+        float FarthestProgress = 0;  ///< While held: a page that never left its place was tapped.
         float From = 0;
         float To = 1;  ///< 0 when it falls back.
         float Elapsed = 0;

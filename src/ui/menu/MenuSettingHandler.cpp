@@ -64,6 +64,7 @@ void MenuSettingHandler::Reflect(TypeBuilder<MenuSettingHandler>& type) {
         .Field("TestMusic", &MenuSettingHandler::TestMusic)
         .Field("TestSound", &MenuSettingHandler::TestSound)
         .Field("TestVoice", &MenuSettingHandler::TestVoice)
+        .Field("TestAmbience", &MenuSettingHandler::TestAmbience)
         .Operation("OnValueChangedMusic", &MenuSettingHandler::OnValueChangedMusic)
         .Operation("OnValueChangedSound", &MenuSettingHandler::OnValueChangedSound)
         .Operation("OnValueChangedVoice", &MenuSettingHandler::OnValueChangedVoice)
@@ -72,7 +73,9 @@ void MenuSettingHandler::Reflect(TypeBuilder<MenuSettingHandler>& type) {
         .Operation("PlayTestMusicStart", &MenuSettingHandler::PlayTestMusicStart)
         .Operation("PlayTestMusicStop", &MenuSettingHandler::PlayTestMusicStop)
         .Operation("PlayTestSound", &MenuSettingHandler::PlayTestSound)
-        .Operation("PlayTestVoice", &MenuSettingHandler::PlayTestVoice);
+        .Operation("PlayTestVoice", &MenuSettingHandler::PlayTestVoice)
+        .Operation("PlayTestAmbienceStart", &MenuSettingHandler::PlayTestAmbienceStart)
+        .Operation("PlayTestAmbienceStop", &MenuSettingHandler::PlayTestAmbienceStop);
 }
 
 void MenuSettingHandler::Init() {
@@ -166,6 +169,19 @@ void MenuSettingHandler::PlayTestSound() {
 void MenuSettingHandler::PlayTestVoice() {
     if (!TestVoice.empty()) {
         CallAfter(DelayPlayVoice, [this] { m_manager->PlayVoice(TestVoice); });
+    }
+}
+
+void MenuSettingHandler::PlayTestAmbienceStart() {
+    if (!TestAmbience.empty() && !m_testAmbience) {
+        m_testAmbience = m_manager->PlayAmbience(TestAmbience, 1, FadePlayMusic);
+    }
+}
+
+void MenuSettingHandler::PlayTestAmbienceStop() {
+    if (m_testAmbience) {
+        m_manager->StopAmbience(m_testAmbience.Get(), 1);
+        m_testAmbience = nullptr;
     }
 }
 

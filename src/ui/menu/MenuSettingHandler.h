@@ -12,6 +12,10 @@ class Slider;
 class Text;
 }  // namespace Engine
 
+namespace Marlo {
+class PraxAudioTrack;
+}  // namespace Marlo
+
 namespace Marlo::Utilities {
 class PraxAudioManager;
 }  // namespace Marlo::Utilities
@@ -41,6 +45,7 @@ public:
     std::string TestMusic;
     std::string TestSound;
     std::string TestVoice = "Normal/Appreciation/2";
+    std::string TestAmbience;
 
     void Init() override;
     void UpdateAllText();
@@ -61,6 +66,9 @@ public:
     void PlayTestMusicStop();
     void PlayTestSound();
     void PlayTestVoice();
+    /// Like the music's, the sea and wind play while their button is held.
+    void PlayTestAmbienceStart();
+    void PlayTestAmbienceStop();
 
     /// To two decimals, ties to even.
     static float GetRound2Value(float value);
@@ -107,6 +115,7 @@ private:
 
     Ref<PraxAudioManager> m_manager;
     bool m_isMotionDirty = false;
+    Ref<PraxAudioTrack> m_testAmbience;  ///< While its button is held.
     bool m_isPCVersion = false;
 };
 

@@ -82,6 +82,24 @@ TEST_F(BookTest, ATurnBackStartsAndLandsOnThePagesAsTheyLie) {
     EXPECT_EQ(ColorAt({-200, 0}), "#ff0");
 }
 
+TEST_F(BookTest, ATappedPageTurnsAsADraggedOneWouldButOneHeldStillStays) {
+    DragRightPage({350, -200});
+    RunFor(0.1f);
+    ReleasePage({350, -200});
+    RunFor(1);
+    EXPECT_EQ(m_heard, "turning turned");
+    EXPECT_EQ(m_book.CurrentPaper(), 2);
+
+    m_heard.clear();
+    Press({-350, -200});
+    m_book.DragLeftPage();
+    RunFor(1);
+    ReleasePage({-350, -200});
+    RunFor(1);
+    EXPECT_EQ(m_heard, "");
+    EXPECT_EQ(m_book.CurrentPaper(), 2);
+}
+
 TEST_F(BookTest, APageThatIsBarelyLiftedOrMayNotBeDraggedStays) {
     DragRightPage({300, -200});
     ReleasePage({300, -200});
