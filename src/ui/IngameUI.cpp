@@ -62,6 +62,13 @@ void IngameUI::Connect(NotebookManager& notebook) {
 
 bool IngameUI::IsRunningItemPage() const { return m_itemPage->IsRunning(); }
 
+void IngameUI::OnLateUpdate() {
+    // The open notebook, an item's card and a tutorial lie over the back button and take the taps around them.
+    const bool isNotebookUp =
+        m_notebook && m_notebook->State() != NotebookState::Icon && m_notebook->State() != NotebookState::Hidden;
+    m_backHandler->SetCovered(isNotebookUp || IsRunningItemPage() || m_tutorial->IsBlocking());
+}
+
 void IngameUI::ShowOS(const std::string& key, OSLayer layer, float delay, Action onCompleted) {
     LanguageManager& language = LanguageManager::I();
     const std::string text = language.GetMessage(key);

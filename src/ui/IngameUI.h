@@ -66,6 +66,9 @@ public:
 
     static void Reflect(TypeBuilder<IngameUI>& type);
 
+protected:
+    void OnLateUpdate() override;
+
 private:
     struct BlockHold {
         Ref<const Object> holder;

@@ -29,15 +29,43 @@ bool BackHandler::IsPuzzleLock() {
 }
 
 void BackHandler::Show(Action onClick, Action onAnimationEnd) {
+    m_hasListener = static_cast<bool>(onClick);
     ListenerEvent = std::move(onClick);
     AnimationEvent = std::move(onAnimationEnd);
-    SetShown(true);
+    m_isWanted = true;
+    Refresh(true);
 }
 
 void BackHandler::Hidden() {
     ListenerEvent = {};
     AnimationEvent = {};
-    SetShown(false);
+    m_isWanted = false;
+    Refresh(true);
+}
+
+void BackHandler::SetCovered(bool isCovered) {
+    m_isCovered = isCovered;
+    Refresh();
+}
+
+bool BackHandler::CanAct() const {
+    if (m_isCovered) {
+        return false;
+    }
+    // Only a puzzle gives the button a tap action; the menu's pages act through the template's own.
+    if (!m_hasListener) {
+        return true;
+    }
+    // A puzzle that has been put away would take the tap and do nothing with it.
+    const auto* owner = dynamic_cast<const Component*>(ListenerEvent.Target());
+    return ListenerEvent && (!owner || owner->Owner().IsActive()) && !IsPuzzleLock();
+}
+
+void BackHandler::Refresh(bool isForced) {
+    if (const bool isShown = m_isWanted && CanAct(); isForced || isShown != m_isShown) {
+        m_isShown = isShown;
+        SetShown(isShown);
+    }
 }
 
 void BackHandler::OnPointerClick(const PointerEventData&) {

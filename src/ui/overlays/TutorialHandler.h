@@ -44,6 +44,8 @@ public:
     void HiddenMainPainting() { m_paint->Hidden(); }
     /// Saves that it has been seen, once the player has looked around.
     void ShowDrag360(Action onComplete = {});
+    /// Whether its mask takes every tap but the one on what it points at.
+    bool IsBlocking() const { return m_mask && m_mask->IsActive(); }
 
     static void Reflect(TypeBuilder<TutorialHandler>& type);
 
