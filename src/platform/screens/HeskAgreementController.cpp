@@ -20,6 +20,17 @@ constexpr float FADE_TIME = 1;
 constexpr const char* SENTENCE_WITHOUT_DOCUMENTS = "Account/PlainSentence";
 constexpr Vec2 PANEL_SIZE_WITHOUT_DOCUMENTS{1300, 236};
 
+const char* TextOf(LoginFailure reason) {
+    switch (reason) {
+        case LoginFailure::NoServer:
+            return "Account/NoServer";
+        case LoginFailure::Unreadable:
+            return "Account/Unreadable";
+        default:
+            return "Account/Refused";
+    }
+}
+
 }  // namespace
 
 REGISTER_TYPE(HeskAgreementController, Component);
@@ -33,6 +44,7 @@ void HeskAgreementController::Reflect(TypeBuilder<HeskAgreementController>& type
         .Field("ChildPrivacyButton", &HeskAgreementController::ChildPrivacyButton)
         .Field("m_startPage", &HeskAgreementController::m_startPage)
         .Field("Hint", &HeskAgreementController::Hint)
+        .Field("Failure", &HeskAgreementController::Failure)
         .Field("SelfInit", &HeskAgreementController::SelfInit)
         .Field("m_mask", &HeskAgreementController::m_mask);
 }
@@ -91,8 +103,7 @@ void HeskAgreementController::HideMissingDocuments() {
     }
 
     SceneObject& sentence = AgreementClickListener->Owner();
-    sentence.GetComponent<LanguageTextChanger>()->Key = SENTENCE_WITHOUT_DOCUMENTS;
-    sentence.GetComponent<Text>()->SetText(LanguageManager::I().GetMessage(SENTENCE_WITHOUT_DOCUMENTS));
+    sentence.GetComponent<LanguageTextChanger>()->SetKey(SENTENCE_WITHOUT_DOCUMENTS);
     sentence.Parent()->GetTransform().SetSize(PANEL_SIZE_WITHOUT_DOCUMENTS);
     for (Transform* part : {&AgreeToggle->GetTransform(), &sentence.GetTransform()}) {
         part->SetAnchoredPosition({part->AnchoredPosition().x, 0});
@@ -139,6 +150,9 @@ void HeskAgreementController::OnStartPressed() {
     DisableToggle();
     StartButton().SetInteractable(false);
     m_loginClicked = true;
+    if (Failure) {
+        Failure->SetActive(false);
+    }
     for (Button* button : {UserAgreeButton, PrivacyButton, ChildPrivacyButton}) {
         button->OnClick.Clear();
     }
@@ -178,9 +192,13 @@ void HeskAgreementController::HandleHyperLinkClicked(const std::string& linkID) 
     }
 }
 
-void HeskAgreementController::HandleHeskLoginFailed(const HeskLoginFailed&) {
+void HeskAgreementController::HandleHeskLoginFailed(const HeskLoginFailed& event) {
     Log::Info("HandleHeskLoginFailed");
     AgreeToggle->SetInteractable(true);
+    if (Failure) {
+        Failure->GetComponentInChildren<LanguageTextChanger>(Inactive::Include)->SetKey(TextOf(event.Reason));
+        Failure->SetActive(true);
+    }
 }
 
 void HeskAgreementController::HandleHeskLoginCanceled(const HeskLoginCanceled&) {
