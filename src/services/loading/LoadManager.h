@@ -30,6 +30,9 @@ public:
     /// Starts on the queue, unless it is being served.
     void Next();
 
+    /// Ends the run for a file of the story that is missing or cannot be read: `reason` starts with its name.
+    static void StopForBrokenFile(const std::string& reason);
+
 private:
     Routine ServeQueue();
     Routine Serve(LoadInfo info);
