@@ -14,12 +14,12 @@ void DebugConsoleOptions::SetMotionControl(bool isEnabled) {
 }
 
 void DebugConsoleOptions::SetTest01Range(float value) {
-    m_test01Range = value;
+    _test01Range = value;
     CameraController::I()->SetSlerpT(value);
 }
 
 void DebugConsoleOptions::SetHideUI(bool isHidden) {
-    m_hideUI = isHidden;
+    hideUI = isHidden;
     if (const IngameUI* hud = UIManager::I()->Ingame; hud && hud->Notebook()) {
         hud->Notebook()->SwitchState(isHidden ? NotebookState::Hidden : NotebookState::Icon, false);
     }
@@ -27,8 +27,8 @@ void DebugConsoleOptions::SetHideUI(bool isHidden) {
 
 void DebugConsoleOptions::Jump() const {
     DebuggerSetting& debugger = SettingManager::I().Debugger();
-    debugger.Mode = GameMode;
-    debugger.DebugGameFlowId = JumpGameFlow;
+    debugger.Mode = gameMode;
+    debugger.DebugGameFlowId = jumptoGameFlow;
     Main::I()->TriggerDebugGameStart();
 }
 

@@ -12,17 +12,21 @@ class DebugConsoleOptions {
 public:
     /// (sender, the property's name).
     Event<DebugConsoleOptions&, const std::string&> PropertyChanged;
-    FlowMode GameMode = FlowMode::Ingame;
-    std::string JumpGameFlow;  ///< A flow id.
 
     static DebugConsoleOptions& Current() { return Runtime::Service<DebugConsoleOptions>(); }
+
+    FlowMode GameMode() const { return gameMode; }
+    void SetGameMode(FlowMode mode) { gameMode = mode; }
+    /// A flow id.
+    const std::string& JumpGameFlow() const { return jumptoGameFlow; }
+    void SetJumpGameFlow(std::string flowId) { jumptoGameFlow = std::move(flowId); }
 
     bool MotionControl() const { return m_motionControl; }
     void SetMotionControl(bool isEnabled);
     /// How quickly the camera follows the gyro.
-    float Test01Range() const { return m_test01Range; }
+    float Test01Range() const { return _test01Range; }
     void SetTest01Range(float value);
-    bool HideUI() const { return m_hideUI; }
+    bool HideUI() const { return hideUI; }
     void SetHideUI(bool isHidden);
 
     /// From the menu, starts `GameMode` at `JumpGameFlow`.
@@ -31,8 +35,10 @@ public:
 
 private:
     bool m_motionControl = false;
-    float m_test01Range = 10;
-    bool m_hideUI = false;
+    float _test01Range = 10;
+    FlowMode gameMode = FlowMode::Ingame;
+    std::string jumptoGameFlow;
+    bool hideUI = false;
 };
 
 }  // namespace Marlo

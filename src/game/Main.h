@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Task.h"
 #include "framework/singletons/MonoSingleton.h"
 #include "game/flow/FlowTransferManager.h"
@@ -82,6 +83,8 @@ public:
     // The dispatcher (MainActions.cpp), and the music of the current flows (MainReplay.cpp).
     void OnAction(const ActionEvent& event);
     void TriggerMusicAction(const std::string& triggerAction);
+    /// The camera's turn to an NPC, for a transfer to wait on; none while its room is still loading.
+    static std::optional<Tween> LookAtNPC(const std::string& npcKey);
 
     // Leaving (MainHome.cpp). Each asks the player first.
     void GoHome(Action fnConfirmEvent = {}, Action fnCancelEvent = {});

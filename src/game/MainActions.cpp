@@ -29,9 +29,8 @@ IngameUI& Hud() { return *UIManager::I()->Ingame; }
 
 /// An NPC whose scene is still loading is turned to when it appears, and the sequence does not wait for that.
 void AppendLookAt(const Sequence& sequence, const std::string& npcKey) {
-    if (const NPCHandler* npc = NPCManager::I().GetHandler(npcKey)) {
-        const ControllerSetting& setting = ControllerSetting::Get();
-        sequence.Append(CameraController::I()->DoFocus(npc->LookAtPos(), setting.FocusAngleSpeed, setting.FocusEase));
+    if (const std::optional<Tween> turn = Main::LookAtNPC(npcKey)) {
+        sequence.Append(*turn);
     } else {
         sequence.AppendCallback([npcKey] { NPCManager::I().LookAtNPC(npcKey, true); });
     }
@@ -66,6 +65,15 @@ void AppendStep(const Sequence& sequence, const FlowTransferStep& step) {
 }
 
 }  // namespace
+
+std::optional<Tween> Main::LookAtNPC(const std::string& npcKey) {
+    const NPCHandler* npc = NPCManager::I().GetHandler(npcKey);
+    if (!npc) {
+        return std::nullopt;
+    }
+    const ControllerSetting& setting = ControllerSetting::Get();
+    return CameraController::I()->DoFocus(npc->LookAtPos(), setting.FocusAngleSpeed, setting.FocusEase);
+}
 
 void Main::OnAction(const ActionEvent& event) {
     const bool isHandled = OnStoryAction(event) || OnPuzzleAction(event) || OnCinemaAction(event) ||

@@ -63,10 +63,10 @@ void Main::ReturnToMenu(bool isShowLogo) {
     ViewManager::I()->ResetViews();
     InputManager::I()->UnLock();
     const auto showMenu = [this, isShowLogo] {
+        ShowMenu(isShowLogo, false);
         UIManager::I()->Dialog().SetMask(false);
         UIManager::I()->Ingame->Mask().OnBlack(false);
         UnloadIngame();
-        ShowMenu(isShowLogo, false);
     };
     UIManager::I()->LoadOutgame(InGame([this, showMenu] {
         m_flowManager.Quit();

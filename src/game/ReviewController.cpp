@@ -8,13 +8,23 @@ REGISTER_TYPE(ReviewController, Component);
 
 void ReviewController::Show() {
     Log::Info("### ReviewController: Android");
-    Device::Current().RequestReview(Callback<void(const ReviewInfo&)>(this, &ReviewController::OnReviewInfo));
+    if (!_reviewManager) {
+        _reviewManager = &Device::Current();
+    }
+    _reviewManager->RequestReview(Callback<void(const ReviewInfo&)>(this, &ReviewController::OnReviewInfo));
 }
 
 void ReviewController::OnReviewInfo(const ReviewInfo& info) {
     if (Report("RequestFlowOperation", info.Error)) {
-        Device::Current().LaunchReview(info, [](ReviewError error) { Report("LaunchFlowOperation", error); });
+        _playReviewInfo = info;
+        _reviewManager->LaunchReview(*_playReviewInfo,
+                                     Callback<void(ReviewError)>(this, &ReviewController::OnLaunched));
     }
+}
+
+void ReviewController::OnLaunched(ReviewError error) {
+    _playReviewInfo.reset();
+    Report("LaunchFlowOperation", error);
 }
 
 bool ReviewController::Report(std::string_view step, ReviewError error) {

@@ -5,16 +5,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 namespace Marlo {
 
-namespace {
-
-constexpr float FULL_TURN = 360;
-
-}  // namespace
-
 REGISTER_TYPE(AutoRotation, Component);
+
+void AutoRotation::OnCreate() { m_camera = GetComponent<Camera>(); }
 
 void AutoRotation::OnUpdate() {
     AutoRotion ^= Input::TypedText() == "r" || Input::TypedText() == "R";
@@ -22,9 +19,9 @@ void AutoRotation::OnUpdate() {
         return;
     }
     const float direction = IsClockwise ? -1.f : 1.f;
-    const float remaining = std::abs(direction * FULL_TURN - m_current);
+    const float remaining = std::abs(direction * m_target - m_current);
     const float turn = direction * std::min(Offset, remaining);
-    GetTransform().Rotate(UP * turn);
+    m_camera->GetTransform().Rotate(UP * turn);
     AutoRotion = Offset < remaining;
     m_current = AutoRotion ? m_current + turn : 0;
 }

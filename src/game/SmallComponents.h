@@ -3,9 +3,13 @@
 #include "engine/animation/StateBehaviour.h"
 #include "services/Marlo.h"
 
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
 namespace Marlo {
 
-/// For testing a room: the R key turns its object once round, or stops it.
+/// For testing a room: the R key turns the camera that it is on once round, or stops it.
 class AutoRotation : public Component {
 public:
     float Offset = 0.3f;  ///< Degrees a frame.
@@ -15,10 +19,13 @@ public:
     static void Reflect(TypeBuilder<AutoRotation>& type);
 
 protected:
+    void OnCreate() override;
     void OnUpdate() override;
 
 private:
+    float m_target = 360;  ///< Degrees of one turn.
     float m_current = 0;
+    Ref<Camera> m_camera;
 };
 
 /// Starts every pass of a looping state at a random point.

@@ -1,4 +1,5 @@
 #include <array>
+#include <set>
 
 #include "recognition/HOGDescriptor.h"
 #include "recognition/SVMTrainedModelBinary.h"
@@ -14,9 +15,36 @@ const std::string MODEL_CLASS = "ImageRecognition.SVMTrainedModelBinary";
 const std::string RECORD_CLASS = "ImageRecognition.TrainedData";
 const std::string VECTOR_CLASS = "ImageRecognition.TrainedData+SupportVector";
 
-// A small file can refer to one object any number of times, and each time costs a copy.
 constexpr std::size_t MAX_VECTORS = 4096;
 constexpr std::size_t MAX_SYMBOL_LENGTH = 256;
+
+/// A small file could refer to one object any number of times, and each time would cost a copy. The game writes every
+/// part of its model once, so a model costs about as much memory as its file.
+class Parts {
+public:
+    explicit Parts(const ObjectGraph& graph) : m_graph(graph) {}
+
+    template <class T>
+    const T& Take(const ObjectGraph::Value& value) {
+        Claim(value);
+        return m_graph.Get<T>(value);
+    }
+    const ObjectGraph::Instance& TakeInstance(const ObjectGraph::Value& value, std::string_view className) {
+        Claim(value);
+        return m_graph.GetInstance(value, className);
+    }
+
+private:
+    void Claim(const ObjectGraph::Value& value) {
+        const auto* reference = std::get_if<ObjectGraph::Reference>(&value);
+        if (reference && !m_taken.insert(reference->Id).second) {
+            throw SerializationError("The letter model is damaged: it uses one of its parts twice.");
+        }
+    }
+
+    const ObjectGraph& m_graph;
+    std::set<std::int32_t> m_taken;
+};
 
 ObjectGraph::Reference AddRecord(ObjectGraph& graph, const TrainedData& record) {
     ObjectGraph::Array vectors{VECTOR_CLASS, {}};
@@ -33,13 +61,13 @@ ObjectGraph::Reference AddRecord(ObjectGraph& graph, const TrainedData& record) 
                                             {"SupportVectorsForSerialize", VECTOR_CLASS + "[]", graph.Add(vectors)}}});
 }
 
-TrainedData ReadRecord(const ObjectGraph& graph, const ObjectGraph::Instance& stored, std::size_t vectorsLeft) {
+TrainedData ReadRecord(Parts& parts, const ObjectGraph::Instance& stored, std::size_t vectorsLeft) {
     TrainedData record;
-    record.Symbol = graph.Get<std::string>(stored["Symbol"]);
-    record.Weights = graph.Get<std::vector<double>>(stored["Weights"]);
+    record.Symbol = parts.Take<std::string>(stored["Symbol"]);
+    record.Weights = parts.Take<std::vector<double>>(stored["Weights"]);
     record.Threshold = ObjectGraph::Number<double>(stored["Threshold"]);
 
-    const auto& vectors = graph.Get<ObjectGraph::Array>(stored["SupportVectorsForSerialize"]).Items;
+    const auto& vectors = parts.Take<ObjectGraph::Array>(stored["SupportVectorsForSerialize"]).Items;
     if (vectors.size() > vectorsLeft || record.Symbol.size() > MAX_SYMBOL_LENGTH) {
         throw SerializationError("The letter model is too large.");
     }
@@ -47,7 +75,7 @@ TrainedData ReadRecord(const ObjectGraph& graph, const ObjectGraph::Instance& st
         throw SerializationError("The machine for " + record.Symbol + " does not have one weight for each vector.");
     }
     for (const ObjectGraph::Value& vector : vectors) {
-        const auto& values = graph.Get<std::vector<double>>(graph.GetInstance(vector, VECTOR_CLASS)["Vector"]);
+        const auto& values = parts.Take<std::vector<double>>(parts.TakeInstance(vector, VECTOR_CLASS)["Vector"]);
         if (values.size() != HOGDescriptor::LENGTH) {
             throw SerializationError("The machine for " + record.Symbol + " has a vector of the wrong length.");
         }
@@ -78,8 +106,9 @@ SVMTrainedModelBinary SVMTrainedModelBinary::FromGraph(const ObjectGraph& graph)
 
     SVMTrainedModelBinary model;
     std::size_t vectorsLeft = MAX_VECTORS;
+    Parts parts(graph);
     for (const ObjectGraph::Value& record : graph.GetList(root["TrainedData"], RECORD_CLASS)) {
-        model.TrainedData.push_back(ReadRecord(graph, graph.GetInstance(record, RECORD_CLASS), vectorsLeft));
+        model.TrainedData.push_back(ReadRecord(parts, parts.TakeInstance(record, RECORD_CLASS), vectorsLeft));
         vectorsLeft -= model.TrainedData.back().Weights.size();
     }
     return model;

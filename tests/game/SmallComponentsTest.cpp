@@ -19,7 +19,7 @@ float Off(const SceneObject& object, float yaw) {
 }
 
 TEST_F(SmallComponentsTest, AutoRotationTurnsOnceRoundWithTheRemainderLastAndAPressStopsIt) {
-    SceneObject& eye = Make(R"({"name": "Eye", "AutoRotation": {"Offset": 100}})");
+    SceneObject& eye = Make(R"({"name": "Eye", "Camera": {}, "AutoRotation": {"Offset": 100}})");
     PressR();
     EXPECT_LT(Off(eye, 100), 0.01f);
     Step(2);

@@ -1,5 +1,6 @@
 #include "GameTest.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/world/PanoramicScene.h"
 #include "game/world/memory/MemoryNPC.h"
 #include "game/world/street/StreetNPC.h"
 #include "services/camera/CameraController.h"
@@ -31,6 +32,24 @@ TEST_F(WorldTest, AMemorySequencePlacesItsActionsAndClearsEveryLock) {
     RunFor(0.3f);
     EXPECT_EQ(Raised(ActionType::Unknown, "following"), 1);
     EXPECT_EQ(InputManager::I()->LockType(), LockType::None);
+}
+
+TEST_F(WorldTest, AMemorySequenceCutOffWithItsRoomStillEndsAndEndsTheTransfer) {
+    constexpr const char* ROOM = R"({"name": "Room", "PanoramicScene": {"Scene": "Attic", "m_onTransferSeq": {
+        "InputLock": false, "Actions": [{"ActionType": "EmptyDuration", "expTime": {"Value": [0, 5]}}]}}})";
+    SceneObject& room = Make(ROOM);
+    auto& scene = *room.GetComponent<PanoramicScene>();
+    Panoramics::MemorySequence sequence = scene.TransferSequence();
+    int ends = 0;
+    sequence.OnComplete.Add([&ends] { ++ends; });
+    sequence.Play(scene, [&ends] { ends += 10; });
+    scene.OnTransfer();
+    RunFor(1);
+    room.Destroy();
+    Step(2);
+    EXPECT_EQ(ends, 11);
+    EXPECT_EQ(std::ranges::count(LogLines(), "MemorySequence On Killed. "), 2);
+    EXPECT_EQ(Raised(ActionType::Transfer_EnterPanoramic_End, "Attic"), 1);
 }
 
 TEST_F(WorldTest, AStaredAtPasserByFadesCrossesOverAndResumesPastUnsavableNodes) {

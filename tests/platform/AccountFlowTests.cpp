@@ -20,6 +20,7 @@
 #include "support/LoopbackServer.h"
 #include "support/ScriptedBridge.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/TextHyperlinkListener.h"
 
 namespace Marlo {
 
@@ -252,6 +253,28 @@ TEST_F(AccountFlowTest, ALogoutFromTheMenuAsksForTheAgreementAgain) {
     EXPECT_FALSE(Agreement()->AgreementSuccess());
     AgreeAndPress();
     EXPECT_TRUE(AwaitLine("SDK Flow finished", 2));
+}
+
+TEST_F(AccountFlowTest, EveryLinkOfTheSentenceOpensADocumentThatHasAnAddress) {
+    ServeAnswer(ACCEPTED);
+    Boot();
+    PlatformSetting::I().PrivacyUrl = "https://example.com/privacy";
+    AwaitAgreement();
+    EXPECT_FALSE(Agreement()->UserAgreeButton->Owner().IsActive());
+    EXPECT_FALSE(Agreement()->ChildPrivacyButton->Owner().IsActive());
+    // Taps all over the sentence, on its links and between them.
+    const Transform& sentence = Agreement()->AgreementClickListener->GetTransform();
+    const Rect area = sentence.LocalRect();
+    for (float across = 0.02f; across < 1; across += 0.04f) {
+        for (const float up : {0.3f, 0.7f}) {
+            const Vec3 point(area.Min() + area.Size() * Vec2(across, up), 0);
+            Tap(CanvasSpace::WorldToScreen(sentence.TransformPoint(point), UIManager::I()->Camera()));
+        }
+    }
+    const auto shown = std::ranges::count(m_commands, "showWebView");
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(Runtime::Service<SimulatedDevice>().OpenedUrls,
+              std::vector<std::string>(shown, "https://example.com/privacy"));
 }
 
 TEST_F(AccountFlowTest, ANativeSdkIsRetriedAndItsSwitchLogsOutOnce) {

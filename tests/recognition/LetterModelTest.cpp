@@ -24,11 +24,11 @@ SVMTrainedModelBinary SmallModel(std::size_t vectorLength = HOGDescriptor::LENGT
     return model;
 }
 
-/// The first stored object whose class name starts like this.
-ObjectGraph::Instance& InstanceIn(ObjectGraph& graph, std::string_view className) {
+/// The first stored object whose class name starts like this, or is this.
+ObjectGraph::Instance& InstanceIn(ObjectGraph& graph, std::string_view className, bool isWhole = false) {
     for (auto& [id, node] : graph.Nodes) {
         auto* instance = std::get_if<ObjectGraph::Instance>(&node);
-        if (instance && instance->ClassName.starts_with(className)) {
+        if (instance && (isWhole ? instance->ClassName == className : instance->ClassName.starts_with(className))) {
             return *instance;
         }
     }
@@ -136,6 +136,16 @@ TEST_F(LetterModelTest, ADamagedModelEndsTheLoadAndLeavesTheEmptyModel) {
              const std::vector records(5000, graph.GetList(list, "ImageRecognition.TrainedData")[0]);
              InstanceIn(graph, "ImageRecognition.SVM").Members[0].Content =
                  graph.AddList("ImageRecognition.TrainedData", records);
+         })},
+        // A few hundred bytes that would unpack into hundreds of megabytes.
+        {"one vector a great many times", changed([](ObjectGraph& graph) {
+             auto& vectors = std::get<ObjectGraph::Array>(
+                 graph.Nodes.at(std::get<ObjectGraph::Reference>(
+                                    InstanceIn(graph, "ImageRecognition.TrainedData", true).Members[4].Content)
+                                    .Id));
+             vectors.Items.assign(4000, vectors.Items[0]);
+             InstanceIn(graph, "ImageRecognition.TrainedData", true).Members[2].Content =
+                 graph.Add(std::vector<double>(4000, 1));
          })},
     };
     for (const auto& [name, graph] : graphs) {

@@ -5,6 +5,7 @@
 #include "ui/ScreensTest.h"
 #include "ui/menu/MenuChapterItem.h"
 #include "ui/menu/MenuHandler.h"
+#include "ui/menu/MenuPageItem.h"
 #include "ui/menu/MenuSettingHandler.h"
 #include "ui/overlays/DialogHandler.h"
 
@@ -106,6 +107,20 @@ TEST_F(MenuTest, AnImpatientBackKeyNeverStrandsAPage) {
         EXPECT_TRUE(Named("Options").IsActive());
         EXPECT_TRUE(Named("Menu(Clone)/Logo").IsActive());
     }
+}
+
+TEST_F(MenuTest, AChapterPageThatIsSlowToLeaveStillLetsTheMenuGo) {
+    OpenMenu();
+    Tap("Options/Chapters");
+    // The cards leave long after the options are back.
+    MenuItemParamater slow;
+    slow.MoveOutOffsetY = -160;
+    slow.MoveOut.Time = 3;
+    Named("Chapters/Rack").GetComponent<MenuPageTweenItem>()->Init(slow);
+    PressBack(4);
+    Tap("Options/Settings");
+    EXPECT_FALSE(Named("Options").IsActive());
+    EXPECT_TRUE(Named("Menu(Clone)/Settings").IsActive());
 }
 
 TEST_F(MenuTest, PassingTheStoryOffersTheSecondOneAndTheScenery) {

@@ -11,8 +11,6 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
-# Under the leak checker, what the window system's own libraries keep is theirs.
-export LSAN_OPTIONS="suppressions=$(dirname "$(readlink -f "$0")")/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 "$bin/marlo" --scene Bench --assets "$assets" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game=$!

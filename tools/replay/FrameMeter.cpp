@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <stdexcept>
 
@@ -15,6 +16,10 @@
 #include "engine/system/Screen.h"
 #include "floor/FloorFrame.h"
 #include "ui/overlays/LoadingHandler.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace Replay {
 namespace {
@@ -119,8 +124,14 @@ double ResidentMegabytes() {
 }
 
 double HeapMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's allocator stands in for the C library's, whose own figures then read nothing.
+    const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / KILOBYTES_PER_MEGABYTE / KILOBYTES_PER_MEGABYTE;
+    const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+    return bytes / KILOBYTES_PER_MEGABYTE / KILOBYTES_PER_MEGABYTE;
 }
 
 double PeakMegabytes() {

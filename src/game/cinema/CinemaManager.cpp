@@ -147,6 +147,7 @@ void CinemaManager::PutOnPlayer(const std::shared_ptr<VideoClip>& clip, Action o
     m_videoPlayer->SetClip(clip);
     m_onPrepared.Clear();
     m_frameReady.Clear();
+    // A clip that has played, as a cinema seen a second time, is prepared again so that it starts from its beginning.
     if (m_videoPlayer->IsPrepared() && m_videoPlayer->Clock() == 0) {
         onPrepared();
         return;

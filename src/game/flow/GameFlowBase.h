@@ -53,7 +53,8 @@ public:
     /// Both ascend by id.
     const Ids& CurrentFlows() const { return m_currentFlows; }
     const Ids& NextFlows() const { return m_nextFlows; }
-    /// The flow that the player is at, and the one expected after it. Either may be none.
+    /// The flow that the player is at, and the one expected after it. Either may be none. With no flow current, the
+    /// next step's first flow is expected: a game saved between two steps enters by it.
     const GameFlowInfo* CurrentStep() const { return m_currentStep ? Find(*m_currentStep) : nullptr; }
     const GameFlowInfo* NextStep() const { return m_nextStep ? Find(*m_nextStep) : nullptr; }
     bool IsGameOver() const { return m_currentFlows.empty() && m_nextFlows.empty(); }

@@ -191,7 +191,7 @@ void PanoramicManager::RegisterPanoramicScene(PanoramicScene& scene) {
     }
     HandlePanoramicChange(scene);
     if (m_panoramicDict.size() == 1) {
-        BackController::Register(BackPriority::Panoramic, {this, &PanoramicManager::AskToGoHome});
+        RegisterBackToMenuBtn();
     }
 }
 
@@ -200,9 +200,15 @@ void PanoramicManager::UnregisterPanoramicHandler(const std::string& key) {
         Log::Error("Error : Trying to unregister not registered panoramic: {}", key);
     }
     if (m_panoramicDict.empty()) {
-        BackController::Unregister(BackPriority::Panoramic);
+        UnregisterBackToMenuBtn();
     }
 }
+
+void PanoramicManager::RegisterBackToMenuBtn() {
+    BackController::Register(BackPriority::Panoramic, {this, &PanoramicManager::AskToGoHome});
+}
+
+void PanoramicManager::UnregisterBackToMenuBtn() { BackController::Unregister(BackPriority::Panoramic); }
 
 void PanoramicManager::AskToGoHome() {
     if (!Main::I()->IsPlaying()) {

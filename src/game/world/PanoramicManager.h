@@ -32,7 +32,8 @@ public:
     void SwitchPanoramic(bool sync, const std::string& next, Action onSwitchComplete = {}, float delay = 0);
     /// Runs `action` as soon as the current room has started.
     void WhenSceneStarted(Action action);
-    /// Also cancels the switches that are under way.
+    /// Also cancels the switches that are under way, unloads the room that one of them is still leaving, and forgets
+    /// the changes that wait for rooms, so that the next game starts clean. Goes by the rooms' scene names.
     void UnloadCurrentScene();
     /// Waits for a room that has not registered yet.
     void Change(PanoramicState state);
@@ -53,6 +54,9 @@ private:
     void DelayCall(float seconds, Action action);
     void Unload(const std::string& key);
     void HandlePanoramicChange(PanoramicScene& scene);
+    /// The back key asks to go home while a room is loaded.
+    void RegisterBackToMenuBtn();
+    void UnregisterBackToMenuBtn();
     void AskToGoHome();
 
     std::string m_previous;

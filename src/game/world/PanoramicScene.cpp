@@ -64,8 +64,9 @@ void PanoramicScene::OnFadeSequence() { Play(m_onFadeIn, m_onFadeInSeq); }
 
 void PanoramicScene::OnTransfer() {
     if (IsSequencePlayable(m_onTransferSeq) && !m_transfer) {
+        // Also when the room is left before its sequence ends, or the transfer's step would never end.
         m_transfer = m_onTransferSeq.Play(
-            *this, {this, [this] { RaiseAction(ActionType::Transfer_EnterPanoramic_End, Scene); }});
+            *this, [scene = Scene] { RaiseAction(ActionType::Transfer_EnterPanoramic_End, scene); });
     }
 }
 

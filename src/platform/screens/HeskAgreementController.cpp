@@ -31,6 +31,40 @@ const char* TextOf(LoginFailure reason) {
     }
 }
 
+/// The address of the document that a link of the sentence opens; empty when the build has none.
+const std::string& AddressOf(std::string_view linkId) {
+    static const std::string NONE;
+    const PlatformSetting& setting = PlatformSetting::I();
+    if (linkId == "user") {
+        return setting.UserAgreementUrl;
+    }
+    if (linkId == "privacy") {
+        return setting.PrivacyUrl;
+    }
+    return linkId == "child" ? setting.ChildPrivacyUrl : NONE;
+}
+
+/// The text with each link to `linkId` turned into its plain words.
+std::string Unlinked(std::string text, std::string_view linkId) {
+    const std::string open = fmt::format("<link={}>", linkId);
+    constexpr std::string_view CLOSE = "</link>";
+    for (std::size_t start = text.find(open); start != std::string::npos; start = text.find(open, start)) {
+        const std::size_t end = text.find(CLOSE, start);
+        if (end == std::string::npos) {
+            break;
+        }
+        std::string words = text.substr(start + open.size(), end - start - open.size());
+        for (const std::string_view underline : {"<u>", "</u>"}) {
+            for (std::size_t at = words.find(underline); at != std::string::npos; at = words.find(underline, at)) {
+                words.erase(at, underline.size());
+            }
+        }
+        text.replace(start, end + CLOSE.size() - start, words);
+        start += words.size();
+    }
+    return text;
+}
+
 }  // namespace
 
 REGISTER_TYPE(HeskAgreementController, Component);
@@ -58,6 +92,7 @@ void HeskAgreementController::OnStart() {
 }
 
 void HeskAgreementController::OnDestroy() {
+    DomainEvents::Unregister<LanguageEvent>({this, &HeskAgreementController::OnLanguage});
     DomainEvents::Unregister<HeskLoginCanceled>({this, &HeskAgreementController::HandleHeskLoginCanceled});
     DomainEvents::Unregister<HeskLoginFailed>({this, &HeskAgreementController::HandleHeskLoginFailed});
 }
@@ -94,20 +129,39 @@ void HeskAgreementController::InitAgreement() {
 }
 
 void HeskAgreementController::HideMissingDocuments() {
-    const PlatformSetting& setting = PlatformSetting::I();
-    UserAgreeButton->Owner().SetActive(!setting.UserAgreementUrl.empty());
-    PrivacyButton->Owner().SetActive(!setting.PrivacyUrl.empty());
-    ChildPrivacyButton->Owner().SetActive(!setting.ChildPrivacyUrl.empty());
-    if (!setting.UserAgreementUrl.empty() || !setting.PrivacyUrl.empty() || !setting.ChildPrivacyUrl.empty()) {
+    UserAgreeButton->Owner().SetActive(!AddressOf("user").empty());
+    PrivacyButton->Owner().SetActive(!AddressOf("privacy").empty());
+    ChildPrivacyButton->Owner().SetActive(!AddressOf("child").empty());
+    const auto links = {"user", "privacy", "child"};
+    const auto missing = std::ranges::count_if(links, [](const char* link) { return AddressOf(link).empty(); });
+    if (missing == 0) {
         return;
     }
-
     SceneObject& sentence = AgreementClickListener->Owner();
-    sentence.GetComponent<LanguageTextChanger>()->SetKey(SENTENCE_WITHOUT_DOCUMENTS);
+    auto& changer = *sentence.GetComponent<LanguageTextChanger>();
+    if (missing < std::ssize(links)) {
+        // The sentence still names every document, and links only those that can be opened.
+        m_sentenceKey = changer.Key;
+        changer.Remove();
+        ShowSentence();
+        DomainEvents::Register<LanguageEvent>({this, &HeskAgreementController::OnLanguage});
+        return;
+    }
+    changer.SetKey(SENTENCE_WITHOUT_DOCUMENTS);
     sentence.Parent()->GetTransform().SetSize(PANEL_SIZE_WITHOUT_DOCUMENTS);
     for (Transform* part : {&AgreeToggle->GetTransform(), &sentence.GetTransform()}) {
         part->SetAnchoredPosition({part->AnchoredPosition().x, 0});
     }
+}
+
+void HeskAgreementController::ShowSentence() {
+    std::string text = LanguageManager::I().GetMessage(m_sentenceKey);
+    for (const char* link : {"user", "privacy", "child"}) {
+        if (AddressOf(link).empty()) {
+            text = Unlinked(std::move(text), link);
+        }
+    }
+    AgreementClickListener->GetComponent<Text>()->SetText(text);
 }
 
 void HeskAgreementController::ShowToggle() {
@@ -183,6 +237,9 @@ void HeskAgreementController::ShowPrivacy() { m_heskSdkController->ShowPrivacy()
 void HeskAgreementController::ShowChildPrivacy() { m_heskSdkController->ShowChildPrivacy(); }
 
 void HeskAgreementController::HandleHyperLinkClicked(const std::string& linkID) {
+    if (AddressOf(linkID).empty()) {
+        return;
+    }
     if (linkID == "user") {
         ShowAgreement();
     } else if (linkID == "privacy") {

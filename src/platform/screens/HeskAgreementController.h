@@ -9,6 +9,10 @@ class Text;
 class Toggle;
 }  // namespace Engine
 
+namespace Marlo::Languages {
+struct LanguageEvent;
+}  // namespace Marlo::Languages
+
 namespace Marlo::UI {
 
 class TextHyperlinkListener;
@@ -31,7 +35,7 @@ public:
     void ShowAgreement();
     void ShowPrivacy();
     void ShowChildPrivacy();
-    /// The sentence's links are "user", "privacy" and "child".
+    /// The sentence's links are "user", "privacy" and "child". A document without an address is not opened.
     void HandleHyperLinkClicked(const std::string& linkID);
 
     /// The agreement was saved earlier, or is ticked now.
@@ -56,8 +60,12 @@ protected:
 
 private:
     void InitAgreement();
-    /// Hides the button of each document without an address. With no document at all, the sentence names none.
+    /// Hides the button of each document without an address, and unlinks its words in the sentence. With no document
+    /// at all, the sentence names none.
     void HideMissingDocuments();
+    /// The sentence in the current language, with links only to the documents that have an address.
+    void ShowSentence();
+    void OnLanguage(const LanguageEvent&) { ShowSentence(); }
     void OnToggleChanged(bool isOn);
     void OnStartPressed();
     void ShowStartPage();
@@ -69,6 +77,7 @@ private:
     Ref<Image> m_mask;
     Ref<HeskSDKController> m_heskSdkController;
     std::unique_ptr<HeskSDKController> m_ownController;
+    std::string m_sentenceKey;  ///< Set while some documents have no address, and the sentence is shown from here.
     bool m_agreementSuccess = false;
     bool m_loginClicked = false;
 };

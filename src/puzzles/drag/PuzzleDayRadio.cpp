@@ -16,7 +16,7 @@ void PuzzleDayRadio::Init(Marlo::Chapter chapter) {
 
 void PuzzleDayRadio::InitView() {
     PuzzleDayRadioBase::InitView();
-    if (m_defaultState == RoutineState::Popup) {
+    if (m_defaultState == RoutineState::Popup || IsActionDone()) {
         return;
     }
     // Each showing starts over with the tape outside, where the template's events put it back.

@@ -23,6 +23,10 @@ void PuzzleRoutineBase::InitView() {
         throw std::logic_error(fmt::format("The row of puzzle '{}' has no PuzzleRoutineDefine", Key));
     }
     m_defaultState = GetState_InitView();
+    // The closing scene may still be playing: the picture stays as it was left.
+    if (m_isActionDone) {
+        return;
+    }
     if (m_defaultState == RoutineState::Messy) {
         m_onMessyInit.Invoke();
         return;

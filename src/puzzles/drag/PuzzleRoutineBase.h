@@ -55,6 +55,8 @@ protected:
     RoutineState GetState_AfterMessy() const { return GetState(false, true, true); }
     RoutineState GetState_AfterAction() const { return GetState(false, false, true); }
     void FinishAction();
+    /// The task is done, and a new showing goes on with the closing scene.
+    bool IsActionDone() const { return m_isActionDone; }
     void CompleteAfter(float seconds);
 
     RoutineState m_defaultState = RoutineState::Unknown;  ///< The day's first stage.

@@ -219,11 +219,20 @@ void PuzzleBase::SetBlur(bool show) {
 }
 
 void PuzzleBase::OnExit() {
-    m_isEndOwed = true;
+    // A closing scene may end again while the puzzle is left or shown anew: this showing is already on its way out.
+    if (m_end.IsRunning()) {
+        return;
+    }
     BackController::Unregister(BackPriority::Puzzle);
-    PreloadNextStep();
+    // The next steps are needed once, however often a solved puzzle is left before its end is raised.
+    if (!std::exchange(m_isEndOwed, true)) {
+        PreloadNextStep();
+    }
     UnregisterAndHideBackBtn();
-    StartRoutine(PuzzleEnd());
+    // A hidden puzzle raises its end when it is shown again.
+    if (Owner().IsActive()) {
+        m_end = StartRoutine(PuzzleEnd());
+    }
     OnPuzzleHide.Invoke();
     SendSpentTime();
 }

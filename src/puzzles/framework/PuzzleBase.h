@@ -125,6 +125,7 @@ private:
     std::vector<Ref<PuzzlePreviewClickable>> m_previewClickables;
     bool m_isTriggerClick = false;
     bool m_isEndOwed = false;                ///< It is solved, and `Puzzle_End` has not been raised yet.
+    RoutineHandle m_end;                     ///< The wait before `Puzzle_End`.
     std::optional<float> m_puzzleStartTime;  ///< Set while the time spent is measured.
 };
 

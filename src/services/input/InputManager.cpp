@@ -85,8 +85,11 @@ RaycastResult InputManager::FindCastResult(const Touch& touch, int layerMask) {
     if (touch.updateTick != m_recordRaycastTick) {
         m_cachedHits.clear();
     }
-    if (layerMask == everything && m_cachedHits.contains(touch.fingerId)) {
-        return m_cachedHits[touch.fingerId];
+    if (layerMask == everything) {
+        if (const auto cached = std::ranges::find(m_cachedHits, touch, &CachedHit::first);
+            cached != m_cachedHits.end()) {
+            return cached->second;
+        }
     }
     EventSystem::RaycastAll(touch.position, m_hits);
     const auto hit = std::ranges::find_if(m_hits, [layerMask](const RaycastResult& each) {
@@ -94,7 +97,7 @@ RaycastResult InputManager::FindCastResult(const Touch& touch, int layerMask) {
     });
     const RaycastResult result = hit == m_hits.end() ? RaycastResult() : *hit;
     if (layerMask == everything) {
-        m_cachedHits[touch.fingerId] = result;
+        m_cachedHits.emplace_back(touch, result);
         m_recordRaycastTick = touch.updateTick;
     }
     return result;

@@ -9,6 +9,7 @@
 #include "services/Marlo.h"
 #include "services/input/InputFX.h"
 #include "services/input/LockType.h"
+#include "services/input/Touch.h"
 
 namespace Engine {
 class EventSystem;
@@ -21,7 +22,6 @@ struct DragEndEvent;
 struct DragEvent;
 struct MotionEvent;
 class MotionHandler;
-struct Touch;
 class TouchHandler;
 struct ZoomEndEvent;
 struct ZoomEvent;
@@ -103,7 +103,9 @@ private:
     InputFXHandler m_fxOutgameClick;
     std::shared_ptr<InputSettings> m_settings;
     std::vector<RaycastResult> m_hits;
-    std::map<int, RaycastResult> m_cachedHits;  ///< By finger.
+    using CachedHit = std::pair<Touch, RaycastResult>;
+    /// By the whole touch, since probes of several points share one finger. A frame has a few.
+    std::vector<CachedHit> m_cachedHits;
     std::uint64_t m_recordRaycastTick = 0;
     Inputs::LockType m_lockType = Inputs::LockType::None;  ///< Set outright.
     std::map<const void*, Inputs::LockType> m_held;

@@ -27,6 +27,8 @@ struct Touch {
 
     /// Takes the device's reading for this frame. A finger at rest counts as moved.
     void Fill(const TouchPoint& point, std::uint64_t tick);
+
+    bool operator==(const Touch& other) const = default;
 };
 
 namespace InputExtension {

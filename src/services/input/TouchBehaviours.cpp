@@ -18,19 +18,25 @@ namespace Marlo::Inputs {
 REGISTER_TYPE(TapBehaviour, TouchBehaviour);
 
 void TapBehaviour::TouchBegan(const Touch& touch) {
-    m_beginTime = Time::Now();
-    m_beginPosition = touch.position;
-    m_hasClicked = false;
+    std::erase_if(m_presses, [&touch](const Press& press) { return press.fingerId == touch.fingerId; });
+    m_presses.push_back({touch.fingerId, Time::Now(), touch.position});
 }
 
 void TapBehaviour::TouchEnded(const Touch& touch) {
-    const InputSettings* settings = InputManager::Settings();
-    if (!settings || m_hasClicked || touch.type == TouchSource::Wheel) {
+    const auto press = std::ranges::find(m_presses, touch.fingerId, &Press::fingerId);
+    if (press == m_presses.end()) {
         return;
     }
-    if (Time::Now() - m_beginTime < settings->MaximumTapTime &&
-        glm::distance(touch.position, m_beginPosition) < settings->MaximumTapDistance) {
-        m_hasClicked = true;
+    const InputSettings* settings = InputManager::Settings();
+    const bool isTap = settings && !press->hasClicked && touch.type != TouchSource::Wheel &&
+                       Time::Now() - press->beginTime < settings->MaximumTapTime &&
+                       glm::distance(touch.position, press->beginPosition) < settings->MaximumTapDistance;
+    if (touch.phase == TouchPhase::Ended) {
+        m_presses.erase(press);
+    } else {
+        press->hasClicked |= isTap;
+    }
+    if (isTap) {
         DomainEvents::Raise(ClickEvent{{}, touch});
     }
 }

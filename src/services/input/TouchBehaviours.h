@@ -21,9 +21,15 @@ public:
     void TouchEnded(const Touch& touch) override;
 
 private:
-    float m_beginTime = 0;
-    Vec2 m_beginPosition{0};
-    bool m_hasClicked = false;
+    /// One finger's press. A cancelled touch is ended twice, and still taps once.
+    struct Press {
+        int fingerId = 0;
+        float beginTime = 0;
+        Vec2 beginPosition{0};
+        bool hasClicked = false;
+    };
+
+    std::vector<Press> m_presses;  ///< One for each finger that is down.
 };
 
 /// Raises a `DragEvent` for each move of a lone finger, unless it came down on something that is not the room's.

@@ -152,7 +152,7 @@ private:
     void CloseLanguages();
     void ReturnToOptions();
     void OnOptionsArrived();
-    /// Locks the menu; the movement that it is part of unlocks it.
+    /// Changes only the scenery: the page change that it is part of holds and releases the menu's lock.
     void SetChapterChangers(Chapter chapter, const TweenParam& param);
 
     void ShowDialog_SwitchChapter(Chapter chapter, Action onConfirm = {});

@@ -4,6 +4,7 @@
 #include "services/input/EventTriggerBehaviourBase.h"
 #include "services/input/HitTrigger.h"
 #include "services/input/LockHold.h"
+#include "services/input/Touch.h"
 #include "support/ViewsTest.h"
 
 namespace Marlo {
@@ -45,7 +46,21 @@ TEST_F(InputHub, ATapReachesWhatItHitsAndThenEverythingAboveThat) {
     EXPECT_THAT(TakeNotes(), ElementsAre("any"));
 }
 
-TEST_F(InputHub, ALongOrMovedTouchIsNoTapAndACancelledOneTapsAtMostOnce) {
+TEST_F(InputHub, EveryProbeOfAFrameHitsWhatIsUnderItsOwnPoint) {
+    Touch onCat;
+    onCat.position = Screen::Size() / 2.f;
+    onCat.updateTick = 7;
+    Touch beside = onCat;
+    beside.position.x += 500;
+    for (int round = 0; round < 2; ++round) {
+        const RaycastResult hit = InputManager::I()->FindCastResult(onCat);
+        ASSERT_TRUE(hit.object);
+        EXPECT_EQ(hit.object->Name(), "Tail");
+        EXPECT_FALSE(InputManager::I()->FindCastResult(beside).object);
+    }
+}
+
+TEST_F(InputHub, ALongOrMovedTouchIsNoTapAndACancelledOneTapsOnce) {
     Send(Finger::Down, {0, 0});
     RunFor(InputManager::Settings()->MaximumTapTime);
     Send(Finger::Up, {0, 0});
@@ -55,7 +70,15 @@ TEST_F(InputHub, ALongOrMovedTouchIsNoTapAndACancelledOneTapsAtMostOnce) {
     Send(Finger::Down, {0, 0});
     Send(Finger::Cancel, {0, 0});
     Step(3);
-    EXPECT_LE(std::ranges::count(TakeNotes(), "any"), 1);
+    EXPECT_EQ(std::ranges::count(TakeNotes(), "any"), 1);
+}
+
+TEST_F(InputHub, EachOfTwoFingersThatAreDownTogetherTapsOnItsLift) {
+    Send(Finger::Down, {0, 0}, 0);
+    Send(Finger::Down, {500, 0}, 1);
+    Send(Finger::Up, {500, 0}, 1);
+    Send(Finger::Up, {0, 0}, 0);
+    EXPECT_THAT(TakeNotes(), ElementsAre("any", "tail", "cat", "any"));
 }
 
 TEST_F(InputHub, EachLockStopsOnlyItsOwnGesture) {

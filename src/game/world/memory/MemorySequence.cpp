@@ -213,12 +213,16 @@ Tween MemorySequence::Play(const Component& owner, Action onComplete) const {
         std::ranges::count(Actions, MemoryAction::Action::MemorySequence, &MemoryAction::ActionType) == 0) {
         sequence.AppendCallback(UnlockAll);
     }
-    const auto onEnded = [this, onComplete] {
-        OnComplete.Invoke();
-        onComplete();
-        Log::Info("MemorySequence On Killed. ");
+    // The end is told also when the room or the figure goes first, so a copy of the event is kept: the sequence itself
+    // goes with its owner. A game that quits has no one left to tell.
+    const auto onEnded = [onEnd = OnComplete, onComplete] {
+        if (!Runtime::IsQuitting()) {
+            onEnd.Invoke();
+            onComplete();
+            Log::Info("MemorySequence On Killed. ");
+        }
     };
-    return sequence.SetTarget(owner).OnKill({&owner, onEnded});
+    return sequence.SetTarget(owner).OnKill(onEnded);
 }
 
 void MemorySequence::Reflect(TypeBuilder<MemorySequence>& type) {

@@ -14,8 +14,8 @@ struct MemorySequence {
     ContentEvent<> OnStart;
     ContentEvent<> OnComplete;
 
-    /// `owner` is the component that holds the sequence, and takes it along when it is destroyed.
-    /// Throws without actions.
+    /// `owner` is the component that holds the sequence, and takes it along when it is destroyed; `OnComplete` and
+    /// `onComplete` are called then too, unless the game is quitting. Throws without actions.
     Tween Play(const Component& owner, Action onComplete = {}) const;
 
     static void Reflect(TypeBuilder<MemorySequence>& type);
