@@ -57,6 +57,10 @@ add_test(NAME window/real-mouse
                  ${PROJECT_SOURCE_DIR}/tests/replay/assets)
 set_tests_properties(window/real-mouse PROPERTIES TIMEOUT 120)
 
+# A shipped file broken at run time ends the game with a failure and the file's name, instead of a hang.
+add_test(NAME app/broken-template COMMAND ${PROJECT_SOURCE_DIR}/tests/app/broken-template.sh ${PROJECT_BINARY_DIR}/bin)
+set_tests_properties(app/broken-template PROPERTIES TIMEOUT 120)
+
 # Short, seeded samples of the long runs that docs/replay.md names: the game killed at two places of the stories,
 # and the monkey in two chapters.
 add_test(NAME endurance/kill-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/kill-every-step --sample 2 7)

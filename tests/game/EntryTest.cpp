@@ -135,5 +135,13 @@ TEST_F(EntryTest, ADebugStartBeginsAtItsFlowWithTheGroupsBeforeItPassed) {
     EXPECT_THAT(Main::I()->Flows().CurrentFlows(), testing::ElementsAre(GameFlowId(10203)));
 }
 
+TEST_F(EntryTest, ADebugStartAtAFlowThatIsNoNumberIsRefusedAsItIsGiven) {
+    for (const char* id : {"abc", "203x", "-5", "0", "99999999999"}) {
+        SCOPED_TRACE(id);
+        EXPECT_THROW(Resources::Override("Settings/DebuggerSetting", "DebugGameFlowId", id), ContentError);
+    }
+    EXPECT_NO_THROW(Resources::Override("Settings/DebuggerSetting", "DebugGameFlowId", ""));
+}
+
 }  // namespace
 }  // namespace Marlo

@@ -118,7 +118,11 @@ public:
     std::shared_ptr<ResourceRequest> LoadInBackground(const std::string& path, const std::type_info& wanted) {
         auto request = std::make_shared<ResourceRequest>();
         Runtime::Post([this, request, path, &wanted] {
-            RunLogged(nullptr, [&] { request->m_asset = Load(path, wanted); });
+            try {
+                request->m_asset = Load(path, wanted);
+            } catch (const std::exception& error) {
+                request->m_error = error.what();
+            }
             request->m_isDone = true;
             std::exchange(request->Completed, {}).Invoke();
         });

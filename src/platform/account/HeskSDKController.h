@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdk/Hesk.h"
+#include "platform/account/LoginCheck.h"
 
 namespace Engine {
 class WebRequest;
@@ -8,8 +8,12 @@ class WebRequest;
 
 namespace Marlo::Common::SDK {
 
+using LoginCheck::LoginFailure;
+
 // Raised on `DomainEvents`.
-struct HeskLoginFailed {};
+struct HeskLoginFailed {
+    LoginFailure Reason = LoginFailure::Refused;
+};
 struct HeskLoginCanceled {};
 struct HeskSwitchUserEvent {};
 
@@ -67,10 +71,10 @@ public:
     /// Has a server confirm the login that the SDK reported, then answers whoever waits: with `code`, or with a
     /// failure.
     Task<> OnLoginSuccess(int code);
-    /// Hands a check answer to the SDK. A success signs the user in and sends the reports; gives whether it was one.
-    bool HandleOauthResult(const HeskText& oauthStr);
+    /// Hands a check answer to the SDK. A success signs the user in and sends the reports; gives why it was none.
+    LoginFailure HandleOauthResult(const HeskText& oauthStr);
     static void SendOAuthDataToHesk(const HeskText& oauthStr);
-    /// Gives the request once it has ended, whatever the outcome, or after three seconds.
+    /// Gives the request once it has ended, whatever the outcome, or after three seconds. A reply is a short record.
     static Task<std::shared_ptr<WebRequest>> HttpPost(std::string url, std::string json);
     /// Empty while no server is set.
     static std::string LoginVerifyURL();
@@ -78,7 +82,7 @@ public:
 private:
     /// Gives the first login state that follows the command.
     Task<int> AwaitLoginState(void (*sendCommand)());
-    void FailLogin();
+    void FailLogin(LoginFailure reason);
 
     Action m_onLogoutAction;
     CodeCallback m_loginCallback;

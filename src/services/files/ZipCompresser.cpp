@@ -10,9 +10,7 @@ using namespace Engine;
 
 namespace {
 
-std::shared_ptr<WebRequest> Fetch(const Path& file) {
-    return WebRequest::Get("file://" + std::filesystem::absolute(file).string());
-}
+std::shared_ptr<WebRequest> Fetch(const Path& file) { return WebRequest::ReadFile(file); }
 
 void Unpack(const WebRequest& request, const Path& source, const Path& target, LogLevel failureLevel) {
     try {
