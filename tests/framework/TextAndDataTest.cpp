@@ -63,7 +63,11 @@ TEST_F(Framework, CsvRowsBecomeRecords) {
     EXPECT_EQ(ToJson(readings).Dump(), R"([{"place":" 7","depth":3,"tide":1,"isSafe":true},)"
                                        R"({"place":"","depth":null,"tide":-1,"isSafe":false}])");
     EXPECT_THROW(CsvParser::DeserializeToList<Reading>(""), std::invalid_argument);
-    EXPECT_THROW(CsvParser::DeserializeToList<Reading>("depth\ndeep"), std::runtime_error);
+    for (const char* table : {"depth\ndeep", "tide\nRising", "tide,place\n,x", "tide,place\n ,x"}) {
+        EXPECT_THAT([&] { CsvParser::DeserializeToList<Reading>(table); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("Value convert failed. field:")))
+            << table;
+    }
 }
 
 TEST_F(Framework, TextsAreCutAndRecased) {
