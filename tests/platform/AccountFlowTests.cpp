@@ -9,6 +9,7 @@
 #include "game/Main.h"
 #include "game/npc/NPCManager.h"
 #include "platform/PlatformSetting.h"
+#include "platform/account/HeskSDKController.h"
 #include "platform/screens/HeskAgreementController.h"
 #include "platform/sdk/HeskSDK.h"
 #include "platform/sdk/HeskSDKEnv.h"
@@ -122,6 +123,8 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     const Json posted = Json::Parse(m_server.Requests().at(0).Body);
     const std::string token = Json::Parse(posted["ext"].AsString())["token"].AsString();
     EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
+    HeskSDKController().AutoFillRoleInfo(HeskUser(R"({"uid": "u8", "name": "Other"})"));
+    EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7") << "the game's one role stays";
 
     Restart();
     Boot();
