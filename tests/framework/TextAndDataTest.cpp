@@ -161,6 +161,11 @@ TEST_F(Framework, AFailedOverwriteKeepsTheGoodFile) {
     EXPECT_FALSE(TakeErrors().empty());
 }
 
+TEST_F(Framework, ADesktopLooksForNoMemoryCard) {
+    EXPECT_FALSE(DirectoryHelper::PersistentDataPathExternal());
+    EXPECT_FALSE(std::filesystem::exists("/mnt/sdcard"));
+}
+
 TEST_F(Framework, EachAnalyticsEventIsOneLineWithItsOwnKey) {
     using namespace Analytics;
     AnalyticsManager manager;
