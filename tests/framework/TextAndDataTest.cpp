@@ -77,6 +77,8 @@ TEST_F(Framework, TextsAreCutAndRecased) {
         {Right("灯塔abc", 4), "塔abc"},
         {ToTitleUpper("_hello__world", '_'), "HelloWorld"},
         {ToUnderscoreCase("MyValue2X"), "my_value2_x"},
+        {ToUnderscoreCase("XMLValue"), "xmlvalue"},
+        {ToUnderscoreCase("ÜberCafÉ"), "über_café"},
         {SplitStringByWidth("abc", 6, ".."), "abc"},
         {SplitStringByWidth("abc", 5, ".."), "abc.."},
         {SplitStringByWidth("灯塔岛", 3, ".."), "灯.."},
