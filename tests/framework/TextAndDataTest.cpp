@@ -219,6 +219,10 @@ TEST_F(Framework, ARepairedReferenceIsCopiedToTheTemplateThatWasFound) {
     report.Initialize({.FullPath = {"Box", "Hinge/Left"}});
     report.ResetTarget(*found.front());
     EXPECT_EQ(report.Message().BoundObject->Name(), "Hinge/Left");
+
+    report.Initialize({.FullPath = {}});
+    report.ResetTarget(*found.front());
+    EXPECT_FALSE(report.Message().BoundObject) << "an empty path names no object, not the root";
 }
 
 }  // namespace
