@@ -13,6 +13,7 @@
 #include "platform/screens/HeskAgreementController.h"
 #include "platform/sdk/HeskSDK.h"
 #include "platform/sdk/HeskSDKEnv.h"
+#include "platform/sdk/payloads/ResultCodes.h"
 #include "platform/sdk/trace/DemoUtil.h"
 #include "puzzles/framework/PuzzleBase.h"
 #include "services/settings/SettingManager.h"
@@ -186,6 +187,7 @@ TEST_F(AccountFlowTest, AFailedCheckLetsNoOneInAndLeavesTheScreenUsable) {
     const std::function<void()> failures[] = {
         [&] { ServeAnswer(R"({"code":-1,"msg":"refused"})"); },
         [&] { ServeAnswer("{garbage"); },
+        [&] { m_server.Serve(VERIFY_PATH, {.Body = R"({"content":7})"}); },
         [&] {
             m_server.Serve(VERIFY_PATH, {.Body = "<html>"});
             m_server.Serve(CHECK_PATH, {.Body = "{garbage"});
@@ -211,6 +213,23 @@ TEST_F(AccountFlowTest, AFailedCheckLetsNoOneInAndLeavesTheScreenUsable) {
     Tap(*Agreement()->AgreeToggle);
     PressToStart();
     EXPECT_TRUE(AwaitLine("SDK Flow finished"));
+}
+
+TEST_F(AccountFlowTest, ALogoutWhileOurServerChecksTheLoginLetsNoOneIn) {
+    ServeAnswer(ACCEPTED);
+    m_server.Hold(VERIFY_PATH);
+    PlatformSetting::I().LoginVerifyServer = m_server.Url();
+    HeskSDKController controller;
+    std::vector<int> answers;
+    controller.SetCallbackLoginState([&](int code) { answers.push_back(code); });
+    controller.LoginCallback(LoginStateCode::LOGIN_SUCC, "", R"({"uid":"u7","name":"Noor","ext":"proof"})");
+    ASSERT_TRUE(RunUntil([&] { return !m_server.Requests().empty(); }));
+    controller.LoginCallback(LoginStateCode::LOGOUT_SUCC, "", std::nullopt);
+    m_server.Release(VERIFY_PATH);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    EXPECT_THAT(answers, ElementsAre(LoginStateCode::LOGIN_FAIL));
+    EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
+    EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, std::nullopt);
 }
 
 TEST_F(AccountFlowTest, ALogoutFromTheMenuAsksForTheAgreementAgain) {
