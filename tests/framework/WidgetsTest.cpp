@@ -84,7 +84,8 @@ TEST_F(Widgets, AnOverlongTextIsCutAtAWordEvenInATinyBox) {
     Text& text = *Make(R"({"size": [300, 40], "Text": {}})").GetComponent<Text>();
     const std::vector<std::pair<std::string, std::string>> cases{{"low tide", "low tide"},
                                                                  {"salt air and faded pictures", "salt air and..."},
-                                                                 {std::string(99, ' '), std::string(99, ' ')}};
+                                                                 {std::string(99, ' '), std::string(99, ' ')},
+                                                                 {"\nlow", "..."}};
     for (const auto& [given, shown] : cases) {
         TextHelper::ReplaceLongTextWith(text, given, "...");
         EXPECT_EQ(text.GetText(), shown);
