@@ -37,6 +37,13 @@ foreach(script IN LISTS scripts)
     add_test(NAME walkthroughs/${name} COMMAND marlo-replay ${script} --shots ${PROJECT_BINARY_DIR}/shots/${name})
     set_tests_properties(walkthroughs/${name} PROPERTIES TIMEOUT 1800)
 endforeach()
+# Two of them again at a phone's size, where a place that a script gives in pixels would be wrong.
+foreach(name IN ITEMS menu notebook)
+    add_test(NAME walkthroughs/${name}-phone
+             COMMAND marlo-replay ${PROJECT_SOURCE_DIR}/tests/walkthroughs/${name}.replay --size 2340x1080
+                     --shots ${PROJECT_BINARY_DIR}/shots/${name}-phone)
+    set_tests_properties(walkthroughs/${name}-phone PROPERTIES TIMEOUT 1800)
+endforeach()
 
 # The replay tool itself: one script that passes, and some that must fail in the right words.
 set(replay marlo-replay --assets ${PROJECT_SOURCE_DIR}/tests/replay/assets --shots ${PROJECT_BINARY_DIR}/shots/replay)

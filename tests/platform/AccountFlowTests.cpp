@@ -9,9 +9,11 @@
 #include "game/Main.h"
 #include "game/npc/NPCManager.h"
 #include "platform/PlatformSetting.h"
+#include "platform/account/HeskSDKController.h"
 #include "platform/screens/HeskAgreementController.h"
 #include "platform/sdk/HeskSDK.h"
 #include "platform/sdk/HeskSDKEnv.h"
+#include "platform/sdk/payloads/ResultCodes.h"
 #include "platform/sdk/trace/DemoUtil.h"
 #include "puzzles/framework/PuzzleBase.h"
 #include "services/language/LanguageManager.h"
@@ -136,6 +138,8 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     const Json posted = Json::Parse(m_server.Requests().at(0).Body);
     const std::string token = Json::Parse(posted["ext"].AsString())["token"].AsString();
     EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
+    HeskSDKController().AutoFillRoleInfo(HeskUser(R"({"uid": "u8", "name": "Other"})"));
+    EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7") << "the game's one role stays";
 
     Restart();
     Boot();
@@ -201,6 +205,7 @@ TEST_F(AccountFlowTest, AFailedCheckSaysWhyLetsNoOneInAndLeavesTheScreenUsable) 
     const std::pair<std::function<void()>, const char*> failures[] = {
         {[&] { ServeAnswer(R"({"code":-1,"msg":"refused"})"); }, "Account/Refused"},
         {[&] { ServeAnswer("{garbage"); }, "Account/Unreadable"},
+        {[&] { m_server.Serve(VERIFY_PATH, {.Body = R"({"content":7})"}); }, "Account/Unreadable"},
         {[&] {
              m_server.Serve(VERIFY_PATH, {.Body = "<html>"});
              m_server.Serve(CHECK_PATH, {.Body = "{garbage"});
@@ -235,6 +240,23 @@ TEST_F(AccountFlowTest, AFailedCheckSaysWhyLetsNoOneInAndLeavesTheScreenUsable) 
     Tap(*Agreement()->AgreeToggle);
     PressToStart();
     EXPECT_TRUE(AwaitLine("SDK Flow finished"));
+}
+
+TEST_F(AccountFlowTest, ALogoutWhileOurServerChecksTheLoginLetsNoOneIn) {
+    ServeAnswer(ACCEPTED);
+    m_server.Hold(VERIFY_PATH);
+    PlatformSetting::I().LoginVerifyServer = m_server.Url();
+    HeskSDKController controller;
+    std::vector<int> answers;
+    controller.SetCallbackLoginState([&](int code) { answers.push_back(code); });
+    controller.LoginCallback(LoginStateCode::LOGIN_SUCC, "", R"({"uid":"u7","name":"Noor","ext":"proof"})");
+    ASSERT_TRUE(RunUntil([&] { return !m_server.Requests().empty(); }));
+    controller.LoginCallback(LoginStateCode::LOGOUT_SUCC, "", std::nullopt);
+    m_server.Release(VERIFY_PATH);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    EXPECT_THAT(answers, ElementsAre(LoginStateCode::LOGIN_FAIL));
+    EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
+    EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, std::nullopt);
 }
 
 TEST_F(AccountFlowTest, ALogoutFromTheMenuAsksForTheAgreementAgain) {

@@ -6,6 +6,10 @@ namespace Engine {
 class WebRequest;
 }
 
+namespace Marlo::Hesk {
+struct HeskUser;
+}
+
 namespace Marlo::Common::SDK {
 
 using LoginCheck::LoginFailure;
@@ -55,6 +59,9 @@ public:
     void OnLogoutSucc();
     /// Forgets the user and the role.
     void ClearDemoUser();
+    /// Changes nothing: the game has one fixed role, which a passed login check writes. A game with roles of its
+    /// own would choose one for the user here.
+    void AutoFillRoleInfo(const HeskUser& user) const;
 
     /// Whether the SDK has an exit dialog of its own.
     static bool IsSupportExitDialog();

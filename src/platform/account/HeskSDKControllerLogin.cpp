@@ -42,6 +42,8 @@ HeskRole MakeGameRole(const HeskUser& user) {
 
 }  // namespace
 
+void HeskSDKController::AutoFillRoleInfo(const HeskUser&) const {}
+
 std::string HeskSDKController::LoginVerifyURL() {
     return PlatformSetting::Endpoint(PlatformSetting::I().LoginVerifyServer, "/login_verify");
 }
@@ -49,6 +51,7 @@ std::string HeskSDKController::LoginVerifyURL() {
 Task<> HeskSDKController::OnLoginSuccess(int code) {
     m_isVerified = false;
     HeskSDKEnv::I().HeskUser = HeskUser(m_dataStr);
+    AutoFillRoleInfo(HeskSDKEnv::I().HeskUser);
     Log::Info("正在登录验证...");
     const HeskParam loginData(m_dataStr);
     const LoginCheck::CheckReply reply = co_await RequestCheckAnswer(loginData);
