@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -220,7 +221,7 @@ struct Sweeper : System {
         if (isTrimWanted &&
             (!trimming.valid() || trimming.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
             isTrimWanted = false;
-            trimming = std::async(std::launch::async, [] { malloc_trim(0); });
+            trimming = Background::Run([] { malloc_trim(0); });
         }
     }
 

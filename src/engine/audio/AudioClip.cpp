@@ -3,6 +3,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/SoundDecoder.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -63,7 +64,7 @@ int AudioClip::SampleRate() {
 
 void AudioClip::LoadAudioData() {
     if (!IsLoaded()) {
-        m_loading = std::async(std::launch::async, DecodeClip, m_file);
+        m_loading = Background::Run([file = m_file] { return DecodeClip(file); });
     }
 }
 

@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -131,7 +132,7 @@ struct BackgroundWriter : System {
 
     void Start(const Path& file, std::function<std::string()> bytes) {
         PendingWrites::Get().Add(file);
-        last = std::async(std::launch::async, [previous = std::move(last), file, bytes = std::move(bytes)] {
+        last = Background::Run([previous = std::move(last), file, bytes = std::move(bytes)] {
                    if (previous.valid()) {
                        previous.wait();
                    }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/render/PictureSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -57,7 +58,7 @@ Texture2D::Texture2D(const Path& file) : m_file(file) {
     m_picture.Height = size->y;
     m_changedArea = Area();
     // The task outlives its call until the pixels are taken, so the file's bytes go as soon as they are decoded.
-    m_decoding = std::async(std::launch::async, [bytes = std::move(*bytes)]() mutable {
+    m_decoding = Background::Run([bytes = std::move(*bytes)]() mutable {
         const auto file = std::move(bytes);
         return Picture::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
     });
