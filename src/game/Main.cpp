@@ -12,6 +12,7 @@
 #include "game/npc/NPCManager.h"
 #include "platform/achievements/AchievementManager.h"
 #include "platform/analytics/MarloAnalyticsManager.h"
+#include "puzzles/framework/PuzzleBase.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "services/GameLinks.h"
 #include "services/audio/MusicAction.h"
@@ -82,8 +83,17 @@ void Main::LinkServices() {
         return hud && hud->Notebook() && hud->Notebook()->HasItem(key);
     };
     links.IsPassPuzzle = [](const std::string& key) { return PuzzleManager::I()->IsPassPuzzle(key); };
-    links.MovePuzzleToSubCanvas = [](const std::string& key) { PuzzleManager::I()->MoveToSubCanvas(key); };
-    links.MovePuzzleToMainCanvas = [](const std::string& key) { PuzzleManager::I()->MoveToMainCanvas(key); };
+    // A puzzle fading out under the next one is drawn by the sub view, so that its fade leaves the next one seen.
+    links.MovePuzzleToSubCanvas = [](const std::string& key) {
+        if (PuzzleBase* puzzle = PuzzleManager::I()->MoveToSubCanvas(key)) {
+            puzzle->RenderView = &ViewManager::I()->PuzzleSubView();
+        }
+    };
+    links.MovePuzzleToMainCanvas = [](const std::string& key) {
+        if (PuzzleBase* puzzle = PuzzleManager::I()->MoveToMainCanvas(key)) {
+            puzzle->RenderView = &ViewManager::I()->PuzzleView();
+        }
+    };
     MusicAction::SetDispatcher({this, &Main::TriggerMusicAction});
 }
 
