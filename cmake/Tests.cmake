@@ -57,6 +57,10 @@ add_test(NAME window/real-mouse
                  ${PROJECT_SOURCE_DIR}/tests/replay/assets)
 set_tests_properties(window/real-mouse PROPERTIES TIMEOUT 120)
 
+# A screen on which nothing moves, in a window on the real clock, costs the process almost nothing.
+add_test(NAME idle/still COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/still.replay
+                                 --shots ${PROJECT_BINARY_DIR}/shots/idle)
+
 # Short, seeded samples of the long runs that docs/replay.md names: the game killed at two places of the stories,
 # and the monkey in two chapters.
 add_test(NAME endurance/kill-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/kill-every-step --sample 2 7)
