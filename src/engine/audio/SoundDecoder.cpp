@@ -71,14 +71,18 @@ SoundDecoder::SoundDecoder(const std::filesystem::path& file)
     m_sourceChannels = m_frame->ch_layout.nb_channels;
     m_sourceFormat = m_frame->format;
     m_channels = std::min(m_sourceChannels, 2);
+    // 16-bit samples are kept as they are, which is exact while no channels are mixed together.
+    const bool isShort = m_sourceFormat == AV_SAMPLE_FMT_S16 || m_sourceFormat == AV_SAMPLE_FMT_S16P;
+    m_isShort = isShort && m_sourceChannels == m_channels;
 
     AVChannelLayout from{};
     AVChannelLayout to{};
     av_channel_layout_default(&from, m_sourceChannels);
     av_channel_layout_default(&to, m_channels);
     SwrContext* converter = nullptr;
-    m_stream->Check(swr_alloc_set_opts2(&converter, &to, AV_SAMPLE_FMT_FLT, m_frame->sample_rate, &from,
-                                        static_cast<AVSampleFormat>(m_sourceFormat), m_frame->sample_rate, 0, nullptr));
+    m_stream->Check(swr_alloc_set_opts2(&converter, &to, m_isShort ? AV_SAMPLE_FMT_S16 : AV_SAMPLE_FMT_FLT,
+                                        m_frame->sample_rate, &from, static_cast<AVSampleFormat>(m_sourceFormat),
+                                        m_frame->sample_rate, 0, nullptr));
     m_converter.reset(converter);
     m_stream->Check(swr_init(converter));
     m_statedSeconds = static_cast<double>(m_stream->Info().duration) * av_q2d(m_stream->Info().time_base);
@@ -93,21 +97,44 @@ SampleBuffer SoundDecoder::Start(bool isWhole) const {
     // grows: a minute of ambience would otherwise hold three times its size at once. A damaged file may state any
     // length, so a longer one grows as it comes.
     if (isWhole && m_statedSeconds > 0 && m_statedSeconds < MAX_RESERVED_SECONDS) {
-        sound.Samples.reserve(static_cast<std::size_t>(std::ceil(m_statedSeconds + 1) * m_sampleRate) * m_channels);
+        const auto room = static_cast<std::size_t>(std::ceil(m_statedSeconds + 1) * m_sampleRate) * m_channels;
+        m_isShort ? sound.ShortSamples.reserve(room) : sound.Samples.reserve(room);
     }
     return sound;
 }
+
+namespace {
+
+/// Appends a decoded frame's samples to those of its kind.
+template <class Sample>
+void Append(std::vector<Sample>& samples, const AVFrame& frame, int channels, SwrContext* converter,
+            const MediaStream& stream) {
+    const std::size_t filled = samples.size();
+    samples.resize(filled + static_cast<std::size_t>(frame.nb_samples * channels));
+    auto* output = reinterpret_cast<std::uint8_t*>(samples.data() + filled);
+    stream.Check(swr_convert(converter, &output, frame.nb_samples,
+                             const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples));
+}
+
+template <class Sample>
+void GiveBackSpareRoom(std::vector<Sample>& samples) {
+    if (samples.capacity() - samples.size() > samples.size() / SPARE_SHARE_KEPT) {
+        samples.shrink_to_fit();
+    }
+}
+
+}  // namespace
 
 bool SoundDecoder::Decode(SampleBuffer& sound, std::int64_t frameCount) {
     for (; m_frame && sound.FrameCount() < frameCount; m_frame = m_stream->NextFrame()) {
         if (m_frame->ch_layout.nb_channels != m_sourceChannels || m_frame->format != m_sourceFormat) {
             m_stream->Fail("its sound changes format half way");
         }
-        const std::size_t filled = sound.Samples.size();
-        sound.Samples.resize(filled + static_cast<std::size_t>(m_frame->nb_samples * m_channels));
-        auto* output = reinterpret_cast<std::uint8_t*>(sound.Samples.data() + filled);
-        m_stream->Check(swr_convert(m_converter.get(), &output, m_frame->nb_samples,
-                                    const_cast<const std::uint8_t**>(m_frame->extended_data), m_frame->nb_samples));
+        if (m_isShort) {
+            Append(sound.ShortSamples, *m_frame, m_channels, m_converter.get(), *m_stream);
+        } else {
+            Append(sound.Samples, *m_frame, m_channels, m_converter.get(), *m_stream);
+        }
     }
     if (m_frame) {
         return true;
@@ -115,9 +142,8 @@ bool SoundDecoder::Decode(SampleBuffer& sound, std::int64_t frameCount) {
     if (sound.Seconds() < m_statedSeconds - LENGTH_TOLERANCE) {
         m_stream->Fail("the file is cut short");
     }
-    if (sound.Samples.capacity() - sound.Samples.size() > sound.Samples.size() / SPARE_SHARE_KEPT) {
-        sound.Samples.shrink_to_fit();
-    }
+    GiveBackSpareRoom(sound.Samples);
+    GiveBackSpareRoom(sound.ShortSamples);
     return false;
 }
 

@@ -44,6 +44,7 @@ private:
     int m_channels = 0;
     int m_sourceChannels = 0;
     int m_sourceFormat = 0;
+    bool m_isShort = false;  ///< Its samples are kept as 16-bit numbers.
     double m_statedSeconds = 0;
 };
 

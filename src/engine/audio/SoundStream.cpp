@@ -38,6 +38,8 @@ std::shared_ptr<SoundStream> SoundStream::Decode(const std::filesystem::path& fi
             std::string failure;
             try {
                 whole->Samples.insert(whole->Samples.end(), firstBlock->Samples.begin(), firstBlock->Samples.end());
+                whole->ShortSamples.insert(whole->ShortSamples.end(), firstBlock->ShortSamples.begin(),
+                                           firstBlock->ShortSamples.end());
                 decoder->Decode(*whole, std::numeric_limits<std::int64_t>::max());
             } catch (const std::runtime_error& error) {
                 // As a clip that fails at once, a clip found broken later is silent from then on.

@@ -15,6 +15,9 @@ constexpr std::int64_t UNKNOWN_LENGTH = std::numeric_limits<std::int64_t>::max()
 /// for rounding.
 constexpr double FRAMES_READ_AHEAD = 2;
 
+float ValueOf(float sample) { return sample; }
+float ValueOf(std::int16_t sample) { return static_cast<float>(sample) * SampleBuffer::SHORT_SCALE; }
+
 /// With only the first block known, an end beyond it is not known either: the sound may be shorter.
 LoopRange Resolve(LoopRange loop, std::int64_t knownFrames, bool isWhole) {
     const std::int64_t length = isWhole ? knownFrames : UNKNOWN_LENGTH;
@@ -72,28 +75,34 @@ bool Voice::MixInto(std::span<float> output, int outputRate) {
     const std::int64_t channels = m_sound->Channels;
     const std::int64_t lastFrame = m_frameCount - 1;
     const std::int64_t arrivedFrames = m_sound->FrameCount();
-    const float* samples = m_sound->Samples.data();
     const std::size_t frameCount = output.size() / STEREO;
     const float rampLength = static_cast<float>(std::min(frameCount, RAMP_FRAMES));
+    const auto mix = [&](const auto* samples) {
+        for (std::size_t frame = 0; frame < frameCount && !m_isAtEnd; ++frame) {
+            const auto before = static_cast<std::int64_t>(m_position);
+            const bool isAtSeam = m_controls.IsLooping && before + 1 == m_loop.End;
+            const std::int64_t after = isAtSeam ? m_loop.Start : std::min(before + 1, lastFrame);
+            const auto between = static_cast<float>(m_position - static_cast<double>(before));
+            const float rampedGain =
+                std::lerp(startGain, gain, std::min(static_cast<float>(frame + 1) / rampLength, 1.0f));
+            if (std::max(before, after) >= arrivedFrames) {
+                Advance(step);  // A sound card does not wait for the decoder: what has not arrived is not heard.
+                continue;
+            }
 
-    for (std::size_t frame = 0; frame < frameCount && !m_isAtEnd; ++frame) {
-        const auto before = static_cast<std::int64_t>(m_position);
-        const bool isAtSeam = m_controls.IsLooping && before + 1 == m_loop.End;
-        const std::int64_t after = isAtSeam ? m_loop.Start : std::min(before + 1, lastFrame);
-        const auto between = static_cast<float>(m_position - static_cast<double>(before));
-        const float rampedGain = std::lerp(startGain, gain, std::min(static_cast<float>(frame + 1) / rampLength, 1.0f));
-        if (std::max(before, after) >= arrivedFrames) {
-            Advance(step);  // A sound card does not wait for the decoder: what has not arrived is not heard.
-            continue;
+            for (std::size_t side = 0; side < STEREO; ++side) {
+                const std::int64_t channel = std::min(static_cast<std::int64_t>(side), channels - 1);
+                const float first = ValueOf(samples[before * channels + channel]);
+                const float second = ValueOf(samples[after * channels + channel]);
+                output[frame * STEREO + side] += rampedGain * (first + (second - first) * between);
+            }
+            Advance(step);
         }
-
-        for (std::size_t side = 0; side < STEREO; ++side) {
-            const std::int64_t channel = std::min(static_cast<std::int64_t>(side), channels - 1);
-            const float first = samples[before * channels + channel];
-            const float second = samples[after * channels + channel];
-            output[frame * STEREO + side] += rampedGain * (first + (second - first) * between);
-        }
-        Advance(step);
+    };
+    if (m_sound->ShortSamples.empty()) {
+        mix(m_sound->Samples.data());
+    } else {
+        mix(m_sound->ShortSamples.data());
     }
     return !m_isStopped && !m_isAtEnd;
 }

@@ -151,7 +151,7 @@ TEST_F(AudioTest, CompressedClipsDecodeAndCutOnesAreErrorsThatNameTheFile) {
 
         const auto whole = Resources::Load<AudioClip>(format + "/Whole");
         EXPECT_NEAR(whole->Length(), 3, 0.01);
-        EXPECT_GT(Peak(whole->Sound()->Whole()->Samples), 0.5f);
+        EXPECT_GT(Peak(ValuesOf(*whole->Sound()->Whole())), 0.5f);
 
         // An Ogg file's end is read before it plays; a FLAC file is found cut once its worker reaches the cut.
         const AudioSource& cut = Playing(Resources::Load<AudioClip>(format + "/Cut"));
@@ -200,6 +200,27 @@ TEST_F(AudioTest, AStreamedSoundMixesTheSameSamplesAsAWholeOne) {
     const std::vector<float> whole = mixOf(ClipOf(sound));
     EXPECT_TRUE(streamed == whole);
     EXPECT_GT(Peak(streamed), 0.4f);
+}
+
+TEST_F(AudioTest, SixteenBitSamplesAreKeptInHalfTheRoomAndSoundTheSame) {
+    const std::string flac =
+        Encode("-f lavfi -i anoisesrc=duration=2:sample_rate=44100 -ac 2 -sample_fmt s16", TempFolder() / "n.flac");
+    WriteAsset("Noise.flac", flac);
+    WriteAsset("Noise.wav",
+               Encode("-i '" + (TempFolder() / "n.flac").string() + "' -c:a pcm_f32le", TempFolder() / "n.wav"));
+    const SampleBuffer kept = *DecodeSound(Resources::FindFile("Noise.flac").value());
+    const SampleBuffer floats = *DecodeSound(Resources::FindFile("Noise.wav").value());
+    EXPECT_TRUE(kept.Samples.empty());
+    EXPECT_EQ(kept.ShortSamples.size(), floats.Samples.size());
+    EXPECT_TRUE(ValuesOf(kept) == floats.Samples);
+
+    const auto mixOf = [&](const SampleBuffer& sound) {
+        AudioSource& source = Playing(ClipOf(sound));
+        source.SetPitch(0.83f);
+        RunFor(2.5f);
+        return TakeMix();
+    };
+    EXPECT_TRUE(mixOf(kept) == mixOf(floats));
 }
 
 TEST_F(AudioTest, MusicPlaysItsIntroOnceAndThenLoopsToTheSample) {
