@@ -207,6 +207,11 @@ void GpuTexture::BindAsTarget() {
     BindFramebuffer();
 }
 
+void GpuTexture::BindToRead() {
+    BeforeWork();
+    BindFramebuffer();
+}
+
 void GpuTexture::BindFramebuffer() {
     const bool isNew = m_framebuffer == 0;
     if (isNew) {
