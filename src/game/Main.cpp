@@ -52,6 +52,9 @@ void Main::Reflect(TypeBuilder<Main>& type) {
         .Field("m_dialogReview", &Main::m_dialogReview)
         .Field("m_dialogNewDLC", &Main::m_dialogNewDLC)
         .Field("m_dialogContinueDLC", &Main::m_dialogContinueDLC)
+        .Field("m_dialogSaveDamaged", &Main::m_dialogSaveDamaged)
+        .Field("m_dialogSaveFailed", &Main::m_dialogSaveFailed)
+        .Field("m_dialogSaveWorks", &Main::m_dialogSaveWorks)
         .Field("m_loadingUI", &Main::m_loadingUI)
         .Operation("ShowReview", &Main::ShowReview);
 }
@@ -177,7 +180,7 @@ Main::SharedFlowData Main::GetFlowData(FlowMode mode) {
     const GameFlowId first(stored.Chapter, stored.Step, 1);
     if (!m_flowManager.GetInfo(mode, first)) {
         Log::Info("Not Find GamFlowId = {}", first.Id);
-        DeviceCacher::ResetData(mode);
+        DeviceCacher::ResetDamagedData(mode);
     }
     return std::make_shared<FlowData>(DeviceCacher::GetBranchData(mode).FlowData);
 }
@@ -235,6 +238,7 @@ Task<> Main::ShowMenu(bool isShowLogo, bool /*isShowReview*/) {
             co_return;
         }
     }
+    m_isMenuReached = true;
     OutgameUI* outgame = &*UIManager::I()->Outgame;
     outgame->Menu->ChangeChapter(m_flowData->Chapter);
     const bool isNewGame = GetFlowData(FlowMode::Ingame)->IsNewGame(FlowMode::Ingame) &&

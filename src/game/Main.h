@@ -117,7 +117,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override { m_timer.OnTimer(); }
+    void OnUpdate() override {
+        m_timer.OnTimer();
+        TellAboutSaves();
+    }
     void OnApplicationQuit() override { OnGameQuit(); }
 
 private:
@@ -135,6 +138,11 @@ private:
     static FlowData GetDebugData(const std::string& id);
     void FadeOutBootScreen();
     static Routine CallLater(float seconds, Action action);
+
+    // MainSaves.cpp
+    /// Once the menu or a game is up, and the dialog is free: a damaged save that was kept aside, and a save that
+    /// failed or works again.
+    void TellAboutSaves();
 
     // MainGame.cpp
     void GameStart(float delay) { GameStart(CurrentMode(), m_flowData, delay); }
@@ -242,6 +250,9 @@ private:
     std::string m_dialogReview;
     std::string m_dialogNewDLC;
     std::string m_dialogContinueDLC;
+    std::string m_dialogSaveDamaged = "Dialog/SaveDamaged";  ///< "{path}" stands for where the copy is.
+    std::string m_dialogSaveFailed = "Dialog/SaveFailed";
+    std::string m_dialogSaveWorks = "Dialog/SaveWorks";
     Ref<CanvasGroup> m_loadingUI;  ///< The boot screen.
     std::shared_ptr<BuildSetting> m_buildSetting;
     GameFlowManager m_flowManager;
@@ -255,6 +266,8 @@ private:
     std::unique_ptr<Object> m_game = std::make_unique<Object>();
     bool m_isDispatching = false;
     bool m_isListeningForSwitchUser = false;
+    bool m_isMenuReached = false;      ///< The account flow, which has dialogs of its own, is over.
+    bool m_isSaveFailureTold = false;  ///< Until the player is told that saving works again.
 };
 
 }  // namespace Marlo

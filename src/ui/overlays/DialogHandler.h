@@ -26,6 +26,8 @@ public:
 
     void Init();
     bool IsShow() const;
+    /// Neither shown nor fading, so that a call would be heard.
+    bool IsFree() const { return !m_isRunning && !IsShow(); }
     /// Switches the backdrop at once.
     void SetMask(bool isBlur);
 
