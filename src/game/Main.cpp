@@ -238,19 +238,20 @@ Task<> Main::ShowMenu(bool isShowLogo, bool /*isShowReview*/) {
             co_return;
         }
     }
-    m_isMenuReached = true;
     OutgameUI* outgame = &*UIManager::I()->Outgame;
     outgame->Menu->ChangeChapter(m_flowData->Chapter);
     const bool isNewGame = GetFlowData(FlowMode::Ingame)->IsNewGame(FlowMode::Ingame) &&
                            GetFlowData(FlowMode::DLC)->IsNewGame(FlowMode::DLC);
     if (isShowLogo) {
-        const auto uncover = [outgame, isNewGame] {
+        const auto uncover = [this, outgame, isNewGame] {
+            m_isMenuReached = true;
             outgame->Menu->FadeIn(true, isNewGame);
             outgame->Mask().OnBlack(false);
         };
         UIManager::I()->CommonUI->ShowOpening({outgame, uncover});
     } else {
         FadeOutBootScreen();  // It is still up after a start without the account flow.
+        m_isMenuReached = true;
         outgame->Menu->FadeIn(true, isNewGame);
     }
 }

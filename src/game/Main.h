@@ -266,7 +266,7 @@ private:
     std::unique_ptr<Object> m_game = std::make_unique<Object>();
     bool m_isDispatching = false;
     bool m_isListeningForSwitchUser = false;
-    bool m_isMenuReached = false;      ///< The account flow, which has dialogs of its own, is over.
+    bool m_isMenuReached = false;      ///< The account flow, with dialogs of its own, and the opening are over.
     bool m_isSaveFailureTold = false;  ///< Until the player is told that saving works again.
 };
 
