@@ -25,7 +25,7 @@ void Main::TellAboutSaves() {
     } else {
         return;
     }
-    UIManager::I()->Dialog().Confirm(message, [] { UIManager::I()->Dialog().Hidden(true); });
+    UIManager::I()->Dialog().Notify(message, [] { UIManager::I()->Dialog().Hidden(true); });
 }
 
 }  // namespace Marlo

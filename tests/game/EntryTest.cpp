@@ -154,7 +154,7 @@ TEST_F(EntryTest, DamageIsToldOnceAtTheMenuWithWhereTheCopyIsAndThePicturesStay)
         EXPECT_TRUE(std::filesystem::exists(SaveStore::File().string() + copy));
         EXPECT_TRUE(std::filesystem::exists(picture));
         RunFor(1);
-        Answer(true);
+        UIManager::I()->Dialog().TriggerClose();
         RunFor(3);
         EXPECT_FALSE(UIManager::I()->Dialog().IsShow()) << "told once";
 
@@ -172,7 +172,7 @@ TEST_F(EntryTest, AFailedSaveIsToldOnceAndSoIsTheFirstThatWorksAgain) {
     ASSERT_TRUE(RunUntil([] { return Shows(LanguageManager::I().GetMessage("Dialog/SaveFailed")); }));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("could not be saved")));
     RunFor(1);
-    Answer(true);
+    UIManager::I()->Dialog().TriggerClose();
     RunFor(1);
     DeviceCacher::SaveMotion(false);
     RunFor(2);

@@ -76,7 +76,9 @@ TEST_F(Save, AFullDiskLosesNothingThatWasSaved) {
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &tenBytes);
         DeviceCacher::SaveLanguage("Lost");
-        _exit(static_cast<int>(TakeErrors().size()));
+        DeviceCacher::SaveMotion(true);
+        // One error, however many saves fail, and the game knows to tell.
+        _exit(static_cast<int>(TakeErrors().size()) + (SaveStore::Get().IsFailing() ? 0 : 10));
     });
     int status = 0;
     waitpid(writer, &status, 0);
