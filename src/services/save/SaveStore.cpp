@@ -55,7 +55,6 @@ SaveStore::SaveStore() : m_codeWord(SaveSetting::I().CodeWord) {
         Log::Write(LogLevel::Exception,
                    fmt::format("SAVE FILE IN WRONG FORMAT, CREATING NEW SAVE FILE : {}", error.what()));
         m_isBadFileInTheWay = true;
-        MoveBadFileAside();
         Write();
     }
 }
@@ -201,7 +200,7 @@ bool SaveStore::MoveBadFileAside() {
         m_isBadFileInTheWay = false;
         Log::Warning("The damaged save file is kept as {}", m_damagedCopy->string());
     } catch (const std::system_error& error) {
-        if (!m_isFailing) {
+        if (!std::exchange(m_isFailing, true)) {
             Log::Error("The save file could not be moved aside, so nothing is saved over it. {}", error.what());
         }
     }

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -169,6 +172,40 @@ TEST_F(Save, AFailingWriteIsLoggedOnceAndTriedAgainAtEachChange) {
     EXPECT_FALSE(SaveStore::Get().IsFailing());
     Restart();
     EXPECT_EQ(DeviceCacher::Language(), "Lost");
+    EXPECT_TRUE(DeviceCacher::IsMotion());
+}
+
+/// Makes a file immutable, or mutable again; false where the file system or the user may not.
+bool SetImmutable(const Path& file, bool isImmutable) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return isDone;
+}
+
+TEST_F(Save, ADamagedFileThatCannotBeMovedAsideIsNotWrittenOverAndEachSaveTriesAgain) {
+    Files::Replace(SaveStore::File(), "not a save");
+    if (!SetImmutable(SaveStore::File(), true)) {
+        GTEST_SKIP() << "files cannot be made immutable here";
+    }
+    Restart();
+    DeviceCacher::SaveLanguage("Lost");
+    DeviceCacher::SaveMotion(true);
+    EXPECT_TRUE(SaveStore::Get().IsFailing());
+    EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), std::nullopt) << "there is no copy to tell of yet";
+    EXPECT_EQ(Files::Read(SaveStore::File()), "not a save");
+    SetImmutable(SaveStore::File(), false);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WRONG FORMAT"), HasSubstr("could not be moved aside")));
+
+    DeviceCacher::SaveLanguage("English");
+    EXPECT_FALSE(SaveStore::Get().IsFailing());
+    EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), SaveStore::File().string() + ".bad");
+    EXPECT_EQ(Files::Read(SaveStore::File().string() + ".bad"), "not a save");
+    Restart();
+    EXPECT_EQ(DeviceCacher::Language(), "English");
     EXPECT_TRUE(DeviceCacher::IsMotion());
 }
 
