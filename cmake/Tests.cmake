@@ -77,6 +77,15 @@ add_test(NAME endurance/kill-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/enduranc
 add_test(NAME endurance/monkey-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/monkey-chapters 20000 7 3 8)
 set_tests_properties(endurance/kill-sample endurance/monkey-sample PROPERTIES
     ENVIRONMENT "BUILD=${PROJECT_BINARY_DIR};JOBS=2" TIMEOUT 900)
+# The first bits of a chapter-2 save, each flipped, must be read whole or kept aside and told.
+add_test(NAME endurance/flip-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/flip-every-bit)
+set_tests_properties(endurance/flip-sample PROPERTIES ENVIRONMENT "BUILD=${PROJECT_BINARY_DIR};JOBS=2;BYTES=4" TIMEOUT 300)
 # Twenty rounds of home and Continue, which must not make the game hold more memory.
 add_test(NAME endurance/home-rounds COMMAND marlo-replay ${PROJECT_SOURCE_DIR}/tests/walkthroughs/long/home-rounds.replay
                                             --shots ${PROJECT_BINARY_DIR}/shots/home-rounds)
+
+# A data folder that the game cannot write in is a usage error at start, in one line.
+add_test(NAME app/data-dir-empty COMMAND sh -c "\"$0\" --data-dir ''; echo exit $?" $<TARGET_FILE:marlo>)
+add_test(NAME app/data-dir-file COMMAND marlo --data-dir ${PROJECT_SOURCE_DIR}/CMakeLists.txt)
+set_tests_properties(app/data-dir-empty PROPERTIES PASS_REGULAR_EXPRESSION "--data-dir: expected a folder.*exit 105")
+set_tests_properties(app/data-dir-file PROPERTIES PASS_REGULAR_EXPRESSION "--data-dir: .*CMakeLists.txt\" is not a folder")

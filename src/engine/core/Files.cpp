@@ -195,6 +195,15 @@ void Replace(const Path& file, std::string_view bytes) {
     }
 }
 
+Path MoveAside(const Path& file) {
+    Path aside = file.string() + ".bad";
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++number) {
+        aside = fmt::format("{}.bad{}", file.string(), number);
+    }
+    std::filesystem::rename(file, aside);
+    return aside;
+}
+
 void ReplaceInBackground(const Path& file, std::function<std::string()> bytes) {
     Runtime::Service<BackgroundWriter>().Start(file, std::move(bytes));
 }

@@ -197,10 +197,10 @@ Json ToJson(const T& value) {
 }
 
 /// Reads a record. Missing members keep their values, unknown ones are ignored, and a member of the wrong
-/// kind throws a `ContentError`.
+/// kind throws a `ContentError`. In `Reader::Mode::Content` an unknown member throws too.
 template <class T>
-void FromJson(const Json& json, T& value) {
-    Reader reader({}, Reader::Mode::Record);
+void FromJson(const Json& json, T& value, Reader::Mode mode = Reader::Mode::Record) {
+    Reader reader({}, mode);
     reader.At({}, [&] { ReadValue(value, json, reader); });
 }
 
