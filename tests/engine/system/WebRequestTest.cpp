@@ -99,7 +99,7 @@ TEST_F(WebRequestTest, AReplyLargerThanItsCapIsRefusedBeforeItTakesTheMemory) {
     m_server.Serve("/huge", {.MadeBytes = std::int64_t{2} << 30});
     m_server.Serve("/endless", {.MadeBytes = -1});
     m_server.Serve("/record", {.Body = std::string(100, 'x')});
-    const double peakBefore = PeakMegabytes();
+    [[maybe_unused]] const double peakBefore = PeakMegabytes();
     const auto startedAt = std::chrono::steady_clock::now();
 
     const std::pair<HttpQuery, bool> cases[] = {
@@ -120,7 +120,10 @@ TEST_F(WebRequestTest, AReplyLargerThanItsCapIsRefusedBeforeItTakesTheMemory) {
         }
     }
     EXPECT_LT(SecondsSince(startedAt), 5);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed blocks aside in an allocator of its own, so there the peak tells nothing.
     EXPECT_LT(PeakMegabytes() - peakBefore, 100);
+#endif
 }
 
 TEST_F(WebRequestTest, AStalledReplyShowsProgressAndTimesOut) {
