@@ -37,6 +37,13 @@ foreach(script IN LISTS scripts)
     add_test(NAME walkthroughs/${name} COMMAND marlo-replay ${script} --shots ${PROJECT_BINARY_DIR}/shots/${name})
     set_tests_properties(walkthroughs/${name} PROPERTIES TIMEOUT 1800)
 endforeach()
+# Two of them again at a phone's size, where a place that a script gives in pixels would be wrong.
+foreach(name IN ITEMS menu notebook)
+    add_test(NAME walkthroughs/${name}-phone
+             COMMAND marlo-replay ${PROJECT_SOURCE_DIR}/tests/walkthroughs/${name}.replay --size 2340x1080
+                     --shots ${PROJECT_BINARY_DIR}/shots/${name}-phone)
+    set_tests_properties(walkthroughs/${name}-phone PROPERTIES TIMEOUT 1800)
+endforeach()
 
 # The replay tool itself: one script that passes, and some that must fail in the right words.
 set(replay marlo-replay --assets ${PROJECT_SOURCE_DIR}/tests/replay/assets --shots ${PROJECT_BINARY_DIR}/shots/replay)
@@ -57,12 +64,28 @@ add_test(NAME window/real-mouse
                  ${PROJECT_SOURCE_DIR}/tests/replay/assets)
 set_tests_properties(window/real-mouse PROPERTIES TIMEOUT 120)
 
+# A shipped file broken at run time ends the game with a failure and the file's name, instead of a hang.
+add_test(NAME app/broken-template COMMAND ${PROJECT_SOURCE_DIR}/tests/app/broken-template.sh ${PROJECT_BINARY_DIR}/bin)
+set_tests_properties(app/broken-template PROPERTIES TIMEOUT 120)
+# A screen on which nothing moves, in a window on the real clock, costs the process almost nothing.
+add_test(NAME idle/still COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/still.replay
+                                 --shots ${PROJECT_BINARY_DIR}/shots/idle)
+
 # Short, seeded samples of the long runs that docs/replay.md names: the game killed at two places of the stories,
 # and the monkey in two chapters.
 add_test(NAME endurance/kill-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/kill-every-step --sample 2 7)
 add_test(NAME endurance/monkey-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/monkey-chapters 20000 7 3 8)
 set_tests_properties(endurance/kill-sample endurance/monkey-sample PROPERTIES
     ENVIRONMENT "BUILD=${PROJECT_BINARY_DIR};JOBS=2" TIMEOUT 900)
+# The first bits of a chapter-2 save, each flipped, must be read whole or kept aside and told.
+add_test(NAME endurance/flip-sample COMMAND ${PROJECT_SOURCE_DIR}/tools/endurance/flip-every-bit)
+set_tests_properties(endurance/flip-sample PROPERTIES ENVIRONMENT "BUILD=${PROJECT_BINARY_DIR};JOBS=2;BYTES=4" TIMEOUT 300)
 # Twenty rounds of home and Continue, which must not make the game hold more memory.
 add_test(NAME endurance/home-rounds COMMAND marlo-replay ${PROJECT_SOURCE_DIR}/tests/walkthroughs/long/home-rounds.replay
                                             --shots ${PROJECT_BINARY_DIR}/shots/home-rounds)
+
+# A data folder that the game cannot write in is a usage error at start, in one line.
+add_test(NAME app/data-dir-empty COMMAND sh -c "\"$0\" --data-dir ''; echo exit $?" $<TARGET_FILE:marlo>)
+add_test(NAME app/data-dir-file COMMAND marlo --data-dir ${PROJECT_SOURCE_DIR}/CMakeLists.txt)
+set_tests_properties(app/data-dir-empty PROPERTIES PASS_REGULAR_EXPRESSION "--data-dir: expected a folder.*exit 105")
+set_tests_properties(app/data-dir-file PROPERTIES PASS_REGULAR_EXPRESSION "--data-dir: .*CMakeLists.txt\" is not a folder")

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/assets/Resources.h"
@@ -14,11 +16,30 @@ namespace {
 constexpr int SMALLEST_SIDE = 64;
 constexpr int LARGEST_SIDE = 8192;
 
+/// A folder that the game can write in, made when it is missing.
+std::string CheckDataFolder(const std::string& text) {
+    if (text.empty()) {
+        return "expected a folder, not an empty name";
+    }
+    const std::filesystem::path folder(text);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder)) {
+        return fmt::format("\"{}\" is not a folder", text);
+    }
+    const std::filesystem::path probe = folder / ".marlo-write-test";
+    if (!std::ofstream(probe) || !std::filesystem::remove(probe, error)) {
+        return fmt::format("the folder \"{}\" cannot be written in", text);
+    }
+    return {};
+}
+
 }  // namespace
 
 void GameOptions::AddTo(CLI::App& parser) {
     parser.add_option("--data-dir", m_runtime.dataFolder, "Where saves are kept (default: the user's data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CheckDataFolder, "DIR");
     parser
         .add_option_function<std::string>(
             "--size", [this](const std::string& text) { ReadSize(text); }, "The screen's size in pixels")

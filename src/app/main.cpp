@@ -9,7 +9,7 @@
 
 namespace {
 
-void Play(const Marlo::GameOptions& options, const Engine::Path& extraAssets) {
+int Play(const Marlo::GameOptions& options, const Engine::Path& extraAssets) {
     Engine::RuntimeOptions runtimeOptions = options.ForRuntime();
     runtimeOptions.isHeadless = false;
     if (!extraAssets.empty()) {
@@ -22,6 +22,7 @@ void Play(const Marlo::GameOptions& options, const Engine::Path& extraAssets) {
     Engine::Runtime::Service<Engine::Window>().Open("Marlo");
     options.LoadFirstScene();
     Engine::Application::Run();
+    return Engine::Runtime::ExitCode();
 }
 
 }  // namespace
@@ -36,12 +37,11 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     try {
         parser.parse(argc, argv);
-        Play(options, extraAssets);
+        return Play(options, extraAssets);
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
     } catch (const std::exception& error) {
         std::cerr << "marlo: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
 }

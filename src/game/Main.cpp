@@ -12,6 +12,7 @@
 #include "game/npc/NPCManager.h"
 #include "platform/achievements/AchievementManager.h"
 #include "platform/analytics/MarloAnalyticsManager.h"
+#include "puzzles/framework/PuzzleBase.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "services/GameLinks.h"
 #include "services/audio/MusicAction.h"
@@ -52,6 +53,9 @@ void Main::Reflect(TypeBuilder<Main>& type) {
         .Field("m_dialogReview", &Main::m_dialogReview)
         .Field("m_dialogNewDLC", &Main::m_dialogNewDLC)
         .Field("m_dialogContinueDLC", &Main::m_dialogContinueDLC)
+        .Field("m_dialogSaveDamaged", &Main::m_dialogSaveDamaged)
+        .Field("m_dialogSaveFailed", &Main::m_dialogSaveFailed)
+        .Field("m_dialogSaveWorks", &Main::m_dialogSaveWorks)
         .Field("m_loadingUI", &Main::m_loadingUI)
         .Operation("ShowReview", &Main::ShowReview);
 }
@@ -82,8 +86,17 @@ void Main::LinkServices() {
         return hud && hud->Notebook() && hud->Notebook()->HasItem(key);
     };
     links.IsPassPuzzle = [](const std::string& key) { return PuzzleManager::I()->IsPassPuzzle(key); };
-    links.MovePuzzleToSubCanvas = [](const std::string& key) { PuzzleManager::I()->MoveToSubCanvas(key); };
-    links.MovePuzzleToMainCanvas = [](const std::string& key) { PuzzleManager::I()->MoveToMainCanvas(key); };
+    // A puzzle fading out under the next one is drawn by the sub view, so that its fade leaves the next one seen.
+    links.MovePuzzleToSubCanvas = [](const std::string& key) {
+        if (PuzzleBase* puzzle = PuzzleManager::I()->MoveToSubCanvas(key)) {
+            puzzle->RenderView = &ViewManager::I()->PuzzleSubView();
+        }
+    };
+    links.MovePuzzleToMainCanvas = [](const std::string& key) {
+        if (PuzzleBase* puzzle = PuzzleManager::I()->MoveToMainCanvas(key)) {
+            puzzle->RenderView = &ViewManager::I()->PuzzleView();
+        }
+    };
     MusicAction::SetDispatcher({this, &Main::TriggerMusicAction});
 }
 
@@ -177,7 +190,7 @@ Main::SharedFlowData Main::GetFlowData(FlowMode mode) {
     const GameFlowId first(stored.Chapter, stored.Step, 1);
     if (!m_flowManager.GetInfo(mode, first)) {
         Log::Info("Not Find GamFlowId = {}", first.Id);
-        DeviceCacher::ResetData(mode);
+        DeviceCacher::ResetDamagedData(mode);
     }
     return std::make_shared<FlowData>(DeviceCacher::GetBranchData(mode).FlowData);
 }
@@ -240,13 +253,15 @@ Task<> Main::ShowMenu(bool isShowLogo, bool /*isShowReview*/) {
     const bool isNewGame = GetFlowData(FlowMode::Ingame)->IsNewGame(FlowMode::Ingame) &&
                            GetFlowData(FlowMode::DLC)->IsNewGame(FlowMode::DLC);
     if (isShowLogo) {
-        const auto uncover = [outgame, isNewGame] {
+        const auto uncover = [this, outgame, isNewGame] {
+            m_isMenuReached = true;
             outgame->Menu->FadeIn(true, isNewGame);
             outgame->Mask().OnBlack(false);
         };
         UIManager::I()->CommonUI->ShowOpening({outgame, uncover});
     } else {
         FadeOutBootScreen();  // It is still up after a start without the account flow.
+        m_isMenuReached = true;
         outgame->Menu->FadeIn(true, isNewGame);
     }
 }

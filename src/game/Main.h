@@ -120,7 +120,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override { m_timer.OnTimer(); }
+    void OnUpdate() override {
+        m_timer.OnTimer();
+        TellAboutSaves();
+    }
     void OnApplicationQuit() override { OnGameQuit(); }
 
 private:
@@ -138,6 +141,11 @@ private:
     static FlowData GetDebugData(const std::string& id);
     void FadeOutBootScreen();
     static Routine CallLater(float seconds, Action action);
+
+    // MainSaves.cpp
+    /// Once the menu or a game is up, and the dialog is free: a damaged save that was kept aside, and a save that
+    /// failed or works again.
+    void TellAboutSaves();
 
     // MainGame.cpp
     void GameStart(float delay) { GameStart(CurrentMode(), m_flowData, delay); }
@@ -247,6 +255,9 @@ private:
     std::string m_dialogReview;
     std::string m_dialogNewDLC;
     std::string m_dialogContinueDLC;
+    std::string m_dialogSaveDamaged = "Dialog/SaveDamaged";  ///< "{path}" stands for where the copy is.
+    std::string m_dialogSaveFailed = "Dialog/SaveFailed";
+    std::string m_dialogSaveWorks = "Dialog/SaveWorks";
     Ref<CanvasGroup> m_loadingUI;  ///< The boot screen.
     std::shared_ptr<BuildSetting> m_buildSetting;
     GameFlowManager m_flowManager;
@@ -260,6 +271,8 @@ private:
     std::unique_ptr<Object> m_game = std::make_unique<Object>();
     bool m_isDispatching = false;
     bool m_isListeningForSwitchUser = false;
+    bool m_isMenuReached = false;      ///< The account flow, with dialogs of its own, and the opening are over.
+    bool m_isSaveFailureTold = false;  ///< Until the player is told that saving works again.
 };
 
 }  // namespace Marlo

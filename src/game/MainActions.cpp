@@ -289,9 +289,7 @@ bool Main::OnPresentationAction(const ActionEvent& event) {
             UIManager::I()->LetterBox().Hide();
             break;
         case SetAchievement:
-            if (AchievementManager::HasCreated()) {
-                AchievementManager::Set(event.Value);
-            }
+            AchievementManager::Set(event.Value);
             break;
         default:
             return false;

@@ -82,7 +82,9 @@ void Main::ExitGame() {
     }
 }
 
-void Main::ShowCustomExitGameDialog() { Ask(m_dialogExit, false, Runtime::RequestQuit); }
+void Main::ShowCustomExitGameDialog() {
+    Ask(m_dialogExit, false, [] { Runtime::RequestQuit(); });
+}
 
 void Main::ShowReview() { Ask(m_dialogReview, true, {m_review, &ReviewController::Show}); }
 

@@ -17,10 +17,9 @@ struct LoadedModel {
     std::shared_ptr<SVMTrainedModelBinary> model;
 };
 
-std::shared_ptr<SVMTrainedModelBinary> ReadModel(const Path& file) {
-    auto model = BinaryAssetFileSystem::DeserializeObjectFromFile<SVMTrainedModelBinary>(file);
+std::shared_ptr<SVMTrainedModelBinary> ModelOf(std::optional<SVMTrainedModelBinary> model, std::string_view from) {
     if (!model) {
-        throw SerializationError("There is no model in " + file.string());
+        throw SerializationError(fmt::format("There is no model in {}", from));
     }
     return std::make_shared<SVMTrainedModelBinary>(std::move(*model));
 }
@@ -37,11 +36,19 @@ Routine LoadModel(Action fnPuzzleStartEvent) {
     Log::Info("Start load trained model");
     const Path source = Resources::FindFile(PACKED_MODEL_FILE).value_or(Files::AssetsFolder() / PACKED_MODEL_FILE);
     const Path target = Files::DataFolder() / MODEL_FILE;
-    co_await ZipCompresser::DecompressToFileAsync(source, target);
+    // The model is read from what was unpacked, so a data folder that takes no file cannot keep the puzzle shut.
+    std::optional<std::string> unpacked;
+    co_await ZipCompresser::DecompressToFileAsync(source, target,
+                                                  [&unpacked](std::string bytes) { unpacked = std::move(bytes); });
 
     SetCurrentModel(std::make_shared<SVMTrainedModelBinary>());
-    if (std::filesystem::exists(target)) {
-        SetCurrentModel(ReadModel(target));
+    if (unpacked) {
+        SetCurrentModel(
+            ModelOf(BinaryAssetFileSystem::DeserializeObject<SVMTrainedModelBinary>(*unpacked), source.string()));
+        fnPuzzleStartEvent();
+    } else if (std::filesystem::exists(target)) {
+        SetCurrentModel(
+            ModelOf(BinaryAssetFileSystem::DeserializeObjectFromFile<SVMTrainedModelBinary>(target), target.string()));
         fnPuzzleStartEvent();
     } else {
         Log::Warning("Trained model file not found:{}", target.string());

@@ -37,6 +37,16 @@ TEST_F(Baking, RedoesOnlyWhatAChangeTouchesAndRemovesOnlyItsOwnLeftovers) {
     fs::remove(m_folders.assets / "Square.png");
     EXPECT_EQ(RunBake().baked, 1);
 
+    // A damaged asset, cut in half or with a byte changed, is baked again.
+    const std::string square = Engine::Files::Read(m_folders.assets / "Square.png").value();
+    std::string flipped = square;
+    flipped[square.size() / 2] ^= 1;
+    for (const std::string& damaged : {square.substr(0, square.size() / 2), flipped}) {
+        Engine::Files::Replace(m_folders.assets / "Square.png", damaged);
+        EXPECT_EQ(RunBake().baked, 1);
+        EXPECT_EQ(Engine::Files::Read(m_folders.assets / "Square.png"), square);
+    }
+
     fs::remove(m_folders.content / "Art/Dot.svg");
     EXPECT_EQ(RunBake().removed, 1);
     EXPECT_FALSE(fs::exists(m_folders.assets / "Art"));

@@ -5,6 +5,7 @@
 #include "framework/routines/RoutineHelper.h"
 #include "framework/routines/RoutineManager.h"
 #include "framework/singletons/Singleton.h"
+#include "framework/widgets/DisplayGroups.h"
 #include "support/EngineTest.h"
 
 namespace Orvin {
@@ -90,6 +91,17 @@ TEST_F(Framework, AnOwnersTimersAreCancelledTogether) {
     RunFor(5);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(InvokeManager::I()->GetComponent<Timer>());
+}
+
+TEST_F(Framework, ARemovalDestroysTheObjectsAndRemovesTheComponentsItIsGiven) {
+    const Ref<SceneObject> box = &SceneObject::Create("Box");
+    const Ref<Component> lid = &box->AddComponent<ColorGroup>();
+    const Ref<SceneObject> crate = &SceneObject::Create("Crate");
+    InvokeManager::RemoveSceneObject({lid, crate, 7});
+    Step();
+    EXPECT_TRUE(lid.IsDestroyed());
+    EXPECT_TRUE(crate.IsDestroyed());
+    EXPECT_TRUE(box);
 }
 
 TEST_F(Framework, ASafeRoutineReportsItsExceptionToTheCallerAndTheLog) {

@@ -63,7 +63,11 @@ TEST_F(Framework, CsvRowsBecomeRecords) {
     EXPECT_EQ(ToJson(readings).Dump(), R"([{"place":" 7","depth":3,"tide":1,"isSafe":true},)"
                                        R"({"place":"","depth":null,"tide":-1,"isSafe":false}])");
     EXPECT_THROW(CsvParser::DeserializeToList<Reading>(""), std::invalid_argument);
-    EXPECT_THROW(CsvParser::DeserializeToList<Reading>("depth\ndeep"), std::runtime_error);
+    for (const char* table : {"depth\ndeep", "tide\nRising", "tide,place\n,x", "tide,place\n ,x"}) {
+        EXPECT_THAT([&] { CsvParser::DeserializeToList<Reading>(table); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("Value convert failed. field:")))
+            << table;
+    }
 }
 
 TEST_F(Framework, TextsAreCutAndRecased) {
@@ -73,6 +77,8 @@ TEST_F(Framework, TextsAreCutAndRecased) {
         {Right("灯塔abc", 4), "塔abc"},
         {ToTitleUpper("_hello__world", '_'), "HelloWorld"},
         {ToUnderscoreCase("MyValue2X"), "my_value2_x"},
+        {ToUnderscoreCase("XMLValue"), "xmlvalue"},
+        {ToUnderscoreCase("ÜberCafÉ"), "über_café"},
         {SplitStringByWidth("abc", 6, ".."), "abc"},
         {SplitStringByWidth("abc", 5, ".."), "abc.."},
         {SplitStringByWidth("灯塔岛", 3, ".."), "灯.."},
@@ -157,6 +163,11 @@ TEST_F(Framework, AFailedOverwriteKeepsTheGoodFile) {
     EXPECT_FALSE(TakeErrors().empty());
 }
 
+TEST_F(Framework, ADesktopLooksForNoMemoryCard) {
+    EXPECT_FALSE(DirectoryHelper::PersistentDataPathExternal());
+    EXPECT_FALSE(std::filesystem::exists("/mnt/sdcard"));
+}
+
 TEST_F(Framework, EachAnalyticsEventIsOneLineWithItsOwnKey) {
     using namespace Analytics;
     AnalyticsManager manager;
@@ -208,6 +219,10 @@ TEST_F(Framework, ARepairedReferenceIsCopiedToTheTemplateThatWasFound) {
     report.Initialize({.FullPath = {"Box", "Hinge/Left"}});
     report.ResetTarget(*found.front());
     EXPECT_EQ(report.Message().BoundObject->Name(), "Hinge/Left");
+
+    report.Initialize({.FullPath = {}});
+    report.ResetTarget(*found.front());
+    EXPECT_FALSE(report.Message().BoundObject) << "an empty path names no object, not the root";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace Orvin {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::Not;
 using testing::StartsWith;
 using Widgets = EngineTest;
@@ -83,7 +84,8 @@ TEST_F(Widgets, AnOverlongTextIsCutAtAWordEvenInATinyBox) {
     Text& text = *Make(R"({"size": [300, 40], "Text": {}})").GetComponent<Text>();
     const std::vector<std::pair<std::string, std::string>> cases{{"low tide", "low tide"},
                                                                  {"salt air and faded pictures", "salt air and..."},
-                                                                 {std::string(99, ' '), std::string(99, ' ')}};
+                                                                 {std::string(99, ' '), std::string(99, ' ')},
+                                                                 {"\nlow", "..."}};
     for (const auto& [given, shown] : cases) {
         TextHelper::ReplaceLongTextWith(text, given, "...");
         EXPECT_EQ(text.GetText(), shown);
@@ -96,8 +98,8 @@ TEST_F(Widgets, AnOverlongTextIsCutAtAWordEvenInATinyBox) {
 TEST_F(Widgets, ARollingNumberArrivesOnceFromEitherSide) {
     SceneObject& label = Make(R"({"Text": {}, "RollingText": {"m_numDigits": 3}})");
     RollingText& rolling = *label.GetComponent<RollingText>();
-    int arrivals = 0;
-    rolling.OnComplete.Add([&] { ++arrivals; });
+    std::vector<std::string> shownOnArrival;
+    rolling.OnComplete.Add([&] { shownOnArrival.push_back(label.GetComponent<Text>()->GetText()); });
 
     rolling.ResetAndPlay(100);
     Step(2);
@@ -109,7 +111,22 @@ TEST_F(Widgets, ARollingNumberArrivesOnceFromEitherSide) {
     rolling.Play(7, 0.5f);
     RunFor(1);
     EXPECT_EQ(label.GetComponent<Text>()->GetText(), "007");
-    EXPECT_EQ(arrivals, 3);
+    EXPECT_THAT(shownOnArrival, ElementsAre("100", "050", "007"));
+}
+
+TEST_F(Widgets, ARollingNumberGroupsItsDigitsInTheProgramsLocale) {
+    struct Dots : std::numpunct<char> {
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    SceneObject& label = Make(R"({"Text": {}, "RollingText": {"m_thousandize": true}})");
+    RollingText& rolling = *label.GetComponent<RollingText>();
+    rolling.AssignNumber(-1234567);
+    EXPECT_EQ(label.GetComponent<Text>()->GetText(), "-1,234,567");
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Dots));
+    rolling.AssignNumber(1234567);
+    std::locale::global(before);
+    EXPECT_EQ(label.GetComponent<Text>()->GetText(), "1.234.567");
 }
 
 TEST_F(Widgets, AGroupFadesItsMembersAndTheirColourTagsInProportion) {

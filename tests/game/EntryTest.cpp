@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include "engine/canvas/Text.h"
 #include "services/language/LanguageManager.h"
+#include "services/save/SaveStore.h"
 #include "ui/overlays/DialogHandler.h"
 
 namespace Marlo {
@@ -13,6 +14,10 @@ protected:
         DeviceCacher::Init(true);
         DeviceCacher::ResetData(FlowMode::Ingame, first);
         DeviceCacher::ResetData(FlowMode::DLC, second);
+        StartAtMenu();
+    }
+
+    void StartAtMenu() {
         Restart();
         Resources::Override("Settings/BuildSetting", "Environment", "Develop");
         Resources::Override("Settings/DebuggerSetting", "IsRecordPlayerData", "true");
@@ -36,6 +41,15 @@ protected:
         return dialog.IsShow() &&
                std::ranges::any_of(texts, [&](const Text* text) { return text->GetText() == question; });
     }
+
+    /// Whether the dialog is up, with a text that holds `part`.
+    static bool Shows(std::string_view part) {
+        const DialogHandler& dialog = UIManager::I()->Dialog();
+        const auto texts = dialog.GetComponentsInChildren<Text>();
+        return dialog.IsShow() &&
+               std::ranges::any_of(texts, [&](const Text* text) { return text->GetText().find(part) != npos; });
+    }
+    static constexpr std::size_t npos = std::string::npos;
 
     /// Enters the second story and waits for the dialog, or for the game when none is asked.
     void EnterSecondStory() {
@@ -68,6 +82,9 @@ TEST_F(EntryTest, TheSaveChoosesTheStoryToResume) {
     for (const Case& test : cases) {
         SCOPED_TRACE(GameFlowId(test.First.Chapter, test.First.Step, 0).Id);
         OpenMenu(test.First, test.Second);
+        if (test.First.Step == 40) {
+            EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
+        }
         EXPECT_EQ(Main::I()->CurrentMode(), test.Mode);
         EXPECT_EQ(Flow(), test.Flow);
         EXPECT_EQ(SavedStep(FlowMode::Ingame), test.SavedFirst);
@@ -120,6 +137,52 @@ TEST_F(EntryTest, WithNoRunTheSecondStoryStartsWithoutAsking) {
     EXPECT_EQ(Flow(), 70101);
 }
 
+TEST_F(EntryTest, DamageIsToldOnceAtTheMenuWithWhereTheCopyIsAndThePicturesStay) {
+    // A step that the story does not have, and then a file that is no save at all.
+    DeviceCacher::Init(true);
+    DeviceCacher::ResetData(FlowMode::Ingame, FlowData(Chapter::Ch2, 40));
+    const Path picture = DeviceCacher::ExternalSavefileDirectory() / "Kitchen_NPCTex.png";
+    Files::Replace(picture, "painted");
+    StartAtMenu();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
+    const std::string told = LanguageManager::I().GetMessage("Dialog/SaveDamaged");
+    const std::string opening = told.substr(0, told.find("{path}"));
+    ASSERT_LT(opening.size(), told.size());
+    for (const std::string copy : {".bad", ".bad2"}) {
+        SCOPED_TRACE(copy);
+        ASSERT_TRUE(RunUntil([&] { return Shows(opening) && Shows(SaveStore::File().string() + copy); }));
+        EXPECT_TRUE(std::filesystem::exists(SaveStore::File().string() + copy));
+        EXPECT_TRUE(std::filesystem::exists(picture));
+        RunFor(1);
+        UIManager::I()->Dialog().TriggerClose();
+        RunFor(3);
+        EXPECT_FALSE(UIManager::I()->Dialog().IsShow()) << "told once";
+
+        Files::Replace(SaveStore::File(), "no save");
+        StartAtMenu();
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("WRONG FORMAT")));
+    }
+}
+
+TEST_F(EntryTest, AFailedSaveIsToldOnceAndSoIsTheFirstThatWorksAgain) {
+    OpenMenu(FlowData(Chapter::Ch2, 3), FlowData(FlowMode::DLC));
+    const Path draft = SaveStore::File().string() + ".tmp";
+    std::filesystem::create_directories(draft / "in the way");
+    DeviceCacher::SaveMotion(true);
+    ASSERT_TRUE(RunUntil([] { return Shows(LanguageManager::I().GetMessage("Dialog/SaveFailed")); }));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("could not be saved")));
+    RunFor(1);
+    UIManager::I()->Dialog().TriggerClose();
+    RunFor(1);
+    DeviceCacher::SaveMotion(false);
+    RunFor(2);
+    EXPECT_FALSE(UIManager::I()->Dialog().IsShow()) << "told once";
+
+    std::filesystem::remove_all(draft);
+    DeviceCacher::SaveMotion(true);
+    EXPECT_TRUE(RunUntil([] { return Shows(LanguageManager::I().GetMessage("Dialog/SaveWorks")); }));
+}
+
 TEST_F(EntryTest, ADebugStartBeginsAtItsFlowWithTheGroupsBeforeItPassed) {
     WriteAsset("Settings/GameFlowSetting.json", R"({"type": "GameFlowSetting", "Infos": [
         {"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true},
@@ -133,6 +196,14 @@ TEST_F(EntryTest, ADebugStartBeginsAtItsFlowWithTheGroupsBeforeItPassed) {
     ASSERT_TRUE(RunUntil([] { return Main::IsStarted() && Main::I()->IsPlaying(); }));
     RunFor(1.1f);
     EXPECT_THAT(Main::I()->Flows().CurrentFlows(), testing::ElementsAre(GameFlowId(10203)));
+}
+
+TEST_F(EntryTest, ADebugStartAtAFlowThatIsNoNumberIsRefusedAsItIsGiven) {
+    for (const char* id : {"abc", "203x", "-5", "0", "99999999999"}) {
+        SCOPED_TRACE(id);
+        EXPECT_THROW(Resources::Override("Settings/DebuggerSetting", "DebugGameFlowId", id), ContentError);
+    }
+    EXPECT_NO_THROW(Resources::Override("Settings/DebuggerSetting", "DebugGameFlowId", ""));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/npc/NPCManager.h"
 #include "game/world/PanoramicManager.h"
+#include "platform/achievements/AchievementManager.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "puzzles/framework/PuzzleSetting.h"
 #include "services/audio/AmbientManager.h"
@@ -230,6 +231,14 @@ TEST_F(StoryTest, AThoughtCoolsDownButLeavingTheRoomDoesNotMuteIt) {
     Tap("Studio/Geranium");
     RunFor(3);
     EXPECT_EQ(Raised(OS_Lower, thought), 2);
+}
+
+TEST_F(StoryTest, AnAchievementInAGameWithoutThemIsOnlyWarnedAbout) {
+    WriteAsset("Settings/BuildSetting.json", R"({"type": "BuildSetting", "IsAchievement": false})");
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    RaiseAction(SetAchievement, "FirstStroke");
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("Not enabled achievement")));
+    EXPECT_FALSE(AchievementManager::HasCreated());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "engine/assets/ContentCheck.h"
 #include "engine/render/Texture2D.h"
 #include "painting/puzzles/PaintingResults.h"
+#include "painting/puzzles/PuzzlePaintSettings.h"
 #include "painting/puzzles/judging/RepairPaintSampler.h"
 #include "painting/puzzles/judging/RepairPaintSamplerCache.h"
 #include "painting/puzzles/repair/RepairPaintingSetting.h"
@@ -45,6 +47,16 @@ TEST_F(Judging, NodesKeepThePigmentThatLastChangedThem) {
 TEST_F(Judging, ACacheThatDoesNotFitIsRefused) {
     EXPECT_ANY_THROW(RepairPaintSampler(2, 1, {{}, 6, {}}, {}));
     EXPECT_ANY_THROW(RepairPaintSampler(200, 1, {{}, 40000, {}}, {}));
+}
+
+TEST_F(Judging, TheContentCheckRefusesRegionSamplesOfAnotherShapeThanTheirPainting) {
+    EXPECT_THAT(ContentCheck::Run(), testing::IsEmpty());
+    const auto paintings = Resources::Load<Puzzles::PuzzlePaintSettings>("Settings/PuzzlePaintSettings");
+    std::ranges::find(paintings->PaintingTextures, "MainPaint", &Puzzles::PaintSetting::Key)->Size = {1120, 630};
+    EXPECT_THAT(ContentCheck::Run(),
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("Puzzles/MainPaint.template.json: "),
+                                                    testing::HasSubstr("hold 1850 samples"),
+                                                    testing::HasSubstr("are judged on 1400"))));
 }
 
 }  // namespace

@@ -89,6 +89,39 @@ TEST_F(Kit, AFastStrokeHasNoGapsAndReachesItsReleasePoint) {
     EXPECT_EQ(AlphaAt({175, 0}), 0);
 }
 
+TEST_F(Kit, ASlowStrokeThatRestsIsAsSmoothAsASteadyOne) {
+    constexpr float RADIUS = 120;
+    constexpr int POINTS = 16;
+    std::vector<Vec2> steady;
+    std::vector<Vec2> slow;
+    for (int i = 0; i <= POINTS; ++i) {
+        const float angle = glm::pi<float>() * i / POINTS;
+        const Vec2 point = RADIUS * Vec2(std::cos(angle), std::sin(angle)) - Vec2(0, 60);
+        steady.push_back(point);
+        slow.push_back(point);
+        if (i % 4 == 1) {
+            // The pen creeps less than its spacing, and then rests for a few frames.
+            slow.insert(slow.end(), {point + Vec2(0.5f, 0.5f), point + Vec2(1, 0), point, point, point});
+        }
+    }
+    Stroke(steady);
+    Step();
+    const auto steadyLayer = m_canvas->ReadBackLayer();
+    const std::vector<Color32> steadyPixels(steadyLayer->GetPixels32().begin(), steadyLayer->GetPixels32().end());
+    ASSERT_GT(std::ranges::count_if(steadyPixels, [](Color32 pixel) { return pixel.a > 0; }), 1000);
+    m_canvas->ClearCanvas();
+    Step();
+    Stroke(slow);
+    Step();
+    const auto slowLayer = m_canvas->ReadBackLayer();
+    const std::span<const Color32> slowPixels = slowLayer->GetPixels32();
+    int different = 0;
+    for (std::size_t i = 0; i < steadyPixels.size(); ++i) {
+        different += steadyPixels[i] != slowPixels[i];
+    }
+    EXPECT_EQ(different, 0);
+}
+
 TEST_F(Kit, TheClearingBrushLeavesNoAlphaAtAll) {
     Stroke({{-180, 0}, {180, 0}});
     m_input->LineConfig->Brush = Resources::Load<Brush>("Painting/Brushes/Clear");

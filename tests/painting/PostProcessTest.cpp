@@ -89,6 +89,32 @@ TEST_F(PostProcess, ALockHoldsTheBlendAndAReturnStartsTheLookAgainFromTheShareRe
     EXPECT_EQ(Marks(), "##..");
 }
 
+TEST_F(PostProcess, OneStepOfOneBlendsEveryValueOfTheLookAndKeepsTheOthersOfTheStart) {
+    m_look->SetActive(false);
+    SceneObject& whole = Make(R"({"name": "Whole", "active": false, "children": [{"name": "Half", "active": false}],
+      "PostProcessTransfer": {"m_blendTimes": 1,
+        "From": {"bloomPasses": 2, "enableVignette": true, "bloomIntensity": 0, "colorizeColor": "#00000000",
+          "vignetteBeginRadius": 0, "vignetteExpandRadius": 0, "vignetteColor": "#00000000"},
+        "To": {"bloomPasses": 5, "enableVignette": false, "bloomIntensity": 2, "bloomTint": "#FF0000",
+          "colorizeColor": "#336699CC", "vignetteBeginRadius": 0.4, "vignetteExpandRadius": 0.9,
+          "vignetteColor": "#FFFFFF80", "contrast": -0.5, "brightness": 0.25},
+        "m_percentageEvents": [{"Percentage": 0.5, "Event": {"on": "Half", "call": "SetActive", "with": true}}]}})");
+    whole.SetActive(true);
+    whole.GetComponent<PostProcessTransfer>()->Change();
+    const BloomSettings& look = Current();
+    EXPECT_FLOAT_EQ(look.BloomIntensity, 2);
+    EXPECT_EQ(look.BloomTint, Color(1, 0, 0, 1));
+    EXPECT_EQ(look.ColorizeColor, (Color32{0x33, 0x66, 0x99, 0xCC}));
+    EXPECT_FLOAT_EQ(look.VignetteBeginRadius, 0.4f);
+    EXPECT_FLOAT_EQ(look.VignetteExpandRadius, 0.9f);
+    EXPECT_NEAR(look.VignetteColor.a, 128 / 255.f, 1e-6f);
+    EXPECT_FLOAT_EQ(look.Contrast, -0.5f);
+    EXPECT_FLOAT_EQ(look.Brightness, 0.25f);
+    EXPECT_EQ(look.BloomPasses, 2);
+    EXPECT_TRUE(look.EnableVignette);
+    EXPECT_TRUE(whole.Find("Half")->IsActiveSelf());
+}
+
 }  // namespace
 
 }  // namespace Marlo::Puzzles

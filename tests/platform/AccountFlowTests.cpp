@@ -9,11 +9,14 @@
 #include "game/Main.h"
 #include "game/npc/NPCManager.h"
 #include "platform/PlatformSetting.h"
+#include "platform/account/HeskSDKController.h"
 #include "platform/screens/HeskAgreementController.h"
 #include "platform/sdk/HeskSDK.h"
 #include "platform/sdk/HeskSDKEnv.h"
+#include "platform/sdk/payloads/ResultCodes.h"
 #include "platform/sdk/trace/DemoUtil.h"
 #include "puzzles/framework/PuzzleBase.h"
+#include "services/language/LanguageManager.h"
 #include "services/settings/SettingManager.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -30,7 +33,12 @@ using testing::Not;
 
 constexpr const char* VERIFY_PATH = "/login_verify";
 constexpr const char* CHECK_PATH = "/sdk/api/login.php";
-constexpr const char* ACCEPTED = R"({"code":1,"content":{"uid":"u7","name":"Noor","token":"server-proof"}})";
+// With every secret that a server may add, none of which may reach the log.
+constexpr const char* ACCEPTED =
+    R"({"code":1,"content":{"uid":"u7","name":"Noor","token":"server-proof","password":"pass-1",)"
+    R"("access_token":"access-2","refresh_token":"refresh-3","sign":"sign-4"},"sign":"sign-5"})";
+const auto SECRET_IN_LOG = testing::AnyOf(HasSubstr("server-proof"), HasSubstr("pass-1"), HasSubstr("access-2"),
+                                          HasSubstr("refresh-3"), HasSubstr("sign-4"), HasSubstr("sign-5"));
 
 /// The real game from its first frame, against a loopback login server.
 class AccountFlowTest : public EngineTest {
@@ -85,6 +93,13 @@ protected:
         PressToStart();
     }
 
+    /// The reason under the start page, or nothing while none is shown.
+    static std::optional<std::string> ShownFailure() {
+        const SceneObject& failure = *Agreement()->Failure;
+        return failure.IsActive() ? std::optional(failure.GetComponentInChildren<Text>()->GetText()) : std::nullopt;
+    }
+    static std::string Message(const std::string& key) { return LanguageManager::I().GetMessage(key); }
+
     void ServeAnswer(const std::string& answer) {
         m_server.Serve(VERIFY_PATH, {.Body = Json().Set("content", answer).Dump()});
     }
@@ -123,6 +138,8 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     const Json posted = Json::Parse(m_server.Requests().at(0).Body);
     const std::string token = Json::Parse(posted["ext"].AsString())["token"].AsString();
     EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
+    HeskSDKController().AutoFillRoleInfo(HeskUser(R"({"uid": "u8", "name": "Other"})"));
+    EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7") << "the game's one role stays";
 
     Restart();
     Boot();
@@ -132,14 +149,15 @@ TEST_F(AccountFlowTest, AFreshStartAndASecondOneSendTheirCommandsInOrder) {
     EXPECT_THAT(m_commands,
                 ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "setCallbackLoginState",
                             "login", "POST /login_verify", "setOauthData", "logLoginFinish", "logEnterGame"));
-    EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr(token), HasSubstr("server-proof")))));
+    EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr(token), SECRET_IN_LOG))));
+    EXPECT_THAT(LogLines(), Contains("验证结果 -> 成功: uid u7"));
 }
 
 TEST_F(AccountFlowTest, SilentServersAreGivenUpWhileFramesGoOnAndARetryGetsIn) {
+    constexpr float DRIP_INTERVAL = 0.5f;  // Two bytes a second: never a stall, and never done.
     ServeAnswer(ACCEPTED);
-    m_server.Serve(CHECK_PATH, {.Body = ACCEPTED});
+    m_server.Serve(CHECK_PATH, {.Body = std::string(ACCEPTED) + std::string(100, ' '), .DripInterval = DRIP_INTERVAL});
     m_server.Hold(VERIFY_PATH);
-    m_server.Hold(CHECK_PATH);
     Boot();
     AwaitAgreement();
     Tap(*Agreement()->AgreeToggle);
@@ -153,14 +171,16 @@ TEST_F(AccountFlowTest, SilentServersAreGivenUpWhileFramesGoOnAndARetryGetsIn) {
     EXPECT_NEAR(secondsSincePress(), 3.5, 0.6);
     EXPECT_GT(Time::Frame() - firstFrame, FRAMES_PER_SECOND);
 
-    // The publisher is silent too: the stalled GET is given up in the end, and no one is let in.
-    ASSERT_TRUE(RunUntil([&] { return Logged("Handle login : -1") == 1; }, 45));
+    // The publisher drips: its GET is given up at its deadline, no one is let in, and the player is told.
+    ASSERT_TRUE(RunUntil([&] { return Logged("Handle login : -1") == 1; }, 20));
+    EXPECT_NEAR(secondsSincePress(), 3 + LoginCheck::PUBLISHER_TIMEOUT, 1);
     EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
     EXPECT_TRUE(Agreement()->AgreeToggle->IsInteractable());
+    EXPECT_EQ(ShownFailure(), Message("Account/NoServer"));
     EXPECT_THAT(m_commands, Not(Contains("logEnterGame")));
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("setOauthData")));
 
-    m_server.Release(CHECK_PATH);
+    m_server.Serve(CHECK_PATH, {.Body = ACCEPTED});
     pressedAt = std::chrono::steady_clock::now();
     PressToStart();
     ASSERT_TRUE(AwaitLine("伺服器錯誤，改為直接驗證", 2));
@@ -174,30 +194,41 @@ TEST_F(AccountFlowTest, SilentServersAreGivenUpWhileFramesGoOnAndARetryGetsIn) {
     }
     EXPECT_THAT(requests.back().Target, HasSubstr("&uid=%75%5f%30%30%31&ext=%7b"));
     EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, "u7");
-    EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr("ext="), HasSubstr("server-proof")))));
+    EXPECT_THAT(LogLines(), Not(Contains(testing::AnyOf(HasSubstr("ext="), SECRET_IN_LOG))));
 }
 
-TEST_F(AccountFlowTest, AFailedCheckLetsNoOneInAndLeavesTheScreenUsable) {
+TEST_F(AccountFlowTest, AFailedCheckSaysWhyLetsNoOneInAndLeavesTheScreenUsable) {
     Boot();
     AwaitAgreement();
     Tap(*Agreement()->AgreeToggle);
-    const std::function<void()> failures[] = {
-        [&] { ServeAnswer(R"({"code":-1,"msg":"refused"})"); },
-        [&] { ServeAnswer("{garbage"); },
-        [&] {
-            m_server.Serve(VERIFY_PATH, {.Body = "<html>"});
-            m_server.Serve(CHECK_PATH, {.Body = "{garbage"});
-        },
-        [&] { m_server.Serve(CHECK_PATH, {}); },
-        [&] { PlatformSetting::I().LoginCheckServer = LoopbackServer::DeadUrl(); },
+    EXPECT_EQ(ShownFailure(), std::nullopt);
+    const std::pair<std::function<void()>, const char*> failures[] = {
+        {[&] { ServeAnswer(R"({"code":-1,"msg":"refused"})"); }, "Account/Refused"},
+        {[&] { ServeAnswer("{garbage"); }, "Account/Unreadable"},
+        {[&] { m_server.Serve(VERIFY_PATH, {.Body = R"({"content":7})"}); }, "Account/Unreadable"},
+        {[&] {
+             m_server.Serve(VERIFY_PATH, {.Body = "<html>"});
+             m_server.Serve(CHECK_PATH, {.Body = "{garbage"});
+         },
+         "Account/Unreadable"},
+        {[&] { m_server.Serve(CHECK_PATH, {}); }, "Account/Unreadable"},
+        {[&] { m_server.Serve(CHECK_PATH, {.Status = 403, .Body = "no"}); }, "Account/Refused"},
+        {[&] {
+             m_server.Serve(VERIFY_PATH, {.MadeBytes = std::int64_t{2} << 30});
+             m_server.Serve(CHECK_PATH, {.MadeBytes = -1});
+         },
+         "Account/Unreadable"},
+        {[&] { PlatformSetting::I().LoginCheckServer = LoopbackServer::DeadUrl(); }, "Account/NoServer"},
     };
     long attempts = 0;
-    for (const auto& arrange : failures) {
+    for (const auto& [arrange, reason] : failures) {
+        SCOPED_TRACE(reason);
         arrange();
         PressToStart();
         ASSERT_TRUE(AwaitLine("Handle login : -1", ++attempts));
         EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
         EXPECT_TRUE(Agreement()->AgreeToggle->IsInteractable());
+        EXPECT_EQ(ShownFailure(), Message(reason));
     }
     EXPECT_THAT(m_commands, Not(Contains("logEnterGame")));
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("setOauthData")));
@@ -209,6 +240,23 @@ TEST_F(AccountFlowTest, AFailedCheckLetsNoOneInAndLeavesTheScreenUsable) {
     Tap(*Agreement()->AgreeToggle);
     PressToStart();
     EXPECT_TRUE(AwaitLine("SDK Flow finished"));
+}
+
+TEST_F(AccountFlowTest, ALogoutWhileOurServerChecksTheLoginLetsNoOneIn) {
+    ServeAnswer(ACCEPTED);
+    m_server.Hold(VERIFY_PATH);
+    PlatformSetting::I().LoginVerifyServer = m_server.Url();
+    HeskSDKController controller;
+    std::vector<int> answers;
+    controller.SetCallbackLoginState([&](int code) { answers.push_back(code); });
+    controller.LoginCallback(LoginStateCode::LOGIN_SUCC, "", R"({"uid":"u7","name":"Noor","ext":"proof"})");
+    ASSERT_TRUE(RunUntil([&] { return !m_server.Requests().empty(); }));
+    controller.LoginCallback(LoginStateCode::LOGOUT_SUCC, "", std::nullopt);
+    m_server.Release(VERIFY_PATH);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    EXPECT_THAT(answers, ElementsAre(LoginStateCode::LOGIN_FAIL));
+    EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
+    EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, std::nullopt);
 }
 
 TEST_F(AccountFlowTest, ALogoutFromTheMenuAsksForTheAgreementAgain) {

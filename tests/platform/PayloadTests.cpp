@@ -61,9 +61,23 @@ TEST_F(PayloadTest, MarksRenameAndHideProperties) {
     EXPECT_EQ(record.toJson(), R"({"nick":"Noor"})");
 }
 
-TEST_F(PayloadTest, SecretsAreMaskedAtAnyDepth) {
-    EXPECT_EQ(HeskUtil::MaskSecrets(R"({"EXT":{"a":1},"l":[{"token":"s"}],"t":"{\"oauthData\":\"s\"}","uid":"u"})"),
-              R"({"EXT":"***","l":[{"token":"***"}],"t":"{\"oauthData\":\"***\"}","uid":"u"})");
+TEST_F(PayloadTest, SecretsAreMaskedAtAnyDepthAndTextThatIsNoRecordWhole) {
+    const std::pair<HeskText, std::string> cases[] = {
+        {R"({"EXT":{"a":1},"l":[{"token":"s"}],"t":"{\"oauthData\":\"s\"}","uid":"u"})",
+         R"({"EXT":"***","l":[{"token":"***"}],"t":"{\"oauthData\":\"***\"}","uid":"u"})"},
+        {R"({"access_token":"a","Refresh_Token":"r","password":"p","sign":"s","t":" {\"ext\":","n":"Noor"})",
+         R"({"access_token":"***","Refresh_Token":"***","password":"***","sign":"***","t":"***","n":"Noor"})"},
+        {R"( {"token":"s"})", R"({"token":"***"})"},
+        {R"([{"token":"s"}])", R"([{"token":"***"}])"},
+        {"token=s&uid=u", "***"},
+        {R"("s")", "***"},
+        {"{broken", "***"},
+        {"", ""},
+        {std::nullopt, ""},
+    };
+    for (const auto& [text, masked] : cases) {
+        EXPECT_EQ(HeskUtil::MaskSecrets(text), masked) << OrEmpty(text);
+    }
 }
 
 }  // namespace Marlo

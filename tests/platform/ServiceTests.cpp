@@ -8,7 +8,9 @@
 
 namespace Marlo {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using PlatformServiceTest = EngineTest;
 
 TEST_F(PlatformServiceTest, AnAchievementChainCompletesOnce) {
@@ -64,6 +66,16 @@ TEST_F(PlatformServiceTest, TheGiftPageOpensOnlyWithAProperReplyAndEscapesItsCod
     auto& page = *Make(R"({"name": "Gift", "template": "UI/Account/Gift"})").GetComponent<PreRegistrationHandler>();
     const auto isOpen = [&page] { return page.Owner().Find("Page")->IsActive(); };
     page.Init();
+
+    // An endpoint from the remote settings never reaches the device's files, even one holding a proper reply.
+    const Path reply = TempFolder() / "reply.json";
+    Files::Replace(reply, R"({"whatsAppGiftCode": "from a file"})");
+    page.SetURL({"", "", "file://" + reply.string(), "", ""});
+    page.Show("42", {});
+    RunFor(2);
+    EXPECT_FALSE(isOpen());
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("must start with http:// or https://")));
+
     page.SetURL({"", "", server.Url("/redeem"), "https://example.com/?code={0}", "mailto:someone@example.com"});
     const LoopbackServer::Response replies[] = {
         {500, "{}", {}}, {200, "<html>", {}}, {200, R"({"whatsAppGiftCode": "a&b"})", {}}};

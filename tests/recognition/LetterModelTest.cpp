@@ -107,6 +107,21 @@ TEST_F(LetterModelTest, ASecondLoadLeavesTheFirstModelWorking) {
     EXPECT_EQ(first->Predict(input), "Q");
 }
 
+TEST_F(LetterModelTest, AModelThatCannotBeUnpackedIsReadFromMemory) {
+    const Path unpacked = Files::DataFolder() / "TrainedModel.bat";
+    Ship(SmallModel().ToGraph());
+    std::filesystem::create_directories(unpacked / "in the way");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(CurrentModel()->TrainedData.at(0).Symbol, "Q");
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("Cannot unpack")));
+
+    std::filesystem::remove_all(unpacked);
+    Files::Replace(unpacked, "damaged");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(CurrentModel()->TrainedData.size(), 1u);
+    EXPECT_NE(Files::Read(unpacked), "damaged") << "unpacked again";
+}
+
 TEST_F(LetterModelTest, WithoutAModelFileThePuzzleIsNotStarted) {
     WriteAsset("TrainedModel.bat.gzip", "no gzip data");
     EXPECT_FALSE(Load());

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* HOST = "127.0.0.1";
 constexpr int NOT_FOUND = 404;
 constexpr std::size_t THREAD_COUNT = 12;  ///< Each held reply occupies one.
+constexpr std::size_t MADE_CHUNK_BYTES = 64 << 10;
+constexpr std::size_t DRIP_BYTES = 2;
 
 }  // namespace
 
@@ -27,6 +29,14 @@ struct LoopbackServer::State {
 
         reply.status = response.Status;
         reply.headers.insert(response.Headers.begin(), response.Headers.end());
+        if (response.MadeBytes != 0) {
+            MakeBody(response.MadeBytes, reply);
+            return;
+        }
+        if (response.DripInterval > 0) {
+            Drip(response.Body, response.DripInterval, reply);
+            return;
+        }
         if (response.Body.empty()) {
             WaitWhileHeld(request.Path);
             return;
@@ -39,6 +49,35 @@ struct LoopbackServer::State {
                 sink.write(body.data(), half);
                 WaitWhileHeld(path);
                 return !response.IsCutShort && sink.write(body.data() + half, body.size() - half);
+            });
+    }
+
+    static void MakeBody(std::int64_t size, httplib::Response& reply) {
+        static const std::string CHUNK(MADE_CHUNK_BYTES, 'x');
+        if (size < 0) {
+            reply.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+                return sink.write(CHUNK.data(), CHUNK.size());
+            });
+            return;
+        }
+        reply.set_content_provider(static_cast<std::size_t>(size), "application/octet-stream",
+                                   [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                       return sink.write(CHUNK.data(), std::min(length, CHUNK.size()));
+                                   });
+    }
+
+    void Drip(const std::string& body, float interval, httplib::Response& reply) {
+        reply.set_chunked_content_provider(
+            "application/json", [this, body, interval](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                std::unique_lock lock(Mutex);
+                const bool isStopping =
+                    Released.wait_for(lock, std::chrono::duration<float>(interval), [this] { return IsStopping; });
+                lock.unlock();
+                return !isStopping && sink.write(body.data() + offset, std::min(DRIP_BYTES, body.size() - offset));
             });
     }
 
@@ -57,6 +96,7 @@ struct LoopbackServer::State {
     std::condition_variable Released;
     std::map<std::string, Handler> Handlers;
     std::set<std::string> HeldPaths;
+    bool IsStopping = false;  ///< Ends the drips.
     std::vector<Request> Received;
     httplib::Server Server;
     int Port = 0;
@@ -89,6 +129,7 @@ LoopbackServer::~LoopbackServer() {
     {
         const std::scoped_lock lock(m_state->Mutex);
         m_state->HeldPaths.clear();
+        m_state->IsStopping = true;
     }
     m_state->Released.notify_all();
     m_state->Server.stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,11 @@ public:
         std::string Body;
         std::map<std::string, std::string> Headers;
         bool IsCutShort = false;  ///< The connection drops half way through the body.
+        /// In place of `Body`: this many bytes, made as they are sent under a "Content-Length" that says so. A
+        /// negative number sends chunks without end, until the client goes away.
+        std::int64_t MadeBytes = 0;
+        /// When set, `Body` comes in chunks of two bytes, this many seconds apart, to the last.
+        float DripInterval = 0;
     };
 
     /// Runs on one of the server's threads.

@@ -62,4 +62,12 @@ float Peak(std::span<const float> samples) {
     return peak;
 }
 
+std::vector<float> ValuesOf(const SampleBuffer& sound) {
+    std::vector<float> values(sound.Samples.size() + sound.ShortSamples.size());
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        values[index] = sound.At(index);
+    }
+    return values;
+}
+
 }  // namespace Engine::Sounds

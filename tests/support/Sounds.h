@@ -19,6 +19,9 @@ SampleBuffer Ramp(double seconds);
 /// The bytes of a .wav file that holds the samples exactly.
 std::string WavFile(const SampleBuffer& sound);
 
+/// Every interleaved sample's value, whichever way the buffer keeps them.
+std::vector<float> ValuesOf(const SampleBuffer& sound);
+
 /// The left channel of what was mixed since it was last taken.
 std::vector<float> TakeMix();
 /// The last sample of that.

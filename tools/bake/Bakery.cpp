@@ -11,6 +11,8 @@
 
 #include "bake/BakeCache.h"
 #include "bake/FileIo.h"
+#include "engine/core/Files.h"
+#include "engine/system/Checksums.h"
 
 namespace Bake {
 
@@ -24,8 +26,15 @@ constexpr const char* MANIFEST_NAME = ".baked";
 constexpr const char* FAILED_HASH = "failed";
 constexpr size_t PROGRESS_LINES = 20;
 
-/// The hash of the job that made each asset.
-using Manifest = std::map<std::string, std::string>;
+/// What made an asset, and what it held then: an asset that no longer holds that, cut short or flipped by a failing
+/// disk, is baked again.
+struct Made {
+    std::string hash;  ///< Of the job.
+    std::string fingerprint;
+};
+
+/// What made each asset.
+using Manifest = std::map<std::string, Made>;
 
 struct PlannedJob {
     std::string source;
@@ -33,21 +42,30 @@ struct PlannedJob {
     Job job;
 };
 
+/// The size and the CRC of a file, or nothing when it cannot be read.
+std::string FingerprintOf(const Path& file) {
+    const std::optional<std::string> bytes = Engine::Files::Read(file);
+    return bytes ? fmt::format("{:x}-{:08x}", bytes->size(), Engine::Crc32(*bytes)) : "";
+}
+
+/// One line for each asset: the job's hash and the fingerprint, joined by a slash, and the asset's path. A line of an
+/// older baker has no fingerprint, which matches no asset.
 Manifest ReadManifest(const Path& assets) {
     Manifest manifest;
     std::ifstream stream(assets / MANIFEST_NAME);
-    std::string hash;
+    std::string made;
     std::string output;
-    while (stream >> hash && std::getline(stream >> std::ws, output)) {
-        manifest[output] = hash;
+    while (stream >> made && std::getline(stream >> std::ws, output)) {
+        const std::size_t slash = std::min(made.find('/'), made.size());
+        manifest[output] = {made.substr(0, slash), made.substr(std::min(slash + 1, made.size()))};
     }
     return manifest;
 }
 
 void WriteManifest(const Path& assets, const Manifest& manifest) {
     std::string text;
-    for (const auto& [output, hash] : manifest) {
-        text += fmt::format("{} {}\n", hash, output);
+    for (const auto& [output, made] : manifest) {
+        text += fmt::format("{}/{} {}\n", made.hash, made.fingerprint, output);
     }
     WriteFile(assets / MANIFEST_NAME, text);
 }
@@ -99,12 +117,13 @@ private:
     void Schedule(PlannedJob planned) {
         bool isUpToDate = true;
         for (const std::string& output : planned.job.outputs) {
-            if (!m_current.emplace(output, planned.hash).second) {
+            const auto previous = m_previous.find(output);
+            const bool isMade = previous != m_previous.end() && previous->second.hash == planned.hash;
+            const std::string fingerprint = isMade ? previous->second.fingerprint : "";
+            if (!m_current.emplace(output, Made{planned.hash, fingerprint}).second) {
                 throw std::runtime_error(output + " is made twice");
             }
-            const auto previous = m_previous.find(output);
-            isUpToDate = isUpToDate && previous != m_previous.end() && previous->second == planned.hash &&
-                         fs::exists(m_folders.assets / output);
+            isUpToDate = isUpToDate && isMade && FingerprintOf(m_folders.assets / output) == fingerprint;
         }
         if (isUpToDate) {
             ++m_report.upToDate;
@@ -130,14 +149,21 @@ private:
     void Execute(const PlannedJob& planned) {
         try {
             Produce(planned);
+            std::vector<std::string> fingerprints;
+            for (const std::string& output : planned.job.outputs) {
+                fingerprints.push_back(FingerprintOf(m_folders.assets / output));
+            }
             const std::scoped_lock lock(m_mutex);
+            for (std::size_t index = 0; index < fingerprints.size(); ++index) {
+                m_current[planned.job.outputs[index]].fingerprint = fingerprints[index];
+            }
             ++m_report.baked;
             ShowProgress(planned.source);
         } catch (const std::exception& error) {
             const std::scoped_lock lock(m_mutex);
             m_report.errors.push_back(fmt::format("{}: {}", planned.source, error.what()));
             for (const std::string& output : planned.job.outputs) {
-                m_current[output] = FAILED_HASH;
+                m_current[output] = {FAILED_HASH, ""};
             }
         }
     }

@@ -70,6 +70,13 @@ Reading ReadPoint(ProbeArguments arguments) {
     return point ? Reading(fmt::format("{:.1f},{:.1f}", point->x, point->y)) : std::nullopt;
 }
 
+/// In screen pixels, so that a script can say where one object stands from another at any screen size.
+Reading ReadDistance(ProbeArguments arguments) {
+    const std::optional<Vec2> from = Spot(arguments[0]).Locate();
+    const std::optional<Vec2> to = Spot(arguments[1]).Locate();
+    return from && to ? ReadingOf(glm::distance(*from, *to)) : std::nullopt;
+}
+
 Reading ReadPixel(ProbeArguments arguments) {
     const std::optional<Vec2> point = Spot(arguments[0]).Locate();
     if (!point || !IsOnScreen(*point)) {
@@ -126,6 +133,7 @@ const ProbeRegistration PROBES[] = {
     ProbeRegistration({"field", 2, ReadField}),
     ProbeRegistration({"state", 1, ReadState}),
     ProbeRegistration({"point", 1, ReadPoint}),
+    ProbeRegistration({"distance", 2, ReadDistance}),
     ProbeRegistration({"pixel", 1, ReadPixel}),
     ProbeRegistration({"hit", 1, ReadHit}),
     ProbeRegistration({"reachable", 1, ReadReachable}),

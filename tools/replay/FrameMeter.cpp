@@ -11,6 +11,7 @@
 
 #include "Probes.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/core/Background.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
@@ -113,7 +114,11 @@ void FrameMeter::WriteSlowFrames(const std::filesystem::path& file) const {
     }
 }
 
+/// A picture or a sound still being decoded off the main thread would make one reading differ from the next.
+constexpr std::chrono::seconds QUIET_LIMIT{10};
+
 double ResidentMegabytes() {
+    Background::AwaitQuiet(QUIET_LIMIT);
     malloc_trim(0);
     std::ifstream status("/proc/self/statm");
     long pages = 0;
@@ -124,6 +129,7 @@ double ResidentMegabytes() {
 }
 
 double HeapMegabytes() {
+    Background::AwaitQuiet(QUIET_LIMIT);
 #if defined(__SANITIZE_ADDRESS__)
     // The address sanitizer's allocator stands in for the C library's, whose own figures then read nothing.
     const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());

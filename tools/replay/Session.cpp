@@ -5,7 +5,9 @@
 
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
+#include "engine/system/Window.h"
 #include "replay/ActionTally.h"
+#include "replay/CpuMeter.h"
 #include "replay/SoundMeter.h"
 
 namespace Replay {
@@ -33,7 +35,11 @@ Marlo::GameOptions ParseGameOptions(const std::vector<std::string>& words) {
 
 Session::Session(SessionOptions options)
     : m_options(std::move(options)), m_runtimeOptions(m_options.game.ForRuntime()) {
-    m_runtimeOptions.fixedStep = 1.0 / m_options.framesPerSecond;
+    if (m_options.isRealTime) {
+        m_runtimeOptions.isHeadless = false;
+    } else {
+        m_runtimeOptions.fixedStep = 1.0 / m_options.framesPerSecond;
+    }
     m_runtimeOptions.seed = m_options.seed;
     if (!m_options.extraAssets.empty()) {
         m_runtimeOptions.assetFolders = {m_options.extraAssets, Files::DefaultAssetsFolder()};
@@ -59,12 +65,18 @@ void Session::Start(const std::optional<std::vector<std::string>>& gameOptions) 
     m_runtime.emplace(m_runtimeOptions);
     Runtime::Service<SoundMeter>();
     Runtime::Service<ActionTally>();
+    Runtime::Service<CpuMeter>();
     m_options.game.Apply();
+    if (m_options.isRealTime) {
+        Runtime::Service<Window>().Open("Marlo");
+        m_loop.emplace();
+    }
     m_options.game.LoadFirstScene();
     RunFrames();
 }
 
 void Session::Quit() {
+    m_loop.reset();
     m_runtime.reset();
     m_errors.CheckNoSurprise();
 }
@@ -77,6 +89,8 @@ void Session::RunFrames(int count) {
         }
         if (m_options.frameMeter) {
             m_options.frameMeter->Time([this] { m_runtime->Frame(); });
+        } else if (m_loop) {
+            m_loop->Step();
         } else {
             m_runtime->Frame();
         }
@@ -96,7 +110,8 @@ bool Session::RunUntil(const std::function<bool()>& condition, float timeout) {
 }
 
 int Session::FramesIn(float seconds) const {
-    return static_cast<int>(std::lround(seconds * static_cast<float>(m_options.framesPerSecond)));
+    const int rate = m_loop ? Screen::TargetFrameRate() : m_options.framesPerSecond;
+    return static_cast<int>(std::lround(seconds * static_cast<float>(rate)));
 }
 
 Path Session::SaveScreenshot(const std::string& name) const {

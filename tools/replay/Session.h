@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "engine/system/Application.h"
 #include "replay/ErrorWatch.h"
 #include "replay/FrameMeter.h"
 
@@ -18,9 +19,11 @@ struct SessionOptions {
     std::uint32_t seed = 1;
     int framesPerSecond = 30;
     FrameMeter* frameMeter = nullptr;  ///< Draws and times every frame; null: frames are drawn only for a picture.
+    /// In a window on the real clock, drawing and showing frames as the game does, at its rate.
+    bool isRealTime = false;
 };
 
-/// The game, headless on a simulated clock. Frames are drawn only for a picture.
+/// The game, headless on a simulated clock, where frames are drawn only for a picture; or as the game runs.
 class Session {
 public:
     /// Without a data folder in the options it uses a fresh one, which it removes at the end.
@@ -54,6 +57,7 @@ private:
     Engine::Path m_temporaryFolder;
     ErrorWatch m_errors;
     std::optional<Engine::Runtime> m_runtime;
+    std::optional<Engine::Application::Loop> m_loop;
     std::int64_t m_frameCount = 0;
 };
 

@@ -54,6 +54,10 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--slow-frames", options.slowFrames, "Where to tell what was on the screen in each slow frame")
         ->type_name("FILE")
         ->needs(timing);
+    parser
+        .add_flag("--real-time", session.isRealTime,
+                  "Play in a window on the real clock, as the game runs (SDL_VIDEODRIVER=offscreen needs no display)")
+        ->excludes(timing);
     parser.add_flag("-v,--verbose", options.isVerbose, "Print each step, and the game's whole log");
 }
 

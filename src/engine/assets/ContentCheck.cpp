@@ -48,10 +48,22 @@ void ContentCheck::Report(std::string_view file, std::string_view problem) {
     m_problems.push_back(fmt::format("{}: {}", file, problem));
 }
 
+void ContentCheck::OnLog(LogLevel level, std::string_view message) {
+    if (level >= LogLevel::Error && std::ranges::count(m_problems, message) == 0) {
+        m_problems.emplace_back(message);
+    }
+}
+
 void ContentCheck::LoadEveryFile() {
+    // Removed before the check ends.
+    const Callback<void(LogLevel, std::string_view)> listener = [this](LogLevel level, std::string_view message) {
+        OnLog(level, message);
+    };
+    Log::Listeners().Add(listener);
     for (const std::string& file : Resources::ListFiles("")) {
         Try([&] { LoadFile(file); });
     }
+    Log::Listeners().Remove(listener);
 }
 
 void ContentCheck::Try(const std::function<void()>& step) {

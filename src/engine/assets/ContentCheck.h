@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
 namespace Engine {
@@ -21,6 +22,8 @@ public:
     void Report(std::string_view file, std::string_view problem);
 
 private:
+    /// A loader that goes on without a damaged file logs it: for the check, that is a problem like any other.
+    void OnLog(LogLevel level, std::string_view message);
     void LoadEveryFile();
     void Try(const std::function<void()>& step);
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -118,7 +119,11 @@ public:
     std::shared_ptr<ResourceRequest> LoadInBackground(const std::string& path, const std::type_info& wanted) {
         auto request = std::make_shared<ResourceRequest>();
         Runtime::Post([this, request, path, &wanted] {
-            RunLogged(nullptr, [&] { request->m_asset = Load(path, wanted); });
+            try {
+                request->m_asset = Load(path, wanted);
+            } catch (const std::exception& error) {
+                request->m_error = error.what();
+            }
             request->m_isDone = true;
             std::exchange(request->Completed, {}).Invoke();
         });
@@ -216,7 +221,7 @@ struct Sweeper : System {
         if (isTrimWanted &&
             (!trimming.valid() || trimming.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
             isTrimWanted = false;
-            trimming = std::async(std::launch::async, [] { malloc_trim(0); });
+            trimming = Background::Run([] { malloc_trim(0); });
         }
     }
 

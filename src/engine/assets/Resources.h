@@ -19,11 +19,13 @@ class ResourceRequest {
 public:
     bool IsDone() const { return m_isDone; }
     float Progress() const { return m_isDone ? 1.f : 0.f; }
-    /// Null until it is done, and when the resource is missing or broken (which is logged).
+    /// Null until it is done, and when the resource is missing or broken.
     template <class T = Asset>
     std::shared_ptr<T> Result() const {
         return std::dynamic_pointer_cast<T>(m_asset);
     }
+    /// Why a broken file could not be read, with the file's name; empty otherwise. The one who asked reports it.
+    const std::string& Error() const { return m_error; }
 
     Event<> Completed;
 
@@ -31,6 +33,7 @@ private:
     friend class ResourceCache;
 
     std::shared_ptr<Asset> m_asset;
+    std::string m_error;
     bool m_isDone = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundDecoder.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -47,50 +49,48 @@ REGISTER_TYPE(AudioClip, Asset);
 AT_PROGRAM_START(RegisterLoaders());
 REGISTER_CONTENT_RULE(CheckClipsDecode);
 
-AudioClip::AudioClip(SampleBuffer sound) : m_sound(std::make_shared<SampleBuffer>(std::move(sound))) {}
+AudioClip::AudioClip(SampleBuffer sound)
+    : m_sound(std::make_shared<SoundStream>(std::make_shared<SampleBuffer>(std::move(sound)))) {}
 
 float AudioClip::Length() { return static_cast<float>(static_cast<double>(SampleCount()) / SampleRate()); }
 
 std::int64_t AudioClip::SampleCount() {
-    Measure();
-    return m_sampleCount;
+    if (!m_sampleCount) {
+        m_sampleCount = Sound()->Whole()->FrameCount();
+    }
+    return *m_sampleCount;
 }
 
 int AudioClip::SampleRate() {
-    Measure();
+    if (m_sampleRate == 0) {
+        m_sampleRate = Sound()->SampleRate();
+    }
     return m_sampleRate;
 }
 
 void AudioClip::LoadAudioData() {
-    if (!IsLoaded()) {
-        m_loading = std::async(std::launch::async, DecodeClip, m_file);
+    if (IsLoaded()) {
+        return;
+    }
+    try {
+        auto sound = SoundStream::Decode(m_file);
+        AudioSystem::Get().Follow(sound);
+        m_sound = std::move(sound);
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        m_sound = std::make_shared<SoundStream>(std::make_shared<SampleBuffer>());
     }
 }
 
 void AudioClip::UnloadAudioData() {
     if (!m_file.empty()) {
         m_sound.reset();
-        m_loading = {};
     }
 }
 
-std::shared_ptr<const SampleBuffer> AudioClip::Sound() {
-    if (!m_sound) {
-        try {
-            m_sound = m_loading.valid() ? m_loading.get() : DecodeClip(m_file);
-        } catch (const std::runtime_error& error) {
-            Log::Error("{}", error.what());
-            m_sound = std::make_shared<SampleBuffer>();
-        }
-    }
+std::shared_ptr<const SoundStream> AudioClip::Sound() {
+    LoadAudioData();
     return m_sound;
-}
-
-void AudioClip::Measure() {
-    if (m_sampleRate == 0) {
-        m_sampleCount = Sound()->FrameCount();
-        m_sampleRate = Sound()->SampleRate;
-    }
 }
 
 }  // namespace Engine

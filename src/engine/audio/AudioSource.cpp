@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/audio/Voice.h"
 
 namespace Engine {
@@ -93,16 +94,20 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
     if (clip) {
-        PlaySamples(clip->Sound());
+        PlayStream(clip->Sound(), 0);
     }
 }
 
 std::shared_ptr<Voice> AudioSource::PlaySamples(std::shared_ptr<const SampleBuffer> sound, double fromSeconds) {
+    return PlayStream(std::make_shared<SoundStream>(std::move(sound)), fromSeconds);
+}
+
+std::shared_ptr<Voice> AudioSource::PlayStream(std::shared_ptr<const SoundStream> sound, double fromSeconds) {
     if (!IsActiveAndEnabled()) {
         return nullptr;
     }
     std::erase_if(m_oneShots, std::mem_fn(&Voice::HasEnded));
-    const double startFrame = std::round(fromSeconds * sound->SampleRate);
+    const double startFrame = std::round(fromSeconds * sound->SampleRate());
     const auto voice = std::make_shared<Voice>(std::move(sound), Controls(false), startFrame);
     AudioSystem::Get().Mixer().Add(voice);
     return m_oneShots.emplace_back(voice);
@@ -132,8 +137,8 @@ bool AudioSource::HasClipVoice() const { return m_clipVoice && !m_clipVoice->Has
 
 void AudioSource::StartClip(double fromSeconds) {
     StopClip();
-    const std::shared_ptr<const SampleBuffer> sound = m_clip->Sound();
-    const int rate = sound->SampleRate;
+    const std::shared_ptr<const SoundStream> sound = m_clip->Sound();
+    const int rate = sound->SampleRate();
     const LoopRange loop{std::llround(m_loopStart * rate), std::llround(m_loopEnd * rate)};
     m_clipVoice = std::make_shared<Voice>(sound, Controls(m_isLooping), std::round(fromSeconds * rate), loop);
     AudioSystem::Get().Mixer().Add(m_clipVoice);

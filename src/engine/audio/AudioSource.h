@@ -9,6 +9,7 @@ namespace Engine {
 
 class AudioClip;
 class AudioMixerGroup;
+class SoundStream;
 class Voice;
 struct SampleBuffer;
 struct VoiceControls;
@@ -67,6 +68,7 @@ protected:
 
 private:
     bool HasClipVoice() const;
+    std::shared_ptr<Voice> PlayStream(std::shared_ptr<const SoundStream> sound, double fromSeconds);
     void StartClip(double fromSeconds);
     void StopClip();
     VoiceControls Controls(bool isLooping) const;

@@ -32,7 +32,24 @@ SampleBuffer AudioSystem::TakeCapture() {
     return {m_capture.SampleRate, m_capture.Channels, std::exchange(m_capture.Samples, {})};
 }
 
+void AudioSystem::Follow(std::shared_ptr<const SoundStream> sound) {
+    if (!sound->IsWhole()) {
+        m_decoding.push_back(std::move(sound));
+    }
+}
+
 void AudioSystem::OnPhase(Phase phase) {
+    if (phase == Phase::Background) {
+        std::erase_if(m_decoding, [](const std::shared_ptr<const SoundStream>& sound) {
+            if (!sound->IsWhole()) {
+                return false;
+            }
+            if (const std::string failure = sound->Failure(); !failure.empty()) {
+                Log::Error("{}", failure);
+            }
+            return true;
+        });
+    }
     if (phase == Phase::Present) {
         m_output->OnFrame(Time::UnscaledDelta());
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/SampleBuffer.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/audio/VoiceMixer.h"
 #include "engine/core/Runtime.h"
 
@@ -19,6 +21,10 @@ public:
 
     VoiceMixer& Mixer() { return m_mixer; }
 
+    /// Keeps a sound until its worker has decoded it, and then logs what went wrong, if anything did. A clip may
+    /// thus let go of its sound at any time without waiting for the worker.
+    void Follow(std::shared_ptr<const SoundStream> sound);
+
     /// From now on the mix of each frame is recorded in place of being played.
     void StartCapture();
     /// The stereo mix since the capture was started or last taken.
@@ -28,6 +34,7 @@ public:
 
 private:
     VoiceMixer m_mixer;
+    std::vector<std::shared_ptr<const SoundStream>> m_decoding;
     SampleBuffer m_capture{VoiceMixer::SAMPLE_RATE, VoiceMixer::CHANNELS, {}};
     std::unique_ptr<AudioOutput> m_output;
 };

@@ -19,6 +19,7 @@ void FillBuffer(void* mixer, Uint8* buffer, int byteCount) {
 }  // namespace
 
 DeviceAudioOutput::DeviceAudioOutput(VoiceMixer& mixer) {
+    mixer.SetWaitsForSound(false);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(SDL_GetError());
     }

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-OfflineAudioOutput::OfflineAudioOutput(VoiceMixer& mixer, SampleBuffer* capture) : m_mixer(mixer), m_capture(capture) {}
+OfflineAudioOutput::OfflineAudioOutput(VoiceMixer& mixer, SampleBuffer* capture) : m_mixer(mixer), m_capture(capture) {
+    m_mixer.SetWaitsForSound(true);
+}
 
 void OfflineAudioOutput::OnFrame(double seconds) {
     m_owedFrames += seconds * VoiceMixer::SAMPLE_RATE;

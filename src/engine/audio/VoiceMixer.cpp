@@ -8,6 +8,9 @@
 namespace Engine {
 
 void VoiceMixer::Add(std::shared_ptr<Voice> voice) {
+    if (m_waitsForSound) {
+        voice->AwaitSamples(0, SAMPLE_RATE);  // Where it starts may already lie beyond its first block.
+    }
     const std::scoped_lock lock(m_mutex);
     m_voices.push_back({std::move(voice)});
 }
@@ -19,6 +22,7 @@ void VoiceMixer::Mix(std::span<float> output) {
     std::ranges::fill(output, 0.0f);
 
     const std::scoped_lock lock(m_mutex);
+    AwaitSound(output.size() / CHANNELS);
     if (m_voices.size() > MAX_AUDIBLE_VOICES) {
         SortByImportance();
     }
@@ -39,6 +43,7 @@ void VoiceMixer::Mix(std::span<float> output) {
 
 void VoiceMixer::Skip(std::size_t frameCount) {
     const std::scoped_lock lock(m_mutex);
+    AwaitSound(frameCount);
     std::erase_if(m_voices, [frameCount](const Entry& entry) { return !entry.Sound->Skip(frameCount, SAMPLE_RATE); });
 }
 
@@ -50,6 +55,14 @@ void VoiceMixer::SortByImportance() {
         entry.Rank = isSilent ? std::numeric_limits<int>::max() : controls.Priority;
     }
     std::ranges::stable_sort(m_voices, {}, &Entry::Rank);
+}
+
+void VoiceMixer::AwaitSound(std::size_t frameCount) {
+    if (m_waitsForSound) {
+        for (const Entry& entry : m_voices) {
+            entry.Sound->AwaitSamples(frameCount, SAMPLE_RATE);
+        }
+    }
 }
 
 }  // namespace Engine

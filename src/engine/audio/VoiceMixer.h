@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -20,6 +21,10 @@ public:
     /// The voice stays in the mix until it ends or is stopped.
     void Add(std::shared_ptr<Voice> voice);
 
+    /// A mix on the engine's clock waits for sound that is still being decoded, so that a replay gives the same
+    /// samples on any machine; a sound card's never does, and plays silence where a sound has not yet arrived.
+    void SetWaitsForSound(bool waits) { m_waitsForSound = waits; }
+
     /// Overwrites the interleaved output with the next frames.
     void Mix(std::span<float> output);
 
@@ -33,9 +38,11 @@ private:
     };
 
     void SortByImportance();
+    void AwaitSound(std::size_t frameCount);
 
     std::mutex m_mutex;
     std::vector<Entry> m_voices;
+    std::atomic<bool> m_waitsForSound = false;
 };
 
 }  // namespace Engine

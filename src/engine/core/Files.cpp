@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -131,7 +132,7 @@ struct BackgroundWriter : System {
 
     void Start(const Path& file, std::function<std::string()> bytes) {
         PendingWrites::Get().Add(file);
-        last = std::async(std::launch::async, [previous = std::move(last), file, bytes = std::move(bytes)] {
+        last = Background::Run([previous = std::move(last), file, bytes = std::move(bytes)] {
                    if (previous.valid()) {
                        previous.wait();
                    }
@@ -192,6 +193,15 @@ void Replace(const Path& file, std::string_view bytes) {
         unlink(draft.c_str());
         throw;
     }
+}
+
+Path MoveAside(const Path& file) {
+    Path aside = file.string() + ".bad";
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++number) {
+        aside = fmt::format("{}.bad{}", file.string(), number);
+    }
+    std::filesystem::rename(file, aside);
+    return aside;
 }
 
 void ReplaceInBackground(const Path& file, std::function<std::string()> bytes) {

@@ -30,6 +30,10 @@ std::optional<std::string> Read(const Path& file);
 /// Throws `std::system_error` on failure, and the old file is then still whole.
 void Replace(const Path& file, std::string_view bytes);
 
+/// Renames a file that cannot be understood to "NAME.bad", or "NAME.bad2" and so on, never over an earlier one,
+/// and returns the new name. Throws `std::system_error` when it cannot, and the file then stays where it was.
+Path MoveAside(const Path& file);
+
 /// `Replace` on another thread, with the bytes that `bytes` makes there, for a file too slow to make in a frame.
 /// Such writes reach the disk in the order in which they were asked for, and all have by the end of the run. A
 /// failure is logged in a later frame. Main thread only.

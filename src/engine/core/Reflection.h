@@ -34,7 +34,7 @@ template <class T, class F>
 class MemberField final : public FieldInfo {
 public:
     MemberField(std::string_view name, F T::*member)
-        : FieldInfo(name, typeid(F), Numbers<F>::Count()), m_member(member) {}
+        : FieldInfo(name, typeid(F), Numbers<F>::Count(), std::is_enum_v<F>), m_member(member) {}
 
     void Visit(Instance owner, bool, const std::function<void(Value&)>& visit) const override {
         ValueOf<F> value(owner.As<T>().*m_member);
@@ -51,7 +51,7 @@ public:
     using F = std::decay_t<std::invoke_result_t<Getter, T&>>;
 
     PropertyField(std::string_view name, Getter get, Setter set)
-        : FieldInfo(name, typeid(F), Numbers<F>::Count()), m_get(get), m_set(set) {}
+        : FieldInfo(name, typeid(F), Numbers<F>::Count(), std::is_enum_v<F>), m_get(get), m_set(set) {}
 
     void Visit(Instance owner, bool isChange, const std::function<void(Value&)>& visit) const override {
         F copy = std::invoke(m_get, owner.As<T>());
@@ -72,7 +72,7 @@ template <class T, class Base>
 class InheritedField final : public FieldInfo {
 public:
     explicit InheritedField(const FieldInfo& field)
-        : FieldInfo(field.Name(), field.ValueType(), field.NumberCount()), m_field(field) {}
+        : FieldInfo(field.Name(), field.ValueType(), field.NumberCount(), field.IsEnum()), m_field(field) {}
 
     void Visit(Instance owner, bool isChange, const std::function<void(Value&)>& visit) const override {
         m_field.Visit(static_cast<Base&>(owner.As<T>()), isChange, visit);
@@ -197,10 +197,10 @@ Json ToJson(const T& value) {
 }
 
 /// Reads a record. Missing members keep their values, unknown ones are ignored, and a member of the wrong
-/// kind throws a `ContentError`.
+/// kind throws a `ContentError`. In `Reader::Mode::Content` an unknown member throws too.
 template <class T>
-void FromJson(const Json& json, T& value) {
-    Reader reader({}, Reader::Mode::Record);
+void FromJson(const Json& json, T& value, Reader::Mode mode = Reader::Mode::Record) {
+    Reader reader({}, mode);
     reader.At({}, [&] { ReadValue(value, json, reader); });
 }
 

@@ -93,9 +93,16 @@ public:
     /// Calls `action` in the Background phase of the next frame. Main thread only.
     static void Post(Action action);
 
-    /// Asks the main loop to end after this frame.
-    static void RequestQuit() { Current().m_isQuitRequested = true; }
+    /// Asks the main loop to end after this frame. A run that cannot go on gives a non-zero exit code, and the first
+    /// such code stays.
+    static void RequestQuit(int exitCode = 0) {
+        Runtime& runtime = Current();
+        runtime.m_isQuitRequested = true;
+        runtime.m_exitCode = runtime.m_exitCode != 0 ? runtime.m_exitCode : exitCode;
+    }
     static bool IsQuitRequested() { return Current().m_isQuitRequested; }
+    /// What the program should exit with.
+    static int ExitCode() { return Current().m_exitCode; }
     /// True from the quit hooks on, while everything is being torn down.
     static bool IsQuitting() { return Current().m_isQuitting; }
 
@@ -127,6 +134,7 @@ private:
     std::vector<Action> m_posted;
     std::optional<double> m_lastFrameAt;
     bool m_isQuitRequested = false;
+    int m_exitCode = 0;
     bool m_isQuitting = false;
 };
 

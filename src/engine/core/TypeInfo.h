@@ -59,12 +59,14 @@ public:
         ~Value() = default;
     };
 
-    FieldInfo(std::string_view name, const std::type_info& valueType, int numberCount)
-        : m_name(name), m_valueType(valueType), m_numberCount(numberCount) {}
+    FieldInfo(std::string_view name, const std::type_info& valueType, int numberCount, bool isEnum)
+        : m_name(name), m_valueType(valueType), m_numberCount(numberCount), m_isEnum(isEnum) {}
     virtual ~FieldInfo() = default;
 
     const std::string& Name() const { return m_name; }
     const std::type_info& ValueType() const { return m_valueType; }
+    /// Whether the value is an enumeration, which has no empty value to leave as it is.
+    bool IsEnum() const { return m_isEnum; }
 
     void Read(Instance owner, const Json& json, Reader& reader) const;
     Json Write(Instance owner, Writer& writer) const;
@@ -82,6 +84,7 @@ private:
     std::string m_name;
     const std::type_info& m_valueType;
     int m_numberCount;
+    bool m_isEnum;
 };
 
 /// An operation that content can call by name.

@@ -150,6 +150,9 @@ void Camera::Draw() {
     }
     {
         DrawContext context(target, viewport, Projection() * WorldToCamera(), this);
+        if (!TargetTexture && RenderPipeline::Get().TakeScreenClear(viewport)) {
+            context.Clear(Color::Black());
+        }
         if (Clear == ClearFlags::SolidColor) {
             context.Clear(TargetTexture ? BackgroundColor : BackgroundColor.WithAlpha(1));
         }

@@ -247,8 +247,7 @@ struct DrawContext::Pass {
 
 DrawContext::DrawContext(RenderTexture& target, const PixelRect& viewport, const Mat4& worldToClip,
                          const Camera* camera)
-    : m_pass(std::make_unique<Pass>(target, viewport, worldToClip, camera != nullptr && camera->TargetTexture)),
-      m_camera(camera) {}
+    : m_pass(std::make_unique<Pass>(target, viewport, worldToClip, camera != nullptr)), m_camera(camera) {}
 
 DrawContext::DrawContext(RenderTexture& target) : DrawContext(target, target.Area(), PixelsToClip(target.Size())) {}
 

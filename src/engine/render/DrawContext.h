@@ -30,9 +30,9 @@ struct DrawState {
 /// come. Quads with alpha 0 are skipped, and opaque ones are drawn without blending. A batch waits for the next
 /// before it is drawn, so that it leaves out what a single opaque quad right after it covers.
 ///
-/// A camera's pass into its own texture reaches the device when it ends. When it would draw just what it drew there
-/// last time, from the same inputs, over a texture that nothing has touched since, it is left out: a room that stands
-/// still under the notebook is not drawn again every frame.
+/// A camera's pass reaches the device when it ends. When it would draw just what it drew into its texture (or the
+/// screen) last time, from the same inputs, over a texture that nothing has touched since, it is left out: a room that
+/// stands still under the notebook is not drawn again every frame, nor a screen on which nothing moves.
 class DrawContext {
 public:
     /// A pass over `viewport` of the target. It is finished when the context is destroyed.

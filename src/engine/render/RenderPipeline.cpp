@@ -67,9 +67,7 @@ void RenderPipeline::RenderCameras() {
     m_skippedCameras.clear();
     m_isScreenSkipped = !m_isDrawing;
     m_isOverlayOwed = false;
-    if (m_isDrawing) {
-        m_screen.Clear(Color::Black());
-    }
+    m_isScreenClearOwed = m_isDrawing;
     SortByDepth(m_cameras, m_frameCameras);
     for (const Ref<Camera>& camera : m_frameCameras) {
         if (!camera || !camera->IsActiveAndEnabled()) {
@@ -84,8 +82,22 @@ void RenderPipeline::RenderCameras() {
             }
         });
     }
+    if (std::exchange(m_isScreenClearOwed, false)) {
+        m_screen.Clear(Color::Black());
+    }
     m_isScreenSkipped = !m_isDrawing;
     m_isOverlayOwed = m_isDrawing;
+}
+
+bool RenderPipeline::TakeScreenClear(const PixelRect& viewport) {
+    if (!std::exchange(m_isScreenClearOwed, false)) {
+        return false;
+    }
+    if (viewport.Contains(m_screen.Area())) {
+        return true;
+    }
+    m_screen.Clear(Color::Black());
+    return false;
 }
 
 void RenderPipeline::DrawSkippedCameras(std::size_t count) {

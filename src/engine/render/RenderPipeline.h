@@ -28,6 +28,10 @@ public:
 
     /// Draws whatever the latest frame still owes to this texture.
     void CatchUp(const Texture& texture);
+    /// For a camera's pass onto the screen: whether the pass is to begin with the frame's black clear of the screen,
+    /// which then counts among its draws, so that a screen that stands still is not drawn again. A pass over part of
+    /// the screen has the screen cleared now instead.
+    bool TakeScreenClear(const PixelRect& viewport);
     /// Raised before a frame is drawn and before a texture is read or blitted: the moment to make pixels that were put
     /// off.
     Event<> PixelsWanted;
@@ -47,6 +51,7 @@ private:
     bool m_isDrawing;
     bool m_isScreenSkipped = true;
     bool m_isOverlayOwed = false;
+    bool m_isScreenClearOwed = false;
 };
 
 }  // namespace Engine

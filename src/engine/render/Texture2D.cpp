@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/render/PictureSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -48,13 +49,16 @@ Texture2D::Texture2D(const Path& file) : m_file(file) {
     const auto size =
         bytes ? Picture::SizeOf({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : std::nullopt;
     if (!size) {
-        throw std::runtime_error(fmt::format("{}: the picture is {}", file.string(), bytes ? "damaged" : "missing"));
+        // A shipped picture that a damaged install broke: the game goes on without it, and the content check fails.
+        Log::Error("{}: the picture is {}, and is left out", file.string(), bytes ? "damaged" : "unreadable");
+        SetPicture(Picture(1, 1));
+        return;
     }
     m_picture.Width = size->x;
     m_picture.Height = size->y;
     m_changedArea = Area();
     // The task outlives its call until the pixels are taken, so the file's bytes go as soon as they are decoded.
-    m_decoding = std::async(std::launch::async, [bytes = std::move(*bytes)]() mutable {
+    m_decoding = Background::Run([bytes = std::move(*bytes)]() mutable {
         const auto file = std::move(bytes);
         return Picture::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
     });
@@ -67,7 +71,7 @@ void Texture2D::AwaitDecoding() const {
     // Waiting, when it is not yet done, keeps a replay's pictures the same on any machine.
     std::optional<Picture> decoded = m_decoding.get();
     if (!decoded || IVec2(decoded->Width, decoded->Height) != IVec2(Width(), Height())) {
-        Log::Error("{}: the picture is damaged", m_file.string());
+        Log::Error("{}: the picture is damaged, and is left out", m_file.string());
         decoded = Picture(Width(), Height());
     }
     m_picture = std::move(*decoded);

@@ -104,7 +104,11 @@ private:
             return;
         }
         if (!load.holder) {
-            RunLogged(nullptr, [&] { load.holder = Scenes::Build(load.name); });
+            try {
+                load.holder = Scenes::Build(load.name);
+            } catch (const std::exception& error) {
+                load.request->m_error = error.what();
+            }
             load.request->m_progress = PROGRESS_WHEN_BUILT;
             load.request->m_isDone = !load.holder;
         } else if (load.request->IsActivationAllowed()) {

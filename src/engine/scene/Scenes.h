@@ -18,14 +18,17 @@ public:
     bool IsActivationAllowed() const { return m_isActivationAllowed; }
     void AllowActivation(bool isAllowed) { m_isActivationAllowed = isAllowed; }
 
-    /// A load completes after the scene's create and start hooks. One that is unloaded half way is done
-    /// without completing.
+    /// A load completes after the scene's create and start hooks. One that is unloaded half way, or whose scene is
+    /// broken, is done without completing.
     Event<> Completed;
+    /// Why the scene could not be built, with its file's name; empty otherwise. The one who asked reports it.
+    const std::string& Error() const { return m_error; }
 
 private:
     friend class SceneLoader;
 
     float m_progress = 0;
+    std::string m_error;
     bool m_isActivationAllowed = true;
     bool m_isDone = false;
 };
@@ -40,7 +43,7 @@ bool Exists(std::string_view name);
 std::unique_ptr<SceneObject> Build(std::string_view name);
 /// The objects appear in the next frame. A missing or broken scene throws a `ContentError`.
 void Load(std::string_view name, SceneMode mode = SceneMode::Additive);
-/// A missing scene throws; a broken one is logged, and its request is done without completing.
+/// A missing scene throws; a broken one is done without completing, and its request tells why.
 std::shared_ptr<SceneRequest> LoadInBackground(std::string_view name, SceneMode mode = SceneMode::Additive);
 /// Destroys the scene's objects at the end of the frame, or cancels its load. Null when there is no such scene.
 std::shared_ptr<SceneRequest> Unload(std::string_view name);

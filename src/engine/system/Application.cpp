@@ -90,23 +90,33 @@ void CatchQuitSignals() {
 
 bool ShouldQuit() { return g_isSignalled || Runtime::IsQuitRequested(); }
 
-void Run() {
-    Window& window = Runtime::Service<Window>();
-    Lifecycle lifecycle;
-    window.OnEvent.Add({&lifecycle, &Lifecycle::OnEvent});
-    const WindowInput input(window);
+struct Loop::Parts {
+    explicit Parts(Window& window) : input(window) { window.OnEvent.Add({&lifecycle, &Lifecycle::OnEvent}); }
 
-    auto frameStart = Clock::now();
+    Lifecycle lifecycle;
+    const WindowInput input;
+};
+
+Loop::Loop() : m_window(Runtime::Service<Window>()), m_parts(std::make_unique<Parts>(m_window)) {}
+
+Loop::~Loop() = default;  // The window's callback to the lifecycle is weak.
+
+void Loop::Step() {
+    m_window.PumpEvents();
+    Runtime::Current().Frame();
+    if (Screen::IsDrawing()) {
+        m_window.Present();
+    }
+    // A late frame is not made up for by hurrying the next ones.
+    const auto period = Clock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate();
+    m_frameStart = std::max(m_frameStart.value_or(Clock::now()) + period, Clock::now());
+    std::this_thread::sleep_until(*m_frameStart);
+}
+
+void Run() {
+    Loop loop;
     while (!ShouldQuit()) {
-        window.PumpEvents();
-        Runtime::Current().Frame();
-        if (Screen::IsDrawing()) {
-            window.Present();
-        }
-        // A late frame is not made up for by hurrying the next ones.
-        const auto period = Clock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate();
-        frameStart = std::max(frameStart + period, Clock::now());
-        std::this_thread::sleep_until(frameStart);
+        loop.Step();
     }
 }
 

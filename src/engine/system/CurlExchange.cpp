@@ -54,7 +54,12 @@ void CurlExchange::Finish(CURLcode result) {
     }
 
     m_transfer->Reply.Status = static_cast<int>(status);
-    if (result != CURLE_OK) {
+    if (result == CURLE_FILESIZE_EXCEEDED || m_transfer->Reply.IsTooLarge) {
+        m_transfer->Reply.IsTooLarge = true;
+        m_transfer->Reply.Body.clear();
+        m_transfer->Reply.ConnectionError =
+            fmt::format("The reply is larger than the {} bytes allowed", m_transfer->Query.MaxBodyBytes);
+    } else if (result != CURLE_OK) {
         m_transfer->Reply.Body.clear();
         m_transfer->Reply.ConnectionError = curl_easy_strerror(result);
     }
@@ -69,7 +74,12 @@ std::size_t CurlExchange::OnBytes(char* bytes, std::size_t, std::size_t count, v
     self.m_transfer->ReceivedBytes += static_cast<std::int64_t>(count);
 
     if (self.m_partialFile.empty()) {
-        self.m_transfer->Reply.Body.append(bytes, count);
+        std::string& body = self.m_transfer->Reply.Body;
+        if (count > self.m_transfer->Query.MaxBodyBytes - body.size()) {
+            self.m_transfer->Reply.IsTooLarge = true;
+            return 0;  // Ends the transfer with a write error.
+        }
+        body.append(bytes, count);
         return count;
     }
     return self.m_download.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
@@ -80,7 +90,7 @@ void CurlExchange::SetSafetyOptions() {
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, m_transfer->Query.MayReadFiles ? "http,https,file" : "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -92,7 +102,11 @@ void CurlExchange::SetQueryOptions() {
     curl_easy_setopt(handle, CURLOPT_URL, query.Url.c_str());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBytes);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::lround(query.Timeout * 1000));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::lround(query.Deadline() * 1000));
+    if (query.DownloadFile.empty()) {
+        // Refuses at once a reply that says how large it is; one that does not is stopped as it grows.
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(query.MaxBodyBytes));
+    }
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long{query.StallTimeout});
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long{query.StallTimeout});
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -13,6 +13,7 @@ struct HttpReply {
     int Status = 0;  ///< 0 when no server answered.
     std::string Body;
     std::string ConnectionError;  ///< Empty when the whole reply arrived, whatever its status.
+    bool IsTooLarge = false;      ///< It was refused for its size.
 };
 
 /// One exchange, shared between the main thread and the transport's thread.

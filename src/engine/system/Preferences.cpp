@@ -12,18 +12,18 @@ public:
     static Store& Get() { return Runtime::Service<Store>(); }
 
     Store() {
-        const std::optional<std::string> text = Files::Read(m_file);
-        if (!text) {
+        std::error_code missing;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(m_file, missing))) {
             return;
         }
-        if (const std::optional<Json> values = Json::TryParse(*text); values && values->IsObject()) {
+        const std::optional<std::string> text = Files::Read(m_file);
+        if (const std::optional<Json> values = text ? Json::TryParse(*text) : std::nullopt;
+            values && values->IsObject()) {
             m_values = *values;
             return;
         }
-        const Path aside = m_file.string() + ".bad";
-        Log::Warning("The preferences cannot be read and start anew; the file is kept as {}", aside.string());
-        std::error_code ignored;
-        std::filesystem::rename(m_file, aside, ignored);
+        m_isBadFileInTheWay = true;
+        MoveBadFileAside();
     }
 
     ~Store() override { Save(); }
@@ -42,15 +42,35 @@ public:
     }
 
     void Save() {
-        if (std::exchange(m_isChanged, false)) {
+        if (m_isChanged && MoveBadFileAside()) {
+            m_isChanged = false;
             RunLogged(nullptr, [this] { Files::Replace(m_file, m_values.Dump()); });
         }
     }
 
 private:
+    /// A file that cannot be read is kept, and nothing is written over it until it has been moved out of the way.
+    bool MoveBadFileAside() {
+        if (!m_isBadFileInTheWay) {
+            return true;
+        }
+        try {
+            const Path aside = Files::MoveAside(m_file);
+            m_isBadFileInTheWay = false;
+            Log::Warning("The preferences cannot be read and start anew; the file is kept as {}", aside.string());
+        } catch (const std::system_error& error) {
+            if (!std::exchange(m_isStuckLogged, true)) {
+                Log::Error("The preferences cannot be read, nor moved aside, so they are not saved: {}", error.what());
+            }
+        }
+        return !m_isBadFileInTheWay;
+    }
+
     Path m_file = Files::DataFolder() / "preferences.json";
     Json m_values = Json::Members();
     bool m_isChanged = false;
+    bool m_isBadFileInTheWay = false;
+    bool m_isStuckLogged = false;
 };
 
 }  // namespace

@@ -26,9 +26,11 @@ std::string PercentEncode(std::string_view text, std::string_view kept = "-._~")
     return encoded;
 }
 
-bool HasKnownScheme(std::string url) {
+bool HasAllowedScheme(const HttpQuery& query) {
+    std::string url = query.Url;
     std::ranges::transform(url, url.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return url.starts_with("http://") || url.starts_with("https://") || url.starts_with(FILE_SCHEME);
+    return url.starts_with("http://") || url.starts_with("https://") ||
+           (query.MayReadFiles && url.starts_with(FILE_SCHEME));
 }
 
 }  // namespace
@@ -58,18 +60,20 @@ public:
 std::string WebRequest::Escape(std::string_view text) { return PercentEncode(text); }
 
 std::shared_ptr<WebRequest> WebRequest::Send(HttpQuery query) {
-    if (query.Url.starts_with(FILE_SCHEME)) {
+    if (query.MayReadFiles && query.Url.starts_with(FILE_SCHEME)) {
         query.Url = std::string(FILE_SCHEME) + PercentEncode(query.Url.substr(FILE_SCHEME.size()), "/-._~");
     }
     const auto transfer = std::make_shared<HttpTransfer>();
     transfer->Query = std::move(query);
 
     auto& system = Runtime::Service<WebSystem>();
-    if (HasKnownScheme(transfer->Query.Url)) {
+    if (HasAllowedScheme(transfer->Query)) {
         system.Transport.Start(transfer);
     } else {
         // Left to itself, curl would take a bare name for a host.
-        transfer->Reply.ConnectionError = "The address must start with http://, https:// or file://";
+        transfer->Reply.ConnectionError = transfer->Query.MayReadFiles
+                                              ? "The address must start with http://, https:// or file://"
+                                              : "The address must start with http:// or https://";
         transfer->IsFinished = true;
     }
     auto request = std::make_shared<WebRequest>(transfer);
@@ -100,7 +104,11 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, const Form& fo
 }
 
 std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesystem::path file) {
-    return Send({.Url = std::move(url), .DownloadFile = std::move(file)});
+    return Send({.Url = std::move(url), .MayReadFiles = true, .DownloadFile = std::move(file)});
+}
+
+std::shared_ptr<WebRequest> WebRequest::ReadFile(const std::filesystem::path& file) {
+    return Send({.Url = std::string(FILE_SCHEME) + std::filesystem::absolute(file).string(), .MayReadFiles = true});
 }
 
 float WebRequest::Progress() const {
@@ -137,6 +145,7 @@ void WebRequest::Deliver() {
     }
     HttpReply& reply = m_transfer->Reply;
     m_status = reply.Status;
+    m_isTooLarge = reply.IsTooLarge;
     m_body = std::move(reply.Body);
     if (!reply.ConnectionError.empty()) {
         m_result = WebResult::ConnectionError;

@@ -15,8 +15,9 @@ struct HttpTransfer;
 enum class WebResult {
     InProgress,
     Success,
-    ConnectionError,  ///< No whole reply came: no route, a time-out, a bad certificate, a missing file, an abort.
-    ProtocolError,    ///< The server answered with a status of 400 or more.
+    /// No whole reply came: no route, a time-out, a bad certificate, a missing file, an abort, or a reply too large.
+    ConnectionError,
+    ProtocolError,  ///< The server answered with a status of 400 or more.
 };
 
 /// An HTTP request on its way. It never blocks a frame, and ends at the start of a later one.
@@ -26,17 +27,22 @@ enum class WebResult {
 ///     co_await request;
 ///     if (request->Succeeded()) { Use(request->Body()); }
 ///
-/// TLS is verified, and redirects are followed to http(s) only. On the simulated clock a frame waits up to its own
+/// TLS is verified, and redirects are followed to http(s) only. Every request ends within its deadline, and a reply
+/// in memory within its size (`HttpQuery`). On the simulated clock a frame waits up to its own
 /// length for requests in flight, so that game time does not run away from a server that is about to answer.
 class WebRequest {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;
 
     [[nodiscard]] static std::shared_ptr<WebRequest> Send(HttpQuery query);
+    /// These three fetch http(s) addresses only, so they may take one from outside. A timeout of 0 takes the default.
     [[nodiscard]] static std::shared_ptr<WebRequest> Get(std::string url, float timeout = 0);
     [[nodiscard]] static std::shared_ptr<WebRequest> PostJson(std::string url, std::string json, float timeout = 0);
     [[nodiscard]] static std::shared_ptr<WebRequest> PostForm(std::string url, const Form& form, float timeout = 0);
+    /// Also from "file://", for addresses that the game makes itself.
     [[nodiscard]] static std::shared_ptr<WebRequest> Download(std::string url, std::filesystem::path file);
+    /// A local file, read off the frame, as a shipped file is.
+    [[nodiscard]] static std::shared_ptr<WebRequest> ReadFile(const std::filesystem::path& file);
 
     /// Percent-encodes a value for a place in an address.
     static std::string Escape(std::string_view text);
@@ -54,6 +60,8 @@ public:
     const std::string& Error() const { return m_error; }
     /// 0 until it is done, and when no server answered.
     int Status() const { return m_status; }
+    /// The reply was refused, as a connection error, for being larger than the query allows.
+    bool IsTooLarge() const { return m_isTooLarge; }
     /// Also for an error status; empty after a connection error and for a download.
     const std::string& Body() const { return m_body; }
 
@@ -77,6 +85,7 @@ private:
     std::shared_ptr<HttpTransfer> m_transfer;
     WebResult m_result = WebResult::InProgress;
     int m_status = 0;
+    bool m_isTooLarge = false;
     std::string m_error;
     std::string m_body;
 };

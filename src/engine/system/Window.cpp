@@ -21,19 +21,24 @@ void Window::Open(const std::string& title) {
 void Window::PumpEvents() {
     SDL_Event event;
     while (m_isOpen && SDL_PollEvent(&event) != 0) {
+        // The window system may have lost what the window showed, or changed its size: it is shown again.
+        m_isPresentOwed = m_isPresentOwed || event.type == SDL_WINDOWEVENT;
         RunLogged(nullptr, [&] { OnEvent.Invoke(event); });
     }
 }
 
 void Window::Present() {
-    if (!m_isOpen) {
+    const std::uint64_t version = RenderPipeline::Get().ScreenTexture().Gpu().Version();
+    if (!m_isOpen || (version == m_presentedVersion && !m_isPresentOwed)) {
         return;
     }
+    m_presentedVersion = version;
+    m_isPresentOwed = false;
     IVec2 size(0);
     SDL_GL_GetDrawableSize(GlContext::NativeWindow(), &size.x, &size.y);
     const PixelRect area = FitScreen(Screen::Size(), size);
 
-    RenderPipeline::Get().ScreenTexture().Gpu().BindAsTarget();
+    RenderPipeline::Get().ScreenTexture().Gpu().BindToRead();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Callback.h"
@@ -23,7 +24,7 @@ public:
     Event<const SDL_Event&> OnEvent;
     /// Takes the events that have arrived. The main loop calls this before each frame.
     void PumpEvents();
-    /// Shows the latest frame.
+    /// Shows the latest frame, unless the window shows it already.
     void Present();
 
     /// From a mouse event's position (window points from the top left) to screen pixels (from the
@@ -37,6 +38,8 @@ public:
 
 private:
     bool m_isOpen = false;
+    std::uint64_t m_presentedVersion = 0;  ///< The screen texture's version when it was last shown.
+    bool m_isPresentOwed = true;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundDecoder.h"
 #include "engine/audio/Voice.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -159,11 +160,11 @@ VideoPlayer::Media VideoPlayer::Open(const Path& file, bool isTemporary) {
 
 void VideoPlayer::StartPreparing() {
     if (m_clip) {
-        m_opening = std::async(std::launch::async, Open, m_clip->File(), false);
+        m_opening = Background::Run([file = m_clip->File()] { return Open(file, false); });
     } else if (m_url.empty()) {
         m_owedError = Describe() + " has no video to play";
     } else if (m_url.find("://") == m_url.npos) {
-        m_opening = std::async(std::launch::async, Open, Path(m_url), false);
+        m_opening = Background::Run([file = Path(m_url)] { return Open(file, false); });
     } else {
         m_downloadFile =
             Files::DataFolder() / fmt::format("video{}.mp4", Runtime::Service<VideoSystem>().DownloadCount++);
@@ -191,7 +192,7 @@ void VideoPlayer::ContinuePreparing() {
     if (m_download && m_download->IsDone()) {
         const std::shared_ptr<WebRequest> download = std::move(m_download);
         if (download->Succeeded()) {
-            m_opening = std::async(std::launch::async, Open, m_downloadFile, true);
+            m_opening = Background::Run([file = m_downloadFile] { return Open(file, true); });
         } else {
             m_owedError = "The video could not be fetched: " + download->Error();
         }
@@ -289,8 +290,7 @@ void VideoPlayer::DecodeAhead(std::int64_t shownFrame) {
     const std::int64_t next = std::max(shownFrame + 1, frameAt(m_clock + Time::UnscaledDelta()));
     if (IsPlaying() && next < FrameCount()) {
         m_aheadFrame = next;
-        m_ahead = std::async(std::launch::async,
-                             [decoder = m_media.Decoder.get(), next] { return decoder->Decode(next).Pixels; });
+        m_ahead = Background::Run([decoder = m_media.Decoder.get(), next] { return decoder->Decode(next).Pixels; });
     }
 }
 

@@ -8,7 +8,7 @@ void SetValue(Instance record, const FieldInfo& field, const std::string& cell) 
     Json value = cell;
     if (field.ValueType() != typeid(std::string)) {
         std::string text(StringHelper::Trim(cell));
-        if (text.empty()) {
+        if (text.empty() && !field.IsEnum()) {
             return;
         }
         if (field.ValueType() == typeid(bool)) {

@@ -14,7 +14,8 @@ namespace CsvParser {
 /// Gives the field that a column's label stands for, or none.
 using FieldSelector = std::function<const FieldInfo*(const TypeInfo& type, const std::string& label)>;
 
-/// An empty cell leaves any field but a text as it is. Throws when the cell does not convert.
+/// An empty cell leaves a field as it is, but a text takes it and an enumeration, which has no empty value, refuses
+/// it. Throws when the cell does not convert.
 void SetValue(Instance record, const FieldInfo& field, const std::string& cell);
 
 /// Without a selector, a column goes to the field of the same name. Throws when there is no header.

@@ -2,11 +2,27 @@
 
 #include <algorithm>
 #include <cctype>
+#include <locale>
 #include <numeric>
 
 #include "framework/util/StringHelper.h"
 
 namespace Orvin::ExtensionMethods {
+
+namespace {
+
+/// Every letter lower-cased by the rules that hold in every language, not only the ASCII ones.
+std::string ToInvariantLower(std::string_view text) {
+    static const std::locale UNICODE_RULES("C.UTF-8");
+    const auto& letters = std::use_facet<std::ctype<wchar_t>>(UNICODE_RULES);
+    std::u16string units = StringHelper::ToUtf16(text);
+    for (char16_t& unit : units) {
+        unit = static_cast<char16_t>(letters.tolower(static_cast<wchar_t>(unit)));
+    }
+    return StringHelper::ToUtf8(units);
+}
+
+}  // namespace
 
 std::string PadLeftWithZero(std::string_view text, int length) {
     return Right(std::string(std::max(length, 0), '0').append(text), length);
@@ -39,7 +55,7 @@ std::string ToUnderscoreCase(std::string_view text) {
         marked += static_cast<char>(byte);
         previous = byte;
     }
-    return StringHelper::ToLower(marked);
+    return ToInvariantLower(marked);
 }
 
 std::string Join(std::string_view firstValue, std::span<const std::string> joinValues) {

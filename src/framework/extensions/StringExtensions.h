@@ -13,7 +13,8 @@ std::string Right(std::string_view text, int length);
 std::string ToTitleUpper(std::string_view text);
 /// "hello_world" with '_' gives "HelloWorld".
 std::string ToTitleUpper(std::string_view text, char splitter);
-/// "MyValue2X" gives "my_value2_x".
+/// "MyValue2X" gives "my_value2_x". Only an ASCII capital after a lower-case letter or a digit gets its "_", but
+/// every letter is lower-cased.
 std::string ToUnderscoreCase(std::string_view text);
 std::string Join(std::string_view firstValue, std::span<const std::string> joinValues);
 

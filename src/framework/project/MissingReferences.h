@@ -41,6 +41,8 @@ public:
     static void Reflect(TypeBuilder<MissingReferenceReport>& type);
 
 private:
+    /// None for an empty path: it names no object, and the root's own component would take a repair meant for
+    /// another.
     SceneObject* GetTarget(SceneObject& root) const;
 
     Ref<Image> image;

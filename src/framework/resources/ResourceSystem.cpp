@@ -63,18 +63,18 @@ void ResourceSystem::ResetAssetCacheReferences() {
     m_markedCacheKeys.clear();
 }
 
-std::string ResourceSystem::GetCacheKey(const Address& address) {
-    const std::string assetType = *address.type == typeid(Template) ? "prefab" : ShortTypeName(*address.type);
-    return fmt::format("{0}/{1}.{2}", address.assetBundleName, address.assetName, assetType);
+std::string ResourceSystem::GetCacheKey(const std::string& assetBundleName, const std::string& assetName,
+                                        const std::string& assetType) {
+    return fmt::format("{0}/{1}.{2}", assetBundleName, assetName, assetType);
 }
 
-const ResourceSystem::LoadedResource* ResourceSystem::Touch(const Address& address) {
-    const std::string& key = *m_markedCacheKeys.insert(GetCacheKey(address)).first;
+const ResourceSystem::LoadedResource* ResourceSystem::Touch(const Request& request) {
+    const std::string& key = *m_markedCacheKeys.insert(request.key).first;
     return ExtensionMethods::Find(m_loadedResources, [&](const LoadedResource& loaded) { return loaded.Key == key; });
 }
 
-ResourceSystem::LoadedResource ResourceSystem::Store(const Address& address, Assets assets) {
-    const LoadedResource loaded{GetCacheKey(address), address.assetBundleName, std::move(assets)};
+ResourceSystem::LoadedResource ResourceSystem::Store(const Request& request, Assets assets) {
+    const LoadedResource loaded{request.key, request.address.assetBundleName, std::move(assets)};
     if (!loaded.Resources.empty()) {
         const auto earlier = std::ranges::find(m_loadedResources, loaded.Key, &LoadedResource::Key);
         (earlier == m_loadedResources.end() ? m_loadedResources.emplace_back() : *earlier) = loaded;
@@ -82,12 +82,13 @@ ResourceSystem::LoadedResource ResourceSystem::Store(const Address& address, Ass
     return loaded;
 }
 
-ResourceSystem::LoadedResource ResourceSystem::Preload(const Address& address) {
-    if (const LoadedResource* cached = Touch(address)) {
+ResourceSystem::LoadedResource ResourceSystem::Preload(const Request& request) {
+    if (const LoadedResource* cached = Touch(request)) {
         return *cached;
     }
+    const Address& address = request.address;
     const LoadedResource loaded =
-        Store(address, address.assetBundleName.empty() ? LoadShipped(address, false)
+        Store(request, address.assetBundleName.empty() ? LoadShipped(address, false)
                                                        : AsList(AssetBundleSystem::I()->Load(address)));
     if (loaded.Resources.empty()) {
         Logger::Log(LogType::Resource,
@@ -96,12 +97,13 @@ ResourceSystem::LoadedResource ResourceSystem::Preload(const Address& address) {
     return loaded;
 }
 
-ResourceSystem::LoadedResource ResourceSystem::PreloadAll(const Address& address) {
-    if (const LoadedResource* cached = Touch(address)) {
+ResourceSystem::LoadedResource ResourceSystem::PreloadAll(const Request& request) {
+    if (const LoadedResource* cached = Touch(request)) {
         return *cached;
     }
+    const Address& address = request.address;
     const LoadedResource loaded =
-        Store(address,
+        Store(request,
               address.assetBundleName.empty() ? LoadShipped(address, true) : AssetBundleSystem::I()->LoadAll(address));
     if (loaded.Resources.empty()) {
         Logger::LogError(
@@ -112,13 +114,14 @@ ResourceSystem::LoadedResource ResourceSystem::PreloadAll(const Address& address
     return loaded;
 }
 
-Routine ResourceSystem::StartLoadAsync(Address address, bool isAll, Callback<void(const LoadedResource&)> callback) {
+Routine ResourceSystem::StartLoadAsync(Request request, bool isAll, Callback<void(const LoadedResource&)> callback) {
+    const Address& address = request.address;
     LoadedResource loaded;
-    if (address.assetBundleName.empty() || Touch(address)) {
-        loaded = isAll ? PreloadAll(address) : Preload(address);
+    if (address.assetBundleName.empty() || Touch(request)) {
+        loaded = isAll ? PreloadAll(request) : Preload(request);
     } else {
         const std::int64_t startFrame = Time::Frame();
-        const auto keepAll = [&](const Assets& assets) { loaded = Store(address, assets); };
+        const auto keepAll = [&](const Assets& assets) { loaded = Store(request, assets); };
         const auto keepOne = [&](const std::shared_ptr<Asset>& asset) { keepAll(AsList(asset)); };
         AssetBundleSystem& bundles = *AssetBundleSystem::I();
         Routine loading =
@@ -133,7 +136,7 @@ Routine ResourceSystem::StartLoadAsync(Address address, bool isAll, Callback<voi
     }
 
     // Another load of the same key may have filled it meanwhile, also when this one failed.
-    const auto cached = std::ranges::find(m_loadedResources, GetCacheKey(address), &LoadedResource::Key);
+    const auto cached = std::ranges::find(m_loadedResources, request.key, &LoadedResource::Key);
     loaded = cached == m_loadedResources.end() ? LoadedResource() : *cached;
     if (cached == m_loadedResources.end()) {
         Logger::LogError(LogType::Resource, fmt::format("[ResourceSystem] - Failed to load asset '{}' from bundle '{}' "

@@ -10,6 +10,7 @@ namespace Orvin::Resource {
 /// A cache of assets from bundles or, for an empty bundle name, from the shipped resources.
 ///
 /// `T` is an asset's class; or `SceneObject` or a component's class, which gives that part of a template's prototype.
+/// An asset's key names its class, or "prefab" for those of a template, so the two kinds of load share an entry.
 /// To free memory: reset the references, load or mark what is still needed, then `Clear(false)`.
 class ResourceSystem : public MonoSingleton<ResourceSystem> {
 public:
@@ -22,7 +23,7 @@ public:
     }
     template <class T>
     std::shared_ptr<T> Load(const std::string& assetBundleName, const std::string& assetName) {
-        return SafeCast<T>(Preload(AddressOf<T>(assetBundleName, assetName)).Resource());
+        return SafeCast<T>(Preload(RequestOf<T>(assetBundleName, assetName)).Resource());
     }
 
     /// An asset with its sub-assets, or all under a resource path. Empty when there are none.
@@ -32,7 +33,7 @@ public:
     }
     template <class T>
     List<T> LoadAll(const std::string& assetBundleName, const std::string& assetName) {
-        return SafeCast<T>(PreloadAll(AddressOf<T>(assetBundleName, assetName)).Resources);
+        return SafeCast<T>(PreloadAll(RequestOf<T>(assetBundleName, assetName)).Resources);
     }
 
     /// These call back exactly once, with none after a failure.
@@ -44,9 +45,11 @@ public:
     void LoadAsync(const std::string& assetBundleName, const std::string& assetName,
                    Callback<void(std::shared_ptr<T>)> callback) {
         StartRoutine(
-            StartLoadAsync(AddressOf<T>(assetBundleName, assetName), false,
+            StartLoadAsync(RequestOf<T>(assetBundleName, assetName), false,
                            [callback](const LoadedResource& loaded) { callback(SafeCast<T>(loaded.Resource())); }));
     }
+    /// Unlike the other loads, this one asks the bundle or the resources for `T` itself, even for a component's
+    /// class, which no bundle holds as an asset; it finds a template's parts only where another load cached them.
     template <class T>
     void LoadAllAsync(const std::string& assetName, Callback<void(List<T>)> callback) {
         LoadAllAsync<T>({}, assetName, std::move(callback));
@@ -55,7 +58,7 @@ public:
     void LoadAllAsync(const std::string& assetBundleName, const std::string& assetName,
                       Callback<void(List<T>)> callback) {
         StartRoutine(
-            StartLoadAsync(AddressOf<T>(assetBundleName, assetName), true,
+            StartLoadAsync(RequestOf<T>(assetBundleName, assetName, typeid(T)), true,
                            [callback](const LoadedResource& loaded) { callback(SafeCast<T>(loaded.Resources)); }));
     }
 
@@ -79,12 +82,26 @@ private:
         std::shared_ptr<Asset> Resource() const { return Resources.size() == 1 ? Resources.front() : nullptr; }
     };
 
-    template <class T>
-    static constexpr bool IsPrefab = std::same_as<T, SceneObject> || std::derived_from<T, Component>;
+    /// What to load, and the key of the cache that it goes under.
+    struct Request {
+        Address address;
+        std::string key;
+    };
 
+    /// `Component` itself is no part of a template.
     template <class T>
-    static Address AddressOf(const std::string& assetBundleName, const std::string& assetName) {
-        return {assetBundleName, assetName, IsPrefab<T> ? &typeid(Template) : &typeid(T)};
+    static constexpr bool IsPrefab = std::same_as<T, SceneObject> ||
+                                     (std::derived_from<T, Component> && !std::same_as<T, Component>);
+
+    /// Loads a template for its parts, unless told what to load.
+    template <class T>
+    static Request RequestOf(const std::string& assetBundleName, const std::string& assetName,
+                             const std::type_info& loaded = IsPrefab<T> ? typeid(Template) : typeid(T)) {
+        return {{assetBundleName, assetName, &loaded}, GetCacheKey(assetBundleName, assetName, GetAssetType<T>())};
+    }
+    template <class T>
+    static std::string GetAssetType() {
+        return IsPrefab<T> ? "prefab" : ShortTypeName(typeid(T));
     }
 
     template <class T>
@@ -114,14 +131,15 @@ private:
         return cast;
     }
 
-    static std::string GetCacheKey(const Address& address);
+    static std::string GetCacheKey(const std::string& assetBundleName, const std::string& assetName,
+                                   const std::string& assetType);
     /// Marks the key, and gives its entry if it is cached.
-    const LoadedResource* Touch(const Address& address);
+    const LoadedResource* Touch(const Request& request);
     /// Caches the assets unless there are none.
-    LoadedResource Store(const Address& address, AssetBundle::Assets assets);
-    LoadedResource Preload(const Address& address);
-    LoadedResource PreloadAll(const Address& address);
-    Routine StartLoadAsync(Address address, bool isAll, Callback<void(const LoadedResource&)> callback);
+    LoadedResource Store(const Request& request, AssetBundle::Assets assets);
+    LoadedResource Preload(const Request& request);
+    LoadedResource PreloadAll(const Request& request);
+    Routine StartLoadAsync(Request request, bool isAll, Callback<void(const LoadedResource&)> callback);
 
     std::vector<LoadedResource> m_loadedResources;  ///< In order of loading.
     std::set<std::string> m_markedCacheKeys;

@@ -50,9 +50,10 @@ void InvokeManager::Clear() {
 
 void InvokeManager::RemoveSceneObject(const Timer::Params& objects) {
     for (const std::any& argument : objects) {
-        const auto* object = std::any_cast<Ref<SceneObject>>(&argument);
-        if (object && *object) {
+        if (const auto* object = std::any_cast<Ref<SceneObject>>(&argument); object && *object) {
             (*object)->Destroy();
+        } else if (const auto* component = std::any_cast<Ref<Component>>(&argument); component && *component) {
+            (*component)->Remove();
         }
     }
 }

@@ -30,7 +30,8 @@ public:
     static void Cancel(const Object& owner);
     void Clear();
 
-    /// Destroys each `Ref<SceneObject>` among the arguments, and passes over the others; made to be a delayed call.
+    /// Destroys each `Ref<SceneObject>` among the arguments and removes each `Ref<Component>`, and passes over the
+    /// others; made to be a delayed call.
     static void RemoveSceneObject(const Timer::Params& objects);
 
 private:

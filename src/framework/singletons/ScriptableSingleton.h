@@ -4,36 +4,54 @@
 
 namespace Orvin {
 
+namespace Detail {
+
+template <class T>
+struct SettingsInstance {
+    std::shared_ptr<T> instance;
+};
+
+/// The run's one `T`, which `T().CreateInstance()` makes on first use.
+template <class T>
+T& InstanceOf() {
+    std::shared_ptr<T>& instance = Runtime::Service<SettingsInstance<T>>().instance;
+    if (!instance) {
+        instance = T().CreateInstance();
+    }
+    return *instance;
+}
+
+template <class T>
+void ForgetInstanceOf() {
+    Runtime::Service<SettingsInstance<T>>().instance.reset();
+}
+
+}  // namespace Detail
+
 /// The one settings asset of its type, loaded on first use. Register it with `REGISTER_TYPE(T, Asset)`.
 template <class T>
 class ScriptableSingleton : public Asset {
 public:
     /// A missing resource is no error: the asset then has its defaults.
-    static T& I() {
-        std::shared_ptr<T>& instance = Runtime::Service<State>().instance;
-        if (!instance) {
-            instance = T().CreateInstance();
-        }
-        return *instance;
-    }
+    static T& I() { return Detail::InstanceOf<T>(); }
     static void Load() { I(); }
     /// Forgets the instance, so that the next `I` loads it again.
-    static void Unload() { Runtime::Service<State>().instance.reset(); }
+    static void Unload() { Detail::ForgetInstanceOf<T>(); }
 
     std::shared_ptr<T> CreateInstance() const { return AssetUtil::LoadOrCreateAsset<T>(AssetPath()); }
     virtual std::string AssetPath() const = 0;
-
-private:
-    struct State {
-        std::shared_ptr<T> instance;
-    };
 };
 
-/// A `ScriptableSingleton` that lies in "Settings/" under the name of its class.
+/// The same for a settings asset that lies in "Settings/" under the name of its class.
 template <class T>
-class OrvinScriptableSingleton : public ScriptableSingleton<T> {
+class OrvinScriptableSingleton : public Asset {
 public:
-    std::string AssetPath() const final { return "Settings/" + ShortTypeName(typeid(T)); }
+    static T& I() { return Detail::InstanceOf<T>(); }
+    static void Load() { I(); }
+    static void Unload() { Detail::ForgetInstanceOf<T>(); }
+
+    std::shared_ptr<T> CreateInstance() const { return AssetUtil::LoadOrCreateAsset<T>(AssetPath()); }
+    static std::string AssetPath() { return "Settings/" + ShortTypeName(typeid(T)); }
 };
 
 }  // namespace Orvin

@@ -13,7 +13,8 @@ std::optional<Path> PersistentDataPath();
 /// Both are the engine's data folder.
 Path PersistentDataPathInternal();
 Path InternalDataPath();
-/// A phone's memory card, if it has a writable one.
+/// A phone's memory card, if it has a writable one. None on a desktop, whose `/mnt` belongs to the system: looking
+/// for a card there would make `/mnt/sdcard` for a game run as root.
 std::optional<Path> PersistentDataPathExternal();
 
 /// The absolute folder with these components, made if only its last step is missing. None unless it is writable.

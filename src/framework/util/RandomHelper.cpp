@@ -17,6 +17,12 @@ struct Seeding {
 
 Seeding& EnsureSeeded() { return Runtime::Service<Seeding>(); }
 
+/// From 0 to 1, both ends possible; the engine's own draw stops short of 1.
+float UnitDraw() {
+    constexpr double STEPS = 1 << 24;  // The engine's draw is a multiple of 1 / STEPS.
+    return static_cast<float>(Random::Value() * STEPS / (STEPS - 1));
+}
+
 std::vector<int> Sequence(int count) {
     std::vector<int> numbers(std::max(count, 0));
     std::iota(numbers.begin(), numbers.end(), 0);
@@ -47,7 +53,7 @@ float Float() { return Float(0, 1); }
 
 float Float(float min, float max) {
     EnsureSeeded();
-    return Random::Range(min, max);
+    return min + (max - min) * UnitDraw();
 }
 
 bool Bool() { return Float() > 0.5f; }

@@ -16,6 +16,7 @@ int Number(int a, int b);
 /// `Number(0, n - 1)`, so n - 1 itself never comes.
 int Number(int n);
 int Next(int min, int max);
+/// Both ends are possible.
 float Float();
 float Float(float min, float max);
 bool Bool();

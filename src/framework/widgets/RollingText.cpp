@@ -89,10 +89,13 @@ double RollingText::StepSize() const {
 std::string RollingText::Format(double num) const {
     if (m_thousandize) {
         const long long whole = std::llrint(num);
-        if (m_cultureInfo) {
-            return fmt::format(*m_cultureInfo, THOUSANDIZE_PATTERN, whole);
+        // The program's own locale is the current culture; the classic one groups nothing, where the culture that
+        // holds everywhere parts the digits in threes with commas.
+        const std::locale culture = m_cultureInfo.value_or(std::locale());
+        if (culture == std::locale::classic()) {
+            return fmt::format("{}{}", whole < 0 ? "-" : "", fmt::group_digits(std::abs(whole)));
         }
-        return fmt::format("{}{}", whole < 0 ? "-" : "", fmt::group_digits(std::abs(whole)));
+        return fmt::format(culture, THOUSANDIZE_PATTERN, whole);
     }
     return fmt::format("{:0>{}.{}f}", num, std::max(m_numDigits, 1), m_forceInt ? 0 : 1);
 }

@@ -10,7 +10,7 @@ namespace Orvin {
 /// Counts the number in its object's text towards a target.
 class RollingText : public Component {
 public:
-    /// Once each time that the target is reached.
+    /// Once each time that the target is reached, after it is shown, so that a listener may change the text.
     Event<> OnComplete;
 
     /// At a constant rate, from the number that is shown.
@@ -32,7 +32,8 @@ public:
     void SetPrefix(std::string prefix) { m_prefix = std::move(prefix); }
     const std::string& Postfix() const { return m_postfix; }
     void SetPostfix(std::string postfix) { m_postfix = std::move(postfix); }
-    /// Chooses how digits are grouped. Without one, commas part them in threes.
+    /// Chooses how digits are grouped. Without one, the program's locale does, or commas in threes while that is
+    /// the classic one.
     void SetCultureInfo(const std::locale& culture) { m_cultureInfo = culture; }
 
     static void Reflect(TypeBuilder<RollingText>& type);

@@ -23,7 +23,8 @@ int FindOverflow(Text& text, const std::u32string& characters) {
     for (; index < std::ssize(characters); ++index) {
         text.SetText(Utf8::Encode(characters.substr(0, index + 1)));
         const float earlierHeight = std::exchange(height, text.PreferredHeight());
-        lineCount += index > 0 && height != earlierHeight ? 1 : 0;
+        // An empty text is one line high, so a line break that comes first begins the second line.
+        lineCount += height != earlierHeight ? 1 : 0;
         width += Advance(text, characters[index]);
         if (lineCount > LinesIn(text) || width > RoomIn(text)) {
             break;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/util/EnumHelper.h"
+#include "puzzles/framework/PuzzleManager.h"
 
 namespace Marlo::GameFlow {
 
@@ -175,6 +176,7 @@ void GameFlowBase::ChangeStep(GameFlowId next, int targetId) {
 
 void GameFlowBase::StartCurrentFlows() {
     std::vector<GameFlowInfo*> autoFlows;
+    std::vector<GameFlowInfo*> solvedAhead;
     bool hasPuzzle = false;
     // Passing a flow on the way can replace the list, so it is read afresh at each position.
     for (std::size_t i = 0; i < m_currentFlows.size(); ++i) {
@@ -188,7 +190,10 @@ void GameFlowBase::StartCurrentFlows() {
             MarkTransitionTail();
             info.TriggerAudioEvent(AudioEvent::TYPE_END);
         } else if (info.IsAuto) {
-            autoFlows.push_back(&info);
+            // A notebook puzzle can be solved as soon as its last piece is in, before its step has come. Asked before
+            // the flow makes the puzzle due.
+            const bool isSolved = info.Type == GameFlowType::Puzzle && PuzzleManager::I()->IsPassPuzzle(info.Value);
+            (isSolved ? solvedAhead : autoFlows).push_back(&info);
         }
         hasPuzzle |= info.Type == GameFlowType::Puzzle;
         if (info.IsAnalytic && (info.Type == GameFlowType::Puzzle || info.Type == GameFlowType::NPC_Click)) {
@@ -208,11 +213,16 @@ void GameFlowBase::StartCurrentFlows() {
             info->IsTrigger = true;  // Only now, so that `Enter` still moves its items.
         }
     }
-    if (autoFlows.empty()) {
+    if (autoFlows.empty() && solvedAhead.empty()) {
         DisplayNotebookEvent.Invoke(CurrentStep());
     }
     if (!m_currentFlows.empty()) {
         m_chapterTimeAnalytics.OnFlowChanged(m_currentFlows.front());
+    }
+    // Last, as passing one steps the story on.
+    for (GameFlowInfo* info : solvedAhead) {
+        info->IsTrigger = true;
+        RaiseAction(ActionType::Puzzle_PassAndFlow, info->Value);
     }
 }
 

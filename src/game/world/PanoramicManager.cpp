@@ -7,6 +7,7 @@
 #include "game/world/PanoramicScene.h"
 #include "services/input/BackController.h"
 #include "services/input/LockHold.h"
+#include "services/loading/LoadManager.h"
 #include "services/save/DeviceCacher.h"
 #include "services/settings/SettingManager.h"
 #include "services/util/LogReporter.h"
@@ -109,11 +110,19 @@ void PanoramicManager::LoadSceneAsync(const std::string& current, const std::str
 
 Routine PanoramicManager::LoadPanoramicAsync(std::string scene, Action onLoaded, float delay) {
     const float switchAt = Time::Now() + delay;
+    if (!Scenes::Exists(scene)) {
+        LoadManager::StopForBrokenFile(fmt::format("Scenes/{}.scene.json: the file is missing", scene));
+        co_return;
+    }
     const std::shared_ptr<SceneRequest> load = Scenes::LoadInBackground(scene);
     load->AllowActivation(false);
     while (!load->IsDone() && load->Progress() < PROGRESS_LOADED) {
         ShowProgress(load->Progress());
         co_await NextFrame();
+    }
+    if (!load->Error().empty()) {
+        LoadManager::StopForBrokenFile(load->Error());  // The story cannot go on without its room.
+        co_return;
     }
     ShowProgress(1);
     if (Time::Now() < switchAt) {

@@ -60,6 +60,9 @@ void CanvasController::Init() {
 
 void CanvasController::SetActivePageConfig(std::shared_ptr<TuschWerk::PageConfig> page) {
     PageConfig = std::move(page);
+    if (!m_isInitialized) {
+        return;
+    }
     Width = PageConfig->GetSize().x;
     Height = PageConfig->GetSize().y;
     RefreshInputBounds();

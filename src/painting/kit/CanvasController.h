@@ -64,6 +64,8 @@ public:
 
     /// A second call does nothing.
     void Init();
+    /// Lays the canvas out for the page: its size, layers, camera and history. Before `Init`, only keeps the page,
+    /// which `Init` then lays out.
     void SetActivePageConfig(std::shared_ptr<TuschWerk::PageConfig> page);
 
     /// Back to the start image, after the canvas camera's next render.

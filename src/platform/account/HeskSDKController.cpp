@@ -147,17 +147,17 @@ void HeskSDKController::LoginCallback(int code, const HeskText&, const HeskText&
             DomainEvents::Raise(HeskLoginCanceled());
             break;
         case LoginStateCode::LOGIN_FAIL:
-            FailLogin();
+            FailLogin(LoginFailure::Refused);
             break;
         default:
             m_loginCallback(code);
     }
 }
 
-void HeskSDKController::FailLogin() {
+void HeskSDKController::FailLogin(LoginFailure reason) {
     ClearDemoUser();
     m_loginCallback(LoginStateCode::LOGIN_FAIL);
-    DomainEvents::Raise(HeskLoginFailed());
+    DomainEvents::Raise(HeskLoginFailed{reason});
 }
 
 void HeskSDKController::DoVerifyUser(const Callback<void(bool isVerified)>& callback) const {

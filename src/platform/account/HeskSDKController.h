@@ -1,15 +1,23 @@
 #pragma once
 
-#include "platform/sdk/Hesk.h"
+#include "platform/account/LoginCheck.h"
 
 namespace Engine {
 class WebRequest;
 }
 
+namespace Marlo::Hesk {
+struct HeskUser;
+}
+
 namespace Marlo::Common::SDK {
 
+using LoginCheck::LoginFailure;
+
 // Raised on `DomainEvents`.
-struct HeskLoginFailed {};
+struct HeskLoginFailed {
+    LoginFailure Reason = LoginFailure::Refused;
+};
 struct HeskLoginCanceled {};
 struct HeskSwitchUserEvent {};
 
@@ -51,6 +59,9 @@ public:
     void OnLogoutSucc();
     /// Forgets the user and the role.
     void ClearDemoUser();
+    /// Changes nothing: the game has one fixed role, which a passed login check writes. A game with roles of its
+    /// own would choose one for the user here.
+    void AutoFillRoleInfo(const HeskUser& user) const;
 
     /// Whether the SDK has an exit dialog of its own.
     static bool IsSupportExitDialog();
@@ -67,10 +78,10 @@ public:
     /// Has a server confirm the login that the SDK reported, then answers whoever waits: with `code`, or with a
     /// failure.
     Task<> OnLoginSuccess(int code);
-    /// Hands a check answer to the SDK. A success signs the user in and sends the reports; gives whether it was one.
-    bool HandleOauthResult(const HeskText& oauthStr);
+    /// Hands a check answer to the SDK. A success signs the user in and sends the reports; gives why it was none.
+    LoginFailure HandleOauthResult(const HeskText& oauthStr);
     static void SendOAuthDataToHesk(const HeskText& oauthStr);
-    /// Gives the request once it has ended, whatever the outcome, or after three seconds.
+    /// Gives the request once it has ended, whatever the outcome, or after three seconds. A reply is a short record.
     static Task<std::shared_ptr<WebRequest>> HttpPost(std::string url, std::string json);
     /// Empty while no server is set.
     static std::string LoginVerifyURL();
@@ -78,7 +89,7 @@ public:
 private:
     /// Gives the first login state that follows the command.
     Task<int> AwaitLoginState(void (*sendCommand)());
-    void FailLogin();
+    void FailLogin(LoginFailure reason);
 
     Action m_onLogoutAction;
     CodeCallback m_loginCallback;

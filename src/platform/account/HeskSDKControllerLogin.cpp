@@ -17,13 +17,13 @@ constexpr const char* ROLE_LEVEL = "1";
 constexpr const char* SERVER_ID = "123";
 
 /// Asks our own server, and the publisher when that gives no answer.
-Task<HeskText> RequestCheckAnswer(HeskParam loginData) {
+Task<LoginCheck::CheckReply> RequestCheckAnswer(HeskParam loginData) {
     if (!LoginCheck::IsSimulated()) {
         const auto request = co_await HeskSDKController::HttpPost(HeskSDKController::LoginVerifyURL(),
                                                                   LoginCheck::MakeVerifyRequest(loginData));
         const HeskText answer = ReadOrEmpty<HeskParam>(request->Body())["content"];
         if (request->Succeeded() && !IsNullOrEmpty(answer)) {
-            co_return answer;
+            co_return LoginCheck::CheckReply{answer};
         }
         Log::Info("伺服器錯誤，改為直接驗證");
     }
@@ -42,6 +42,8 @@ HeskRole MakeGameRole(const HeskUser& user) {
 
 }  // namespace
 
+void HeskSDKController::AutoFillRoleInfo(const HeskUser&) const {}
+
 std::string HeskSDKController::LoginVerifyURL() {
     return PlatformSetting::Endpoint(PlatformSetting::I().LoginVerifyServer, "/login_verify");
 }
@@ -49,38 +51,47 @@ std::string HeskSDKController::LoginVerifyURL() {
 Task<> HeskSDKController::OnLoginSuccess(int code) {
     m_isVerified = false;
     HeskSDKEnv::I().HeskUser = HeskUser(m_dataStr);
+    AutoFillRoleInfo(HeskSDKEnv::I().HeskUser);
     Log::Info("正在登录验证...");
     const HeskParam loginData(m_dataStr);
-    const HeskText answer = co_await RequestCheckAnswer(loginData);
+    const LoginCheck::CheckReply reply = co_await RequestCheckAnswer(loginData);
 
+    LoginFailure failure = reply.Failure == LoginFailure::None ? LoginFailure::Refused : reply.Failure;
     const bool hasLoggedOut = IsNullOrEmpty(m_dataStr);
     if (!hasLoggedOut) {
         Log::Info("登录验证返回");
-        m_isVerified = HandleOauthResult(answer);
+        const LoginFailure judged = HandleOauthResult(reply.Answer);
+        failure = reply.Failure == LoginFailure::None ? judged : reply.Failure;
     }
+    m_isVerified = failure == LoginFailure::None;
     if (m_isVerified) {
         m_loginCallback(code);
     } else {
-        FailLogin();
+        FailLogin(failure);
     }
 }
 
 Task<std::shared_ptr<WebRequest>> HeskSDKController::HttpPost(std::string url, std::string json) {
-    const auto request = WebRequest::PostJson(std::move(url), std::move(json), POST_TIMEOUT);
+    const auto request = WebRequest::Send({.Url = std::move(url),
+                                           .PostBody = std::move(json),
+                                           .Headers = {{"Content-Type", "application/json"}},
+                                           .Timeout = POST_TIMEOUT,
+                                           .MaxBodyBytes = LoginCheck::MAX_ANSWER_BYTES});
     co_await WebExtension::GetAwaiter(request);
     co_return request;
 }
 
-bool HeskSDKController::HandleOauthResult(const HeskText& oauthStr) {
+LoginFailure HeskSDKController::HandleOauthResult(const HeskText& oauthStr) {
     HeskSDKEnv& account = HeskSDKEnv::I();
     account.OauthStr = oauthStr;
     SendOAuthDataToHesk(oauthStr);
+    // Only the outcome and the uid are logged: an answer may carry any secret that its server chose to add.
     const auto answer = ReadOrEmpty<OauthInfo>(oauthStr);
-    if (!answer.isOauthSucc()) {
-        Log::Info("验证结果 -> 失败: {}", OrEmpty(answer.msg));
-        return false;
+    if (const LoginFailure failure = LoginCheck::Judge(oauthStr); failure != LoginFailure::None) {
+        Log::Info("验证结果 -> 失败: code {}", answer.code);
+        return failure;
     }
-    Log::Info("验证结果 -> 成功: {}", HeskUtil::MaskSecrets(answer.content->toJson()));
+    Log::Info("验证结果 -> 成功: uid {}", OrEmpty(answer.content->uid));
     account.HeskUser = *answer.content;
     PlatformReports::DoLogLoginFinish(account);
 
@@ -91,7 +102,7 @@ bool HeskSDKController::HandleOauthResult(const HeskText& oauthStr) {
         PlatformReports::DoLogCreateRole(account);
     }
     PlatformReports::DoLogEnterGame(account);
-    return true;
+    return LoginFailure::None;
 }
 
 void HeskSDKController::SendOAuthDataToHesk(const HeskText& oauthStr) {

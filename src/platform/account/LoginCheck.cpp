@@ -1,9 +1,11 @@
 #include "platform/account/LoginCheck.h"
 
+#include "engine/system/WebRequest.h"
 #include "framework/routines/RoutineManager.h"
 #include "platform/PlatformSetting.h"
 #include "platform/sdk/bridge/HeskSDKClientEditorImpl.h"
 #include "platform/sdk/bridge/INativeBridge.h"
+#include "platform/sdk/payloads/PlatformRecords.h"
 #include "platform/sdk/trace/DemoUtil.h"
 
 namespace Marlo::Hesk::LoginCheck {
@@ -13,17 +15,38 @@ bool IsSimulated() {
     return !INativeBridge::Current() && setting.LoginVerifyServer.empty() && setting.LoginCheckServer.empty();
 }
 
-Task<HeskText> AskPublisher(HeskParam loginData) {
+Task<CheckReply> AskPublisher(HeskParam loginData) {
     if (IsSimulated()) {
         co_await NextFrame();
-        co_return HeskSDKClientEditorImpl::CheckLogin(loginData);
+        co_return CheckReply{HeskSDKClientEditorImpl::CheckLogin(loginData)};
     }
     const std::string url = fmt::format("{}/sdk/api/login.php?name={}&uid={}&ext={}",
                                         PlatformSetting::I().LoginCheckServer, DemoUtil::UrlEncode(loginData["name"]),
                                         DemoUtil::UrlEncode(loginData["uid"]), DemoUtil::UrlEncode(loginData["ext"]));
-    const CompletionSource<HeskText> answer;
-    RoutineManager::I()->Run(DemoUtil::HttpGet(url, [answer](const HeskText& body) { answer.TrySetResult(body); }));
+    const HttpQuery query{.Url = url, .Timeout = PUBLISHER_TIMEOUT, .MaxBodyBytes = MAX_ANSWER_BYTES};
+    const CompletionSource<CheckReply> answer;
+    RoutineManager::I()->Run(
+        DemoUtil::HttpGet(query, [answer](const WebRequest& request) { answer.TrySetResult(ReplyOf(request)); }));
     co_return co_await answer.GetTask();
+}
+
+CheckReply ReplyOf(const WebRequest& request) {
+    if (request.Succeeded()) {
+        return {request.Body()};
+    }
+    if (request.IsTooLarge()) {
+        return {std::nullopt, LoginFailure::Unreadable};
+    }
+    return {std::nullopt,
+            request.Result() == WebResult::ProtocolError ? LoginFailure::Refused : LoginFailure::NoServer};
+}
+
+LoginFailure Judge(const HeskText& answer) {
+    const std::optional<Json> parsed = Json::TryParse(OrEmpty(answer));
+    if (!parsed || !parsed->IsObject()) {
+        return LoginFailure::Unreadable;
+    }
+    return ReadOrEmpty<OauthInfo>(answer).isOauthSucc() ? LoginFailure::None : LoginFailure::Refused;
 }
 
 std::string MakeVerifyRequest(const HeskParam& loginData) {

@@ -15,7 +15,8 @@ REGISTER_TYPE(AchievementManager, Component);
 void AchievementManager::Init() { I()->LoadInfos(); }
 
 void AchievementManager::Set(const std::string& key) {
-    const auto manager = I();
+    // Without achievements there is no manager, and a warning makes none.
+    const auto manager = HasCreated() ? I() : nullptr;
     if (!manager || !manager->m_isInitd) {
         Log::Warning("Not enabled achievement");
     } else if (key.empty()) {

@@ -22,6 +22,7 @@ Task<> RemoteConfigService::Fetch() {
     HttpQuery query;
     query.Url = SourceUrl();
     query.Headers = {{"X-User-Id", CustomUserID}, {"X-Environment-Id", EnvironmentID}};
+    query.MayReadFiles = true;  // The source is a setting of the build.
     const auto request = WebRequest::Send(std::move(query));
     co_await request;
     if (request->Succeeded() && Adopt(request->Body())) {

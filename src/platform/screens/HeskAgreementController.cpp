@@ -20,6 +20,17 @@ constexpr float FADE_TIME = 1;
 constexpr const char* SENTENCE_WITHOUT_DOCUMENTS = "Account/PlainSentence";
 constexpr Vec2 PANEL_SIZE_WITHOUT_DOCUMENTS{1300, 236};
 
+const char* TextOf(LoginFailure reason) {
+    switch (reason) {
+        case LoginFailure::NoServer:
+            return "Account/NoServer";
+        case LoginFailure::Unreadable:
+            return "Account/Unreadable";
+        default:
+            return "Account/Refused";
+    }
+}
+
 /// The address of the document that a link of the sentence opens; empty when the build has none.
 const std::string& AddressOf(std::string_view linkId) {
     static const std::string NONE;
@@ -67,6 +78,7 @@ void HeskAgreementController::Reflect(TypeBuilder<HeskAgreementController>& type
         .Field("ChildPrivacyButton", &HeskAgreementController::ChildPrivacyButton)
         .Field("m_startPage", &HeskAgreementController::m_startPage)
         .Field("Hint", &HeskAgreementController::Hint)
+        .Field("Failure", &HeskAgreementController::Failure)
         .Field("SelfInit", &HeskAgreementController::SelfInit)
         .Field("m_mask", &HeskAgreementController::m_mask);
 }
@@ -135,8 +147,7 @@ void HeskAgreementController::HideMissingDocuments() {
         DomainEvents::Register<LanguageEvent>({this, &HeskAgreementController::OnLanguage});
         return;
     }
-    changer.Key = SENTENCE_WITHOUT_DOCUMENTS;
-    sentence.GetComponent<Text>()->SetText(LanguageManager::I().GetMessage(SENTENCE_WITHOUT_DOCUMENTS));
+    changer.SetKey(SENTENCE_WITHOUT_DOCUMENTS);
     sentence.Parent()->GetTransform().SetSize(PANEL_SIZE_WITHOUT_DOCUMENTS);
     for (Transform* part : {&AgreeToggle->GetTransform(), &sentence.GetTransform()}) {
         part->SetAnchoredPosition({part->AnchoredPosition().x, 0});
@@ -193,6 +204,9 @@ void HeskAgreementController::OnStartPressed() {
     DisableToggle();
     StartButton().SetInteractable(false);
     m_loginClicked = true;
+    if (Failure) {
+        Failure->SetActive(false);
+    }
     for (Button* button : {UserAgreeButton, PrivacyButton, ChildPrivacyButton}) {
         button->OnClick.Clear();
     }
@@ -235,9 +249,13 @@ void HeskAgreementController::HandleHyperLinkClicked(const std::string& linkID) 
     }
 }
 
-void HeskAgreementController::HandleHeskLoginFailed(const HeskLoginFailed&) {
+void HeskAgreementController::HandleHeskLoginFailed(const HeskLoginFailed& event) {
     Log::Info("HandleHeskLoginFailed");
     AgreeToggle->SetInteractable(true);
+    if (Failure) {
+        Failure->GetComponentInChildren<LanguageTextChanger>(Inactive::Include)->SetKey(TextOf(event.Reason));
+        Failure->SetActive(true);
+    }
 }
 
 void HeskAgreementController::HandleHeskLoginCanceled(const HeskLoginCanceled&) {

@@ -50,8 +50,9 @@ public:
     Ref<Button> UserAgreeButton;
     Ref<Button> PrivacyButton;
     Ref<Button> ChildPrivacyButton;
-    Ref<SceneObject> Hint;  ///< The reminder to tick the box.
-    bool SelfInit = false;  ///< The screen stands alone, with a controller of its own.
+    Ref<SceneObject> Hint;     ///< The reminder to tick the box.
+    Ref<SceneObject> Failure;  ///< Why the last login let no one in, until the next press.
+    bool SelfInit = false;     ///< The screen stands alone, with a controller of its own.
 
 protected:
     void OnStart() override;

@@ -13,7 +13,8 @@ void Toast(const HeskText& msg);
 void Log(std::string_view text);
 void LogError(std::string_view text);
 
-/// A JSON text fit for a log: the values of "ext", "token" and "oauthData" are masked, at any depth.
+/// A JSON text fit for a log: the values of "ext", "oauthData", "sign", "password" and of every key that names a
+/// token or a secret are masked, at any depth. Any text that is no JSON record or list is masked whole.
 std::string MaskSecrets(const HeskText& json);
 bool IsHttpUrl(std::string_view url);
 /// The wall clock in the device's time zone, to the second.

@@ -107,16 +107,16 @@ Task<> TestMain::OnLoginSuccess(HeskText dataStr) {
     AutoFillRoleInfo();
     Trace("正在登录验证...");
     const HeskParam loginData(dataStr);
-    const HeskText answer = co_await LoginCheck::AskPublisher(loginData);
+    const LoginCheck::CheckReply reply = co_await LoginCheck::AskPublisher(loginData);
     Trace("登录验证返回");
-    HandleOauthResult(answer);
+    HandleOauthResult(reply.Answer);
 }
 
 void TestMain::HandleOauthResult(const HeskText& oauthStr) {
     DemoEnv::I().OauthStr = oauthStr;
     HeskSDKController::SendOAuthDataToHesk(oauthStr);
     if (const auto answer = ReadOrEmpty<OauthInfo>(oauthStr); answer.isOauthSucc()) {
-        Trace("验证结果 -> 成功: " + HeskUtil::MaskSecrets(answer.content->toJson()));
+        Trace("验证结果 -> 成功: uid " + OrEmpty(answer.content->uid));
         DemoEnv::I().HeskUser = *answer.content;
         TestPlatformBase::DoLogLoginFinish(DemoEnv::I());
         AutoFillRoleInfo();

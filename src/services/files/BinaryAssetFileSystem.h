@@ -25,6 +25,19 @@ void SerializeObjectToFile(const T& object, const Engine::Path& path) {
     Engine::Files::Replace(path, SerializeObject(object));
 }
 
+/// None when the bytes hold no object. Throws a SerializationError for damaged ones, or for an object of another class.
+template <class T>
+std::optional<T> DeserializeObject(std::string_view bytes) {
+    if (bytes.size() > MAX_FILE_SIZE) {
+        throw SerializationError("The object is too large");
+    }
+    const ObjectGraph graph = Nrbf::Read(bytes);
+    if (std::holds_alternative<ObjectGraph::Null>(graph.Root)) {
+        return std::nullopt;
+    }
+    return T::FromGraph(graph);
+}
+
 /// None when the file holds no object. Throws as ReadGraph does, and for an object of another class.
 template <class T>
 std::optional<T> DeserializeObjectFromFile(const Engine::Path& path) {

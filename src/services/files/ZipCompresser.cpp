@@ -10,27 +10,38 @@ using namespace Engine;
 
 namespace {
 
-std::shared_ptr<WebRequest> Fetch(const Path& file) {
-    return WebRequest::Get("file://" + std::filesystem::absolute(file).string());
-}
+std::shared_ptr<WebRequest> Fetch(const Path& file) { return WebRequest::ReadFile(file); }
 
-void Unpack(const WebRequest& request, const Path& source, const Path& target, LogLevel failureLevel) {
+void Unpack(const WebRequest& request, const Path& source, const Path& target, LogLevel failureLevel,
+            const std::function<void(std::string)>& onUnpacked = {}) {
+    std::string bytes;
     try {
         if (!request.Succeeded()) {
             throw std::runtime_error(request.Error());
         }
-        Files::Replace(target, Gzip::Decompress(request.Body()));
+        bytes = Gzip::Decompress(request.Body());
     } catch (const std::exception& error) {
         Log::Write(failureLevel, fmt::format("Cannot unpack {}: {}", source.string(), error.what()));
+        return;
+    }
+    try {
+        Files::Replace(target, bytes);
+    } catch (const std::system_error& error) {
+        Log::Write(onUnpacked ? LogLevel::Warning : failureLevel,
+                   fmt::format("Cannot unpack {}: {}", source.string(), error.what()));
+    }
+    if (onUnpacked) {
+        onUnpacked(std::move(bytes));
     }
 }
 
 }  // namespace
 
-Routine DecompressToFileAsync(Path compressFileName, Path decompressFileName) {
+Routine DecompressToFileAsync(Path compressFileName, Path decompressFileName,
+                              std::function<void(std::string)> onUnpacked) {
     const auto request = Fetch(compressFileName);
     co_await request;
-    Unpack(*request, compressFileName, decompressFileName, LogLevel::Error);
+    Unpack(*request, compressFileName, decompressFileName, LogLevel::Error, onUnpacked);
 }
 
 void DecompressToFile(const Path& compressFileName, const Path& decompressFileName) {

@@ -39,6 +39,12 @@ public:
 
 /// Where gestures meet the game: taps go to what they hit, and drags, pinches and the gyro to the camera, unless
 /// they are locked.
+///
+/// The lock is plain bits that `Lock`, `AddLock` and `RemoveLock` set and clear for everyone, with one exception: a
+/// sequence that locks input only for its own while (a turn of the camera to a character, a room change, a
+/// transfer) takes its bits through a `LockHold`, which `Lock` and `RemoveLock` leave alone, and gives back only
+/// those. With plain bits alone, the end of the camera's turn to a character cleared the lock of the puzzle that the
+/// character had opened meanwhile, and the room turned under the puzzle. `UnLock` still clears everything.
 class InputManager : public MonoSingleton<InputManager> {
 public:
     static constexpr int everything = -1;

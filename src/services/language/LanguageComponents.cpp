@@ -43,6 +43,11 @@ void LanguageTextChanger::OnStart() {
     }
 }
 
+void LanguageTextChanger::SetKey(std::string key) {
+    Key = std::move(key);
+    OnLanguage({});
+}
+
 void LanguageTextChanger::OnLanguage(const LanguageEvent&) {
     Ref(GetComponent<Text>())->SetText(LanguageManager::I().GetMessage(Key));
 }

@@ -33,6 +33,9 @@ class LanguageTextChanger : public LanguageListener {
 public:
     std::string Key;
 
+    /// Shows another text from now on, in this language and the next.
+    void SetKey(std::string key);
+
     static void Reflect(TypeBuilder<LanguageTextChanger>& type);
 
 protected:

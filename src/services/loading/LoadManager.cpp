@@ -29,9 +29,15 @@ Routine LoadManager::Serve(LoadInfo info) {
     }
     if (request->Result()) {
         RunLogged(this, [&] { info.CompletedEvent(request->Result()); });
-    } else {
-        Log::Error("下載失敗: {}", info.Path);
+        co_return;
     }
+    // What is loaded here is a screen, a puzzle or a cinema of the story, which cannot go on without it.
+    StopForBrokenFile(request->Error().empty() ? info.Path + ": the file is missing" : request->Error());
+}
+
+void LoadManager::StopForBrokenFile(const std::string& reason) {
+    Log::Error("下載失敗: {}. The game's files are damaged, and it stops; installing it again mends them.", reason);
+    Runtime::RequestQuit(EXIT_FAILURE);
 }
 
 }  // namespace Marlo::Utilities

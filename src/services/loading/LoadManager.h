@@ -16,7 +16,8 @@ struct LoadInfo {
 /// Loads large resources one at a time, in the order in which they were asked for.
 class LoadManager : public MonoSingleton<LoadManager> {
 public:
-    /// Calls back in a later frame. A failure is logged and never calls back, and the queue goes on.
+    /// Calls back in a later frame. A file that is missing or cannot be read is logged with its name and ends the run
+    /// with a failure, for the story cannot go on without it.
     template <class T = Asset>
     void Load(std::string path, Callback<void(const std::shared_ptr<T>&)> onLoaded) {
         const auto deliver = [onLoaded](const std::shared_ptr<Asset>& asset) {
@@ -28,6 +29,9 @@ public:
 
     /// Starts on the queue, unless it is being served.
     void Next();
+
+    /// Ends the run for a file of the story that is missing or cannot be read: `reason` starts with its name.
+    static void StopForBrokenFile(const std::string& reason);
 
 private:
     Routine ServeQueue();

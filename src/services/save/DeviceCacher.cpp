@@ -3,6 +3,7 @@
 #include "framework/extensions/ListExtensions.h"
 #include "services/capture/DynamicTexture.h"
 #include "services/save/FileBaseDeviceCache.h"
+#include "services/save/SaveStore.h"
 
 namespace Marlo::Common::DeviceCacher {
 namespace {
@@ -94,6 +95,15 @@ void ResetData(FlowMode mode, FlowData data) {
     GetBranchData(mode).ResetData(std::move(data), IsRecord());
     ForgetGameData(mode);
     SetGameData(mode);
+}
+
+void ResetDamagedData(FlowMode mode) {
+    const FlowData& saved = GetBranchData(mode).FlowData;
+    if (IsRecord()) {
+        SaveStore::Get().KeepDamagedFile(
+            fmt::format("{} has no chapter {} step {}", EnumName(mode), static_cast<int>(saved.Chapter), saved.Step));
+    }
+    GetBranchData(mode).ResetData(FlowData(mode), IsRecord());
 }
 
 void ResetAllDatas() {

@@ -35,6 +35,9 @@ Chapter IngameChapter();
 void ResetData(FlowMode mode);
 void ResetData(FlowMode mode, FlowData data);
 void ResetAllDatas();
+/// For a saved step that the story does not have: keeps the save file aside as damaged and takes the story back to its
+/// start, but keeps the painted pictures and half-done puzzles until the player starts it anew.
+void ResetDamagedData(FlowMode mode);
 void SaveFlowData(FlowMode mode, FlowData data);
 /// `isRecord` alone decides whether it is written.
 void SaveFlowData(FlowMode mode, FlowData data, bool isRecord);

@@ -1,5 +1,8 @@
 #include "services/save/SaveRecords.h"
 
+#include "engine/system/Base64.h"
+#include "services/save/DeviceCacher.h"
+
 namespace Marlo::Common {
 namespace {
 
@@ -32,7 +35,88 @@ struct StreetLists {
     }
 };
 
+void Require(bool isInRange, std::string_view what) {
+    if (!isInRange) {
+        throw std::out_of_range(fmt::format("{} is out of range", what));
+    }
+}
+
+bool IsChapterOf(int first, int last, Chapter chapter) {
+    return static_cast<int>(chapter) >= first && static_cast<int>(chapter) <= last;
+}
+
+void CheckPosition(const FlowData& data, int firstChapter, int lastChapter) {
+    Require(IsChapterOf(firstChapter, lastChapter, data.Chapter), "the chapter");
+    Require(data.Step >= FlowData::DEFAULT_STEP, "the step");
+    constexpr int STEPS_PER_CHAPTER = 100;  // The flow ids of a step are chapter, step and group in decimal places.
+    const int step = static_cast<int>(data.Chapter) * STEPS_PER_CHAPTER + data.Step;
+    Require(std::ranges::all_of(data.PassGroups, [step](int id) { return id / STEPS_PER_CHAPTER == step; }),
+            "a passed group");
+}
+
+void CheckDevice(const DeviceData& data) {
+    for (const float volume : {data.MusicVolume, data.SoundVolume, data.VoiceVolume, data.AmbienceVolume}) {
+        Require(volume >= 0 && volume <= 1, "a volume");
+    }
+    Require(IsChapterOf(0, FlowData::MAX_CHAPTER_INGAME, data.PassChapter), "the passed chapter");
+    Require(data.PassChapterDLC == Chapter::Unknown ||
+                IsChapterOf(FlowData::MIN_CHAPTER_DLC, FlowData::MAX_CHAPTER_DLC, data.PassChapterDLC),
+            "the passed chapter of the second story");
+}
+
+void CheckPainting(const PaintingCompleteData& data) {
+    Require(std::ranges::all_of(data.PreRenderCompleteness, [](int region) { return region == 0 || region == 1; }),
+            "a painted region");
+}
+
+/// Reads a record of that kind strictly, and hands it to `check`.
+template <class Record>
+std::function<void(const Json&)> Strictly(std::function<void(const Record&)> check = {}) {
+    return [check](const Json& json) {
+        Record record{};
+        FromJson(json, record, Reader::Mode::Content);
+        if (check) {
+            check(record);
+        }
+    };
+}
+
 }  // namespace
+
+bool CheckStoredRecord(std::string_view key, std::string_view text) {
+    static const std::map<std::string, std::function<void(const Json&)>, std::less<>> records{
+        {DeviceCacher::DEVICE_DATA, Strictly<DeviceData>(CheckDevice)},
+        {DeviceCacher::FLOW_DATA, Strictly<FlowData>([](const FlowData& data) {
+             CheckPosition(data, FlowData::MIN_CHAPTER_INGAME, FlowData::MAX_CHAPTER_INGAME);
+         })},
+        {DeviceCacher::FLOW_DATA_DLC, Strictly<FlowData>([](const FlowData& data) {
+             CheckPosition(data, FlowData::MIN_CHAPTER_DLC, FlowData::MAX_CHAPTER_DLC);
+         })},
+        {DeviceCacher::PIGMENT_DATA, Strictly<PigmentData>()},
+        {DeviceCacher::PIGMENT_DATA_DLC, Strictly<PigmentData>()},
+        {DeviceCacher::GAME_DATA, Strictly<GameData>([](const GameData& data) {
+             CheckPainting(data.MainPaintCache);
+             CheckPainting(data.RepairPaintCache);
+         })},
+        {DeviceCacher::GAME_DATA_DLC, Strictly<GameDataDLC>([](const GameDataDLC& data) {
+             Require(data.StreetSwitchSceneCount >= -1, "the count of street scenes");
+         })},
+        {DeviceCacher::ANALYTIC_DATA, Strictly<AnalyticData>()},
+        {DeviceCacher::HINT_DATA, Strictly<HintData>()},
+        {DeviceCacher::RECORD_DATA, Strictly<RecordData>()},
+        {DeviceCacher::CN_DATA, Strictly<CNData>()},
+    };
+    const auto found = records.find(key);
+    if (found == records.end()) {
+        return false;
+    }
+    try {
+        found->second(Json::Parse(Base64::Decode(text)));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("the record \"{}\" is damaged: {}", key, error.what()));
+    }
+    return true;
+}
 
 void DeviceData::Reflect(TypeBuilder<DeviceData>& type) {
     type.Field("Language", &DeviceData::Language)

@@ -127,4 +127,8 @@ struct CNData {
     static void Reflect(TypeBuilder<CNData>& type);
 };
 
+/// Reads the stored text of the record under one of the game's keys wholly: its Base64, its JSON, each member known and
+/// of its kind, and each value within its range. Throws for damage; false for a key that the game does not keep.
+bool CheckStoredRecord(std::string_view key, std::string_view text);
+
 }  // namespace Marlo::Common

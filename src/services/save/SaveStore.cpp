@@ -1,6 +1,8 @@
 #include "services/save/SaveStore.h"
 
+#include "engine/system/Checksums.h"
 #include "framework/util/StringHelper.h"
+#include "services/save/SaveRecords.h"
 
 namespace Marlo::Common {
 namespace {
@@ -39,19 +41,66 @@ std::string SaveStore::Scramble(std::string_view text, std::string_view codeWord
 }
 
 SaveStore::SaveStore() : m_codeWord(SaveSetting::I().CodeWord) {
-    if (std::error_code ignored; !std::filesystem::exists(File(), ignored)) {
+    if (std::error_code ignored; !std::filesystem::exists(std::filesystem::symlink_status(File(), ignored))) {
         Write();
         return;
     }
     try {
-        m_document = FromJson<Document>(Json::Parse(Scramble(Files::Read(File()).value_or(""), m_codeWord)));
-    } catch (const std::runtime_error& error) {
+        const std::optional<std::string> text = Files::Read(File());
+        if (!text) {
+            throw std::runtime_error("the file cannot be read");
+        }
+        m_document = Read(Scramble(*text, m_codeWord));
+    } catch (const std::exception& error) {
         Log::Write(LogLevel::Exception,
                    fmt::format("SAVE FILE IN WRONG FORMAT, CREATING NEW SAVE FILE : {}", error.what()));
-        MoveBadFileAside();
+        m_isBadFileInTheWay = true;
         Write();
     }
 }
+
+SaveStore::Document SaveStore::Read(std::string_view text) {
+    const Json json = Json::Parse(text);
+    // Each member is checked by hand, since reading a record passes over what it does not know.
+    static constexpr std::array LISTS{"StringData", "IntData", "FloatData", "BoolData"};
+    if (!json.IsObject() || json.AsObject().size() != LISTS.size()) {
+        throw std::runtime_error("the document does not hold its four lists");
+    }
+    for (const char* list : LISTS) {
+        const Json* entries = json.Find(list);
+        if (!entries || !entries->IsArray()) {
+            throw std::runtime_error(fmt::format("the document has no list \"{}\"", list));
+        }
+        for (const Json& entry : entries->AsArray()) {
+            if (!entry.IsObject() || entry.AsObject().size() != 2 || !entry.Find("Key") || !entry.Find("Value")) {
+                throw std::runtime_error(fmt::format("an entry of \"{}\" is not a key and a value", list));
+            }
+        }
+    }
+    Document document = FromJson<Document>(json);
+
+    const auto check = std::ranges::find(document.IntData, std::string_view(CHECK_KEY), &Entry<int>::Key);
+    const bool isChecked = check != document.IntData.end();
+    if (isChecked) {
+        const int stored = check->Value;
+        document.IntData.erase(check);
+        if (stored != Checksum(document)) {
+            throw std::runtime_error("its checksum does not match");
+        }
+    }
+    for (const Entry<std::string>& entry : document.StringData) {
+        // A file from before the checksum can only be read strictly: a key out of place would lose its record.
+        if (!CheckStoredRecord(entry.Key, entry.Value) && !isChecked) {
+            throw std::runtime_error(fmt::format("the game keeps no record \"{}\"", entry.Key));
+        }
+    }
+    if (!isChecked && (!document.IntData.empty() || !document.FloatData.empty() || !document.BoolData.empty())) {
+        throw std::runtime_error("the game keeps no numbers or flags");
+    }
+    return document;
+}
+
+int SaveStore::Checksum(const Document& document) { return static_cast<int>(Crc32(ToJson(document).Dump())); }
 
 std::string SaveStore::GetString(std::string_view key, std::string fallback) const {
     return ValueOf(m_document.StringData, key, std::move(fallback));
@@ -107,29 +156,55 @@ void SaveStore::DeleteKey(std::string_view key) {
     Write();
 }
 
-void SaveStore::Write() const {
+void SaveStore::Write() {
     try {
-        if (m_isWritable) {
+        if (MoveBadFileAside()) {
+            Document checked = m_document;
+            checked.IntData.push_back({CHECK_KEY, Checksum(m_document)});
             // What the save refers to, such as a painted picture, must be on disk before the save is.
             Files::AwaitWrites();
-            Files::Replace(File(), Scramble(ToJson(m_document).Dump(), m_codeWord));
+            Files::Replace(File(), Scramble(ToJson(checked).Dump(), m_codeWord));
+            if (std::exchange(m_isFailing, false)) {
+                Log::Info("The game is saved again");
+            }
+            return;
         }
     } catch (const std::system_error& error) {
-        Log::Error("The game could not be saved. {}", error.what());
+        if (!m_isFailing) {
+            Log::Error("The game could not be saved. {}", error.what());
+        }
     }
+    m_isFailing = true;
 }
 
-void SaveStore::MoveBadFileAside() {
-    std::error_code error;
-    Path aside = File().string() + ".bad";
-    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-        aside = fmt::format("{}.bad{}", File().string(), number);
+void SaveStore::KeepDamagedFile(std::string_view problem) {
+    Log::Write(LogLevel::Exception, fmt::format("The saved progress is damaged, and the file is kept: {}", problem));
+    m_isBadFileInTheWay = true;
+    MoveBadFileAside();
+}
+
+std::optional<Path> SaveStore::TakeDamagedCopy() {
+    if (!m_damagedCopy || std::exchange(m_isDamageTold, true)) {
+        return std::nullopt;
     }
-    std::filesystem::rename(File(), aside, error);
-    if (error) {
-        m_isWritable = false;
-        Log::Error("The save file could not be moved aside, so nothing will be saved. {}", error.message());
+    return m_damagedCopy;
+}
+
+bool SaveStore::MoveBadFileAside() {
+    if (!m_isBadFileInTheWay) {
+        return true;
     }
+    try {
+        m_damagedCopy = Files::MoveAside(File());
+        m_isDamageTold = false;
+        m_isBadFileInTheWay = false;
+        Log::Warning("The damaged save file is kept as {}", m_damagedCopy->string());
+    } catch (const std::system_error& error) {
+        if (!std::exchange(m_isFailing, true)) {
+            Log::Error("The save file could not be moved aside, so nothing is saved over it. {}", error.what());
+        }
+    }
+    return !m_isBadFileInTheWay;
 }
 
 void SaveStoreListener::OnCreate() {

@@ -18,10 +18,14 @@ public:
 
 /// The save file: texts, integers, floats and flags by key, as one scrambled JSON document.
 ///
-/// It is read on first use, and every change writes all of it. A write that fails is logged and leaves the old
-/// file whole. A file that cannot be understood is moved aside, and the game starts anew.
+/// It is read on first use, and every change writes all of it, with a checksum that older readers ignore. A write
+/// that fails leaves the old file whole, and each change tries again. A file that cannot be read whole is damage: it
+/// is kept aside, under a name that no later damage takes, before anything is written, and the game starts anew.
 class SaveStore {
 public:
+    /// The integer entry that holds the checksum. It is added on writing and taken out on reading.
+    static constexpr const char* CHECK_KEY = "SaveCheck";
+
     static SaveStore& Get() { return Runtime::Service<SaveStore>(); }
     static Path File() { return Files::DataFolder() / "saveData.txt"; }
     /// Its own inverse.
@@ -41,7 +45,15 @@ public:
     void SetBool(std::string_view key, bool value);
     void DeleteKey(std::string_view key);
 
-    void Write() const;
+    void Write();
+
+    /// Keeps the file as it is on disk aside as damaged, for damage that only the game can see, such as a step that
+    /// its story does not have. What is in memory stays.
+    void KeepDamagedFile(std::string_view problem);
+    /// Where the damaged file of this run was kept, once; none when there was none, or while it is still in the way.
+    std::optional<Path> TakeDamagedCopy();
+    /// Whether the last write failed.
+    bool IsFailing() const { return m_isFailing; }
 
 private:
     template <class T>
@@ -61,13 +73,20 @@ private:
         static void Reflect(TypeBuilder<Document>& type);
     };
 
+    /// Throws for anything but a whole document that the game wrote.
+    static Document Read(std::string_view text);
+    static int Checksum(const Document& document);
     template <class T>
     void Set(std::vector<Entry<T>>& entries, std::string_view key, T value);
-    void MoveBadFileAside();
+    /// False while a damaged file cannot be moved out of the way.
+    bool MoveBadFileAside();
 
     std::string m_codeWord;
     Document m_document;
-    bool m_isWritable = true;  ///< False when a bad file could not be moved out of the way.
+    bool m_isBadFileInTheWay = false;
+    std::optional<Path> m_damagedCopy;
+    bool m_isDamageTold = false;
+    bool m_isFailing = false;
 };
 
 /// Writes the save file again when the game quits, pauses or changes focus. Only the first one stays.

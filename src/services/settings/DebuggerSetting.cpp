@@ -1,5 +1,7 @@
 #include "services/settings/DebuggerSetting.h"
 
+#include <charconv>
+
 namespace Marlo::Settings {
 
 REGISTER_TYPE(BuildSetting, Asset);
@@ -24,6 +26,17 @@ void DebuggerSetting::Reflect(TypeBuilder<DebuggerSetting>& type) {
         .Field("IsShowLogReport", &DebuggerSetting::IsShowLogReport)
         .Field("IsUsingDebuggerSetting", &DebuggerSetting::IsUsingDebuggerSetting)
         .Field("BuildSetting", &DebuggerSetting::BuildSetting);
+}
+
+void DebuggerSetting::OnLoaded() {
+    int id = 0;
+    const char* end = DebugGameFlowId.data() + DebugGameFlowId.size();
+    const auto [stop, error] = std::from_chars(DebugGameFlowId.data(), end, id);
+    if (!DebugGameFlowId.empty() && (error != std::errc() || stop != end || id <= 0)) {
+        // Read as a problem of the value, as a misspelt boolean is.
+        throw JsonError(
+            fmt::format("DebugGameFlowId: expected a flow's number, as 20301, not \"{}\"", DebugGameFlowId));
+    }
 }
 
 }  // namespace Marlo::Settings

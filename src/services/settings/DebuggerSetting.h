@@ -28,12 +28,14 @@ public:
     FlowMode Mode = FlowMode::Ingame;
     bool IsRecordPlayerData = true;
     bool IsShowGameFlowList = false;
-    std::string DebugGameFlowId;  ///< Where a start without recording begins.
+    std::string DebugGameFlowId;  ///< Where a start without recording begins: empty, or a flow's number.
     bool IsShowLogReport = false;
     bool IsUsingDebuggerSetting = false;
     std::shared_ptr<Settings::BuildSetting> BuildSetting;
 
     static void Reflect(TypeBuilder<DebuggerSetting>& type);
+    /// Refuses a flow id that is no number, so that a start at it cannot fail later.
+    void OnLoaded() override;
 };
 
 }  // namespace Marlo::Settings

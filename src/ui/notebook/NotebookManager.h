@@ -155,7 +155,7 @@ private:
     Vec3 IconPose() const;
     Vec3 HiddenPose() const { return IconPose() + m_hiddenPos; }
     /// An opened cover is hidden at the end.
-    Tween SlideCover(bool isOpening, const TweenParam& param, Action onDone = {});
+    Tween SlideCover(bool isOpening, const TweenParam& param, Action onDone = {}, Action onStart = {});
     void PlaceCover(Vec3 position, bool isShown);
     void ShowShut();
 

@@ -82,7 +82,10 @@ void NotebookManager::TweenToOpen(NotebookState current, bool isTween, Action on
                                 OpenMark(m_currentTab, isTween);
                             }
                         }};
-    SetBlur(true);
+    // From the icon the blur comes with the cover; a book that is half open already is blurred at once.
+    if (!isTween || current != Icon) {
+        SetBlur(true);
+    }
     if (!isTween) {
         PlaceCover(m_coverOpenPos, false);
         m_moveRoot->SetPosition(m_centerPoint->Position());
@@ -92,7 +95,7 @@ void NotebookManager::TweenToOpen(NotebookState current, bool isTween, Action on
 
     m_sequence = Sequence::Create();
     if (current == Icon) {
-        m_sequence.Append(SlideCover(true, m_param->TweenCoverOpen));
+        m_sequence.Append(SlideCover(true, m_param->TweenCoverOpen, {}, {this, [this] { SetBlur(true); }}));
     }
     const TweenParam& move = m_param->TweenIconToOpen;
     m_sequence.Append(Shaped(Tweens::Move(*m_moveRoot, m_centerPoint->Position(), move.Time), move)).OnComplete(arrive);
@@ -200,9 +203,13 @@ Vec3 NotebookManager::IconPose() const {
     return m_moveRoot->Parent()->InverseTransformPoint(m_rightBottomPoint->Position());
 }
 
-Tween NotebookManager::SlideCover(bool isOpening, const TweenParam& param, Action onDone) {
+Tween NotebookManager::SlideCover(bool isOpening, const TweenParam& param, Action onDone, Action onStart) {
     return Shaped(Tweens::LocalMove(*m_coverTop, isOpening ? m_coverOpenPos : m_coverClosePos, param.Time), param)
-        .OnStart({this, [this, isOpening] { PlaceCover(isOpening ? m_coverClosePos : m_coverOpenPos, true); }})
+        .OnStart({this,
+                  [this, isOpening, onStart] {
+                      PlaceCover(isOpening ? m_coverClosePos : m_coverOpenPos, true);
+                      onStart();
+                  }})
         .OnComplete({this, [this, isOpening, onDone] {
                          m_coverTop->Owner().SetActive(!isOpening);
                          onDone();

@@ -23,9 +23,11 @@ void DialogHandler::Reflect(TypeBuilder<DialogHandler>& type) {
         .Field("m_cancel", &DialogHandler::m_cancel)
         .Field("m_confirm", &DialogHandler::m_confirm)
         .Field("m_refresh", &DialogHandler::m_refresh)
+        .Field("m_close", &DialogHandler::m_close)
         .Operation("TriggerConfirm", &DialogHandler::TriggerConfirm)
         .Operation("TriggerCancel", &DialogHandler::TriggerCancel)
-        .Operation("TriggerRefresh", &DialogHandler::TriggerRefresh);
+        .Operation("TriggerRefresh", &DialogHandler::TriggerRefresh)
+        .Operation("TriggerClose", &DialogHandler::TriggerClose);
 }
 
 void DialogHandler::Init() {
@@ -53,8 +55,12 @@ void DialogHandler::Refresh(const std::string& message, Action onRefresh) {
     Ask(message, std::nullopt, std::nullopt, onRefresh);
 }
 
-void DialogHandler::Ask(const std::string& message, const Choice& confirm, const Choice& cancel,
-                        const Choice& refresh) {
+void DialogHandler::Notify(const std::string& message, Action onClose) {
+    Ask(message, std::nullopt, std::nullopt, std::nullopt, onClose);
+}
+
+void DialogHandler::Ask(const std::string& message, const Choice& confirm, const Choice& cancel, const Choice& refresh,
+                        const Choice& close) {
     if (m_isRunning) {
         return;
     }
@@ -66,7 +72,8 @@ void DialogHandler::Ask(const std::string& message, const Choice& confirm, const
     ConfirmEvent = offer(*m_confirm, confirm);
     CancelEvent = offer(*m_cancel, cancel);
     RefreshEvent = offer(*m_refresh, refresh);
-    Show(message, cancel ? CancelEvent : confirm ? ConfirmEvent : RefreshEvent);
+    CloseEvent = offer(*m_close, close);
+    Show(message, cancel ? CancelEvent : confirm ? ConfirmEvent : refresh ? RefreshEvent : CloseEvent);
 }
 
 void DialogHandler::Show(const std::string& message, Action onBackKey) {
@@ -89,6 +96,7 @@ void DialogHandler::Hidden(bool isFadeMask, Action onPanelHidden, Action onMaskH
     BackController::Register(BackPriority::Dialog);
     m_confirm->SetEnabled(false);
     m_cancel->SetEnabled(false);
+    m_close->SetEnabled(false);
     if (isFadeMask) {
         m_mask->OnBlur(false, m_timeFadeOut, 0, {}, std::move(onMaskHidden));
     }

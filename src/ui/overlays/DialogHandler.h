@@ -23,9 +23,12 @@ public:
     Action CancelEvent;
     Action ConfirmEvent;
     Action RefreshEvent;
+    Action CloseEvent;
 
     void Init();
     bool IsShow() const;
+    /// Neither shown nor fading, so that a call would be heard.
+    bool IsFree() const { return !m_isRunning && !IsShow(); }
     /// Switches the backdrop at once.
     void SetMask(bool isBlur);
 
@@ -34,6 +37,8 @@ public:
     void All(const std::string& message, Action onConfirm, Action onCancel);
     void Cancel(const std::string& message, Action onCancel);
     void Refresh(const std::string& message, Action onRefresh);
+    /// Tells something that asks no question, with one button that says so.
+    void Notify(const std::string& message, Action onClose);
 
     void Show(const std::string& message, Action onBackKey);
     /// Without `isFadeMask` the backdrop stays, until `SetMask`.
@@ -42,13 +47,15 @@ public:
     void TriggerConfirm() { Press(ConfirmEvent); }
     void TriggerCancel() { Press(CancelEvent); }
     void TriggerRefresh() { Press(RefreshEvent); }
+    void TriggerClose() { Press(CloseEvent); }
 
     static void Reflect(TypeBuilder<DialogHandler>& type);
 
 private:
     using Choice = std::optional<Action>;  ///< None hides the button.
 
-    void Ask(const std::string& message, const Choice& confirm, const Choice& cancel, const Choice& refresh);
+    void Ask(const std::string& message, const Choice& confirm, const Choice& cancel, const Choice& refresh,
+             const Choice& close = std::nullopt);
     void Press(const Action& event) const;
 
     Ref<CanvasGroup> m_canvas;
@@ -59,6 +66,7 @@ private:
     Ref<BoxCollider2D> m_cancel;
     Ref<BoxCollider2D> m_confirm;
     Ref<BoxCollider2D> m_refresh;
+    Ref<BoxCollider2D> m_close;
     bool m_isRunning = false;
 };
 

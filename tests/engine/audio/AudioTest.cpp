@@ -1,3 +1,5 @@
+#include <time.h>
+
 #include "../Ffmpeg.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/audio/AudioClip.h"
@@ -6,6 +8,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/IntroLoopAudio.h"
 #include "engine/audio/IntroLoopPlayer.h"
+#include "engine/audio/SoundDecoder.h"
+#include "engine/audio/SoundStream.h"
 #include "support/EngineTest.h"
 #include "support/Sounds.h"
 
@@ -37,6 +41,18 @@ protected:
         music->audioClip = ClipOf(std::move(sound));
         music->introBoundary = introBoundary;
         return music;
+    }
+
+    /// The processor time that this thread spent on `work`, which a busy machine hardly changes.
+    static double ThreadSeconds(const std::function<void()>& work) {
+        const auto now = [] {
+            timespec time{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+        };
+        const double start = now();
+        work();
+        return now() - start;
     }
 
     float LevelAfter(float seconds) {
@@ -135,12 +151,76 @@ TEST_F(AudioTest, CompressedClipsDecodeAndCutOnesAreErrorsThatNameTheFile) {
 
         const auto whole = Resources::Load<AudioClip>(format + "/Whole");
         EXPECT_NEAR(whole->Length(), 3, 0.01);
-        EXPECT_GT(Peak(whole->Sound()->Samples), 0.5f);
+        EXPECT_GT(Peak(ValuesOf(*whole->Sound()->Whole())), 0.5f);
 
-        EXPECT_FALSE(Playing(Resources::Load<AudioClip>(format + "/Cut")).IsPlaying());
+        // An Ogg file's end is read before it plays; a FLAC file is found cut once its worker reaches the cut.
+        const AudioSource& cut = Playing(Resources::Load<AudioClip>(format + "/Cut"));
+        EXPECT_TRUE(RunUntil([&] { return !cut.IsPlaying(); }, 1));
+        RunFor(0.1f);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut." + format)));
         EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("Cut." + format)));
     }
+}
+
+TEST_F(AudioTest, ALongSoundStartsWithoutBeingDecodedWholeOnTheMainThread) {
+    WriteAsset("Long.flac", Encode("-f lavfi -i anoisesrc=duration=60:sample_rate=44100", TempFolder() / "long.flac"));
+    const double wholeDecode = ThreadSeconds([] { (void)DecodeSound(Resources::FindFile("Long.flac").value()); });
+    const auto clip = Resources::Load<AudioClip>("Long");
+    const double start = ThreadSeconds([&] { Playing(clip); });
+    EXPECT_LT(start, wholeDecode / 10);
+    EXPECT_NEAR(clip->Length(), 60, 1e-6);
+}
+
+TEST_F(AudioTest, AStreamedSoundMixesTheSameSamplesAsAWholeOne) {
+    // A loop that starts in the first block and ends far beyond it, and a voice that starts beyond it.
+    WriteAsset("Streamed.flac", Encode("-f lavfi -i anoisesrc=duration=3:sample_rate=44100", TempFolder() / "3.flac"));
+    const SampleBuffer sound = *DecodeSound(Resources::FindFile("Streamed.flac").value());
+    const auto mixOf = [&](std::shared_ptr<AudioClip> clip) {
+        auto& looping = SceneObject::Create().AddComponent<AudioSource>();
+        looping.SetClip(clip);
+        looping.SetLooping(true);
+        looping.SetLoopRange(0.25, 0);
+        looping.SetPitch(1.37f);
+        looping.SetVolume(0.4f);
+        looping.Play();
+        auto& late = SceneObject::Create().AddComponent<AudioSource>();
+        late.SetClip(clip);
+        late.SetPlayTime(2.2);
+        late.SetVolume(0.4f);
+        late.Play();
+        RunFor(5);
+        const std::vector<float> mix = TakeMix();
+        looping.Stop();
+        late.Stop();
+        RunFor(0.1f);
+        TakeMix();
+        return mix;
+    };
+    const std::vector<float> streamed = mixOf(Resources::Load<AudioClip>("Streamed"));
+    const std::vector<float> whole = mixOf(ClipOf(sound));
+    EXPECT_TRUE(streamed == whole);
+    EXPECT_GT(Peak(streamed), 0.4f);
+}
+
+TEST_F(AudioTest, SixteenBitSamplesAreKeptInHalfTheRoomAndSoundTheSame) {
+    const std::string flac =
+        Encode("-f lavfi -i anoisesrc=duration=2:sample_rate=44100 -ac 2 -sample_fmt s16", TempFolder() / "n.flac");
+    WriteAsset("Noise.flac", flac);
+    WriteAsset("Noise.wav",
+               Encode("-i '" + (TempFolder() / "n.flac").string() + "' -c:a pcm_f32le", TempFolder() / "n.wav"));
+    const SampleBuffer kept = *DecodeSound(Resources::FindFile("Noise.flac").value());
+    const SampleBuffer floats = *DecodeSound(Resources::FindFile("Noise.wav").value());
+    EXPECT_TRUE(kept.Samples.empty());
+    EXPECT_EQ(kept.ShortSamples.size(), floats.Samples.size());
+    EXPECT_TRUE(ValuesOf(kept) == floats.Samples);
+
+    const auto mixOf = [&](const SampleBuffer& sound) {
+        AudioSource& source = Playing(ClipOf(sound));
+        source.SetPitch(0.83f);
+        RunFor(2.5f);
+        return TakeMix();
+    };
+    EXPECT_TRUE(mixOf(kept) == mixOf(floats));
 }
 
 TEST_F(AudioTest, MusicPlaysItsIntroOnceAndThenLoopsToTheSample) {

@@ -3,6 +3,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Panorama.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/system/Screen.h"
@@ -115,6 +116,32 @@ TEST_F(Cameras, AStandingPictureIsNotDrawnAgainUntilSomethingInItChanges) {
     EXPECT_NE(camera.TargetTexture->Read().At(4, 4), WHITE);
     camera.Clear = ClearFlags::Nothing;
     EXPECT_TRUE(drawsAfter(nothing)) << "what it draws depends on what was there";
+}
+
+TEST_F(Cameras, AScreenOnWhichNothingMovesIsNotDrawnAgainUntilSomethingChanges) {
+    Screen::SetDrawing(true);
+    Camera& camera = MakeCamera();
+    camera.TargetTexture = nullptr;
+    camera.Clear = ClearFlags::Nothing;  // The screen's own black clear begins its pass.
+    SpriteRenderer& block = MakeBlock({8, 8, 16, 16}, RED);
+    GpuTexture& screen = RenderPipeline::Get().ScreenTexture().Gpu();
+    const auto pixelAt = [&](Vec2 world) {
+        const Vec3 point = camera.WorldToScreenPoint(Vec3(world, 0));
+        return Screen::Capture().At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    Step(2);
+    const std::uint64_t version = screen.Version();
+    const std::int64_t drawn = screen.DrawnPixels();
+    Step(3);
+    EXPECT_EQ(pixelAt({12, 12}), RED);
+    EXPECT_EQ(screen.Version(), version);
+    EXPECT_EQ(screen.DrawnPixels(), drawn);
+
+    block.GetTransform().SetPosition({30, 8, 0});
+    Step();
+    EXPECT_NE(screen.Version(), version);
+    EXPECT_EQ(pixelAt({12, 12}), BLACK);
+    EXPECT_EQ(pixelAt({34, 12}), RED);
 }
 
 TEST_F(Cameras, WhenAFewDrawsChangeOnlyWhatTheyReachIsDrawnAgain) {

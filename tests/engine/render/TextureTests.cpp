@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
@@ -64,17 +65,23 @@ TEST_F(Textures, BilinearReadsHaveTexelCentresAtHalfOffsets) {
     EXPECT_EQ(texture.GetPixelBilinear(1, 0), GREEN.ToColor());
 }
 
-TEST_F(Textures, PicturesThatAreCutShortAreRefused) {
+TEST_F(Textures, PicturesThatAreCutShortAreLeftOutWithAWordAndFailTheContentCheck) {
     const Picture picture(40, 40, GREEN);
     for (auto bytes : {picture.EncodePng(), picture.EncodeJpeg(100)}) {
+        Restart([this](RuntimeOptions& options) { options.assetFolders = {TempFolder() / "assets"}; });
         Texture2D texture(2, 2);
         ASSERT_TRUE(texture.LoadImage(bytes));
         EXPECT_THAT(texture.GetPicture().At(39, 39), LooksLike(GREEN));
         bytes.resize(bytes.size() - 24);
         EXPECT_FALSE(texture.LoadImage(bytes));
         WriteAsset("Art/Torn.png", std::string(bytes.begin(), bytes.end()));
-        EXPECT_THAT([] { Resources::Load<Sprite>("Art/Torn"); },
-                    ThrowsMessage<ContentError>(HasSubstr("Art/Torn.png")));
+        const auto torn = Resources::Load<Sprite>("Art/Torn");
+        ASSERT_TRUE(torn);
+        EXPECT_EQ(torn->GetTexture()->GetPixel(0, 0).a, 0);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Art/Torn.png: the picture is damaged")));
+        Restart([this](RuntimeOptions& options) { options.assetFolders = {TempFolder() / "assets"}; });
+        EXPECT_THAT(ContentCheck::Run(), testing::ElementsAre(HasSubstr("Art/Torn.png: the picture is damaged")));
+        TakeErrors();
     }
 }
 

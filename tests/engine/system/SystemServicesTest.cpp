@@ -78,10 +78,24 @@ TEST_F(SystemServicesTest, PreferencesOutliveTheRunAndABadFileIsKeptAside) {
     EXPECT_EQ(Preferences::GetInt("brush", 3), 3);
     EXPECT_FALSE(Preferences::HasKey("gone"));
 
-    Files::Replace(Files::DataFolder() / "preferences.json", "{\"cut");
+    // Each damaged file is kept, and so is one that cannot be read at all.
+    const Path file = Files::DataFolder() / "preferences.json";
+    for (const std::string damage : {"{\"cut", "[1]"}) {
+        Files::Replace(file, damage);
+        Restart();
+        EXPECT_FALSE(Preferences::HasKey("brush"));
+        Preferences::SetInt("count", 2);
+        Preferences::Save();
+    }
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "unreadable");
     Restart();
-    EXPECT_FALSE(Preferences::HasKey("brush"));
-    EXPECT_EQ(Files::Read(Files::DataFolder() / "preferences.json.bad"), "{\"cut");
+    Preferences::SetInt("count", 3);
+    Preferences::Save();
+    EXPECT_EQ(Files::Read(file.string() + ".bad"), "{\"cut");
+    EXPECT_EQ(Files::Read(file.string() + ".bad2"), "[1]");
+    EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".bad3/unreadable"));
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
 }
 
 TEST_F(SystemServicesTest, MessagesFromAnotherThreadArriveInOrderInTheNextFrame) {

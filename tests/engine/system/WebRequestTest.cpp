@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "engine/system/WebRequest.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -6,7 +8,19 @@ namespace Engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
+
+double PeakMegabytes() {
+    constexpr double KILOBYTES_PER_MEGABYTE = 1024;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / KILOBYTES_PER_MEGABYTE;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 class WebRequestTest : public EngineTest {
 protected:
@@ -61,7 +75,7 @@ TEST_F(WebRequestTest, TellsConnectionErrorsFromErrorStatuses) {
     m_server.Serve("/to-file", {.Status = 302, .Headers = {{"Location", "file:///etc/passwd"}}});
 
     const std::tuple<std::string, WebResult, std::string> cases[] = {
-        {"file://" + file.string(), WebResult::Success, "secret"},
+        {"file://" + file.string(), WebResult::ConnectionError, ""},  // Only a file that the game names is read.
         {m_server.Url("/busy"), WebResult::ProtocolError, "later"},
         {LoopbackServer::DeadUrl(), WebResult::ConnectionError, ""},
         {m_server.Url("/to-file"), WebResult::ConnectionError, ""},
@@ -76,6 +90,37 @@ TEST_F(WebRequestTest, TellsConnectionErrorsFromErrorStatuses) {
         EXPECT_EQ(request->Body(), body);
         EXPECT_EQ(request->Error().empty(), result == WebResult::Success);
     }
+    EXPECT_THAT(Finish(WebRequest::Get("file://" + file.string()))->Error(), HasSubstr("http:// or https://"));
+    EXPECT_EQ(Finish(WebRequest::ReadFile(file))->Body(), "secret");
+    EXPECT_EQ(Finish(WebRequest::Send({.Url = "file://" + file.string(), .MayReadFiles = true}))->Body(), "secret");
+}
+
+TEST_F(WebRequestTest, AReplyLargerThanItsCapIsRefusedBeforeItTakesTheMemory) {
+    m_server.Serve("/huge", {.MadeBytes = std::int64_t{2} << 30});
+    m_server.Serve("/endless", {.MadeBytes = -1});
+    m_server.Serve("/record", {.Body = std::string(100, 'x')});
+    const double peakBefore = PeakMegabytes();
+    const auto startedAt = std::chrono::steady_clock::now();
+
+    const std::pair<HttpQuery, bool> cases[] = {
+        {{.Url = m_server.Url("/huge")}, false},
+        {{.Url = m_server.Url("/endless")}, false},
+        {{.Url = m_server.Url("/endless"), .MaxBodyBytes = 1000}, false},
+        {{.Url = m_server.Url("/record"), .MaxBodyBytes = 99}, false},
+        {{.Url = m_server.Url("/record"), .MaxBodyBytes = 100}, true},
+    };
+    for (const auto& [query, fits] : cases) {
+        SCOPED_TRACE(query.Url);
+        const auto request = Finish(WebRequest::Send(query));
+        EXPECT_EQ(request->Succeeded(), fits);
+        EXPECT_EQ(request->IsTooLarge(), !fits);
+        EXPECT_EQ(request->Body().size(), fits ? 100u : 0u);
+        if (!fits) {
+            EXPECT_THAT(request->Error(), HasSubstr(fmt::format("larger than the {} bytes", query.MaxBodyBytes)));
+        }
+    }
+    EXPECT_LT(SecondsSince(startedAt), 5);
+    EXPECT_LT(PeakMegabytes() - peakBefore, 100);
 }
 
 TEST_F(WebRequestTest, AStalledReplyShowsProgressAndTimesOut) {

@@ -299,6 +299,26 @@ TEST_F(Bundles, TheCachesSweepFreesWhatIsNotMarked) {
     EXPECT_EQ(OpenBundles(), "a b ");
 }
 
+TEST_F(Bundles, TheCacheGivesATemplatesPartsButAnAsynchronousLoadOfAllOnlyWhatAnotherLoadCached) {
+    Ship({{"a", "A"}});
+    ASSERT_TRUE(Initialize());
+    Resource::ResourceSystem& cache = *Resource::ResourceSystem::I();
+    EXPECT_FALSE(cache.Load<Component>("a", "Box")) << "the base of all components is no part of a template";
+    const auto loadAllLater = [&] {
+        std::optional<Resource::ResourceSystem::List<ColorGroup>> later;
+        cache.LoadAllAsync<ColorGroup>(
+            "a", "Box", [&](Resource::ResourceSystem::List<ColorGroup> parts) { later = std::move(parts); });
+        EXPECT_TRUE(RunUntil([&] { return later.has_value(); }));
+        return later.value_or(Resource::ResourceSystem::List<ColorGroup>());
+    };
+    EXPECT_THAT(loadAllLater(), IsEmpty()) << "no bundle holds a component as an asset";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Load asset 'Box'"), HasSubstr("Load assets 'Box'"),
+                                          HasSubstr("'Box' from bundle 'a' async, the asset didn't exist")));
+    const auto parts = cache.LoadAll<ColorGroup>("a", "Box");
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(loadAllLater(), parts);
+}
+
 TEST_F(Bundles, ADamagedFileNeverOpens) {
     const std::string good = BundleFile{"a", {{"note.txt", "text"}}}.Encode();
     ASSERT_TRUE(BundleFile::Decode(good));

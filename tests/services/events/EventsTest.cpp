@@ -66,7 +66,11 @@ TEST_F(Events, TheLoadQueueKeepsItsOrderAndOutlivesFailures) {
     loads.Load<TextAsset>("B", hear);
     RunFor(0.2f);
     EXPECT_EQ(m_heard, "ba");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken"), "下載路徑錯誤: ", "下載失敗: Missing"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken"),
+                                          "下載路徑錯誤: ", HasSubstr("下載失敗: Missing: the file is missing")));
+    // The story cannot go on without what it loads here.
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+    EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
 }
 
 }  // namespace

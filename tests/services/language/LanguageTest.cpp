@@ -41,6 +41,18 @@ TEST_F(Localisation, ASwitchChangesLiveTextFontAndSpriteAndPersists) {
     EXPECT_EQ(DeviceCacher::Language(), "English");
 }
 
+TEST_F(Localisation, ASwitchEndsEvenWhenASpriteOfTheNewLanguageIsMissing) {
+    WritePicture("Chinese.png", 2);
+    const Text& text = *Make(LABEL).GetComponent<Text>();
+    Make(R"({"Image": {}, "LanguageSpriteChangerBase": {"DefaultSpritePath": "Chinese",
+             "Override": [{"Language": "English", "ResourcesSpritePath": "Missing"}]}})");
+    Step();
+    EXPECT_NO_THROW(LanguageManager::I().ChangeLanguage(SystemLanguage::French));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("There is no sprite \"Missing\"")));
+    EXPECT_EQ(text.GetText(), "The Tide House");
+    EXPECT_EQ(LanguageManager::I().GetMessage("Game/Title"), "The Tide House");
+}
+
 TEST_F(Localisation, AnUnknownLanguageFallsBackEvenToAnEmptyTable) {
     WriteAsset("Languages/Tables/English.csv", "");
     const Text& text = *Make(LABEL).GetComponent<Text>();

@@ -1,11 +1,17 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <regex>
 #include <thread>
 
 #include "engine/system/Base64.h"
+#include "engine/system/Checksums.h"
 #include "services/GameLinks.h"
+#include "services/capture/DynamicTexture.h"
 #include "services/save/DeviceCacher.h"
 #include "services/save/PigmentCacher.h"
 #include "services/save/SaveStore.h"
@@ -37,9 +43,11 @@ TEST_F(Save, AnotherProcessReadsItAndItUnscramblesToTheDocument) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         text[i] ^= SaveSetting::I().CodeWord[i % 39];
     }
-    EXPECT_EQ(text, R"({"StringData":[{"Key":"FlowData_DLC","Value":")" +
-                        Base64::Encode(R"({"Chapter":8,"Step":3,"PassGroups":[]})") +
-                        R"("}],"IntData":[],"FloatData":[],"BoolData":[]})");
+    const std::string entries = R"({"StringData":[{"Key":"FlowData_DLC","Value":")" +
+                                Base64::Encode(R"({"Chapter":8,"Step":3,"PassGroups":[]})") + R"("}],"IntData":[)";
+    const std::string rest = R"(],"FloatData":[],"BoolData":[]})";
+    const auto check = static_cast<std::int32_t>(Crc32(entries + rest));
+    EXPECT_EQ(text, fmt::format(R"({}{{"Key":"SaveCheck","Value":{}}}{})", entries, check, rest));
     EXPECT_EQ(DeviceCacher::GetChapter(FlowMode::DLC), Chapter::DLC2);
 }
 
@@ -71,7 +79,9 @@ TEST_F(Save, AFullDiskLosesNothingThatWasSaved) {
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &tenBytes);
         DeviceCacher::SaveLanguage("Lost");
-        _exit(static_cast<int>(TakeErrors().size()));
+        DeviceCacher::SaveMotion(true);
+        // One error, however many saves fail, and the game knows to tell.
+        _exit(static_cast<int>(TakeErrors().size()) + (SaveStore::Get().IsFailing() ? 0 : 10));
     });
     int status = 0;
     waitpid(writer, &status, 0);
@@ -86,6 +96,117 @@ TEST_F(Save, ABadFileIsMovedAsideAndABadRecordReadsAsItsDefault) {
     EXPECT_EQ(DeviceCacher::DeviceData().MusicVolume, 0.5f);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SAVE FILE IN WRONG FORMAT"), HasSubstr("DeviceData")));
     EXPECT_EQ(Files::Read(SaveStore::File().string() + ".bad"), "not a save");
+}
+
+/// The save file as the text that it scrambles.
+std::string Unscrambled() {
+    return SaveStore::Scramble(Files::Read(SaveStore::File()).value(), SaveSetting::I().CodeWord);
+}
+
+TEST_F(Save, AnyDamageIsKeptAsideUnderANewNameAndToldOnceAndThePicturesStay) {
+    DeviceCacher::Init(true);
+    DeviceCacher::SaveFlowData(FlowMode::Ingame, FlowData(Chapter::Ch2, 3));
+    DeviceCacher::SaveLanguage("English");
+    const Path picture =
+        DeviceCacher::ExternalSavefileDirectory() / (std::string("Kitchen") + DynamicTexture::FILE_ENDING);
+    Files::Replace(picture, "painted");
+    const std::string checked = Unscrambled();
+    // As the game wrote it before it kept a checksum.
+    const std::string older = std::regex_replace(checked, std::regex(R"(\{"Key":"SaveCheck","Value":-?\d+\})"), "");
+    const auto withFlow = [](const std::string& text, std::string_view flow) {
+        return std::regex_replace(text, std::regex(R"("FlowData","Value":"[^"]*")"),
+                                  fmt::format(R"("FlowData","Value":"{}")", Base64::Encode(flow)));
+    };
+    const auto replaced = [](std::string text, std::string_view from, std::string_view to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::vector<std::pair<std::string, std::string>> damages{
+        {"a flipped top-level key", replaced(older, "StringData", "StringDatq")},
+        {"a key out of place", replaced(older, R"("FlowData")", R"("FlowDatq")")},
+        {"a record that is no Base64",
+         std::regex_replace(older, std::regex(R"("FlowData","Value":"[^"]*")"), R"("FlowData","Value":"e!!")")},
+        {"a record cut short", withFlow(older, R"({"Chapter":2,"Step")")},
+        {"a flip that keeps the JSON", withFlow(older, R"({"Chapter":2,"Sxep":3,"PassGroups":[]})")},
+        {"chapter 99", withFlow(older, R"({"Chapter":99,"Step":3,"PassGroups":[]})")},
+        {"chapter -3", withFlow(older, R"({"Chapter":-3,"Step":3,"PassGroups":[]})")},
+        {"a group of another step", withFlow(older, R"({"Chapter":2,"Step":3,"PassGroups":[20401]})")},
+        {"a checked save with another step", withFlow(checked, R"({"Chapter":2,"Step":2,"PassGroups":[]})")},
+        {"a checked save with a flipped list", replaced(checked, "BoolData", "BoolDat`")},
+    };
+    std::vector<Path> copies;
+    for (const auto& [name, damage] : damages) {
+        Restart();
+        Files::Replace(SaveStore::File(), SaveStore::Scramble(damage, SaveSetting::I().CodeWord));
+        DeviceCacher::Init(true);
+        EXPECT_EQ(DeviceCacher::IngameChapter(), Chapter::Ch1) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SAVE FILE IN WRONG FORMAT"))) << name;
+        const std::optional<Path> copy = SaveStore::Get().TakeDamagedCopy();
+        ASSERT_TRUE(copy) << name;
+        EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), std::nullopt) << "told once";
+        EXPECT_EQ(Files::Read(*copy), SaveStore::Scramble(damage, SaveSetting::I().CodeWord)) << name;
+        EXPECT_TRUE(std::filesystem::exists(picture)) << name;
+        copies.push_back(*copy);
+    }
+    EXPECT_EQ(copies.front(), SaveStore::File().string() + ".bad");
+    EXPECT_EQ(copies.back(), fmt::format("{}.bad{}", SaveStore::File().string(), damages.size()));
+
+    Restart();
+    Files::Replace(SaveStore::File(), SaveStore::Scramble(older, SaveSetting::I().CodeWord));
+    DeviceCacher::Init(true);
+    EXPECT_EQ(DeviceCacher::GetBranchData(FlowMode::Ingame).FlowData.Step, 3) << "a save of the older game";
+    EXPECT_EQ(DeviceCacher::Language(), "English");
+    EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), std::nullopt);
+}
+
+TEST_F(Save, AFailingWriteIsLoggedOnceAndTriedAgainAtEachChange) {
+    DeviceCacher::SaveLanguage("English");
+    const Path draft = SaveStore::File().string() + ".tmp";
+    std::filesystem::create_directories(draft / "in the way");
+    DeviceCacher::SaveLanguage("Lost");
+    DeviceCacher::SaveMotion(true);
+    EXPECT_TRUE(SaveStore::Get().IsFailing());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+
+    std::filesystem::remove_all(draft);
+    DeviceCacher::SaveTutorial(true);
+    EXPECT_FALSE(SaveStore::Get().IsFailing());
+    Restart();
+    EXPECT_EQ(DeviceCacher::Language(), "Lost");
+    EXPECT_TRUE(DeviceCacher::IsMotion());
+}
+
+/// Makes a file immutable, or mutable again; false where the file system or the user may not.
+bool SetImmutable(const Path& file, bool isImmutable) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return isDone;
+}
+
+TEST_F(Save, ADamagedFileThatCannotBeMovedAsideIsNotWrittenOverAndEachSaveTriesAgain) {
+    Files::Replace(SaveStore::File(), "not a save");
+    if (!SetImmutable(SaveStore::File(), true)) {
+        GTEST_SKIP() << "files cannot be made immutable here";
+    }
+    Restart();
+    DeviceCacher::SaveLanguage("Lost");
+    DeviceCacher::SaveMotion(true);
+    EXPECT_TRUE(SaveStore::Get().IsFailing());
+    EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), std::nullopt) << "there is no copy to tell of yet";
+    EXPECT_EQ(Files::Read(SaveStore::File()), "not a save");
+    SetImmutable(SaveStore::File(), false);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WRONG FORMAT"), HasSubstr("could not be moved aside")));
+
+    DeviceCacher::SaveLanguage("English");
+    EXPECT_FALSE(SaveStore::Get().IsFailing());
+    EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), SaveStore::File().string() + ".bad");
+    EXPECT_EQ(Files::Read(SaveStore::File().string() + ".bad"), "not a save");
+    Restart();
+    EXPECT_EQ(DeviceCacher::Language(), "English");
+    EXPECT_TRUE(DeviceCacher::IsMotion());
 }
 
 TEST_F(Save, AWrongCodeWordIsRefused) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/assets/bundles/BundleFile.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Task.h"
@@ -61,7 +62,8 @@ std::string_view WithoutEnding(std::string_view path) { return path.substr(0, pa
 
 std::string AssetNameOf(std::string_view path) { return std::string(WithoutEnding(path.substr(path.rfind('/') + 1))); }
 
-BundleOpenRequest::BundleOpenRequest(const Path& file) : m_unpacking(std::async(std::launch::async, Unpack, file)) {}
+BundleOpenRequest::BundleOpenRequest(const Path& file)
+    : m_unpacking(Background::Run([file] { return Unpack(file); })) {}
 
 std::shared_ptr<Bundle> BundleOpenRequest::Finish() {
     if (!IsDone()) {

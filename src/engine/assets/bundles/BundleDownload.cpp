@@ -1,6 +1,7 @@
 #include "engine/assets/bundles/BundleDownload.h"
 
 #include "engine/assets/bundles/BundleFile.h"
+#include "engine/core/Background.h"
 #include "engine/core/Time.h"
 #include "engine/system/Checksums.h"
 #include "engine/system/WebRequest.h"
@@ -60,7 +61,7 @@ bool BundleDownload::IsDone() {
 float BundleDownload::Progress() const { return m_request ? m_request->Progress() : 0; }
 
 void BundleDownload::StartCheck() {
-    m_check = std::async(std::launch::async, [file = m_file, crc = m_crc] {
+    m_check = Background::Run([file = m_file, crc = m_crc] {
         const std::string bytes = Files::Read(file).value_or("");
         return (!crc || Crc32(bytes) == *crc) && BundleFile::Decode(bytes).has_value();
     });

@@ -223,6 +223,11 @@ void GpuTexture::BindAsTarget(std::optional<PixelRect> area) {
     BindFramebuffer();
 }
 
+void GpuTexture::BindToRead() {
+    BeforeWork();
+    BindFramebuffer();
+}
+
 void GpuTexture::BindFramebuffer() {
     const bool isNew = m_framebuffer == 0;
     if (isNew) {

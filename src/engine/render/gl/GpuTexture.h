@@ -88,6 +88,8 @@ public:
     void BindAsSource(int unit, FilterMode filter, WrapMode wrap);
     /// `area` holds all that the work to come may change.
     void BindAsTarget(std::optional<PixelRect> area = std::nullopt);
+    /// Binds it to be read by a blit, after any waiting clear and held work; not a change.
+    void BindToRead();
     /// Gives the bound target a stencil buffer full of zeros, unless it has one.
     void RequireStencil();
     /// Carries out a waiting clear. This binds the texture as the target.

@@ -43,7 +43,9 @@ Routine AssetBundleDownloadService::DownloadCatalogs(RequestCatalogModel request
 
     std::error_code ignored;
     fs::create_directories(m_downloadPath, ignored);
-    const std::shared_ptr<WebRequest> request = WebRequest::Get(url + AssetBundleDef::CATALOG_FILE_NAME);
+    // Shipped bundles stream from the assets folder.
+    const std::shared_ptr<WebRequest> request =
+        WebRequest::Send({.Url = url + AssetBundleDef::CATALOG_FILE_NAME, .MayReadFiles = true});
     co_await request;
     if (!request->Succeeded()) {
         LogBundleError("[AssetBundleDownloadService] - AssetBundle Catalog download failed with error: {}",

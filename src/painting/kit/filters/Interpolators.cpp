@@ -104,7 +104,12 @@ bool SplineInterpolator::FilterBody(BrushContext& context) {
         Log::Warning("No input base points here");
         return false;
     }
-    const bool isTailFinal = DropClosePoint(context) || context.IsLastPointInLine;
+    // A point that has hardly moved waits for the next one, so that the curve's newest piece keeps its tangent; only
+    // the release point commits that piece.
+    if (DropClosePoint(context) && !context.IsLastPointInLine) {
+        return false;
+    }
+    const bool isTailFinal = context.IsLastPointInLine;
     const float spacing = std::max(LEAST_SPLINE_SPACING, Spacing.Get(context));
     context.RemoveTemporaryPoints();
     if (base.size() == 1 && context.Points.empty() && isTailFinal) {

@@ -45,7 +45,7 @@ public:
 };
 
 /// Spaces stamps evenly along a smooth curve through the pointer's points. The newest piece of the curve depends on
-/// the next point, so it is only previewed until that comes, the pointer rests, or the line ends.
+/// the next point, so it is only previewed until that comes or the line ends.
 class SplineInterpolator : public SpacedFilter {
 public:
     static constexpr float SMALL_SPACING = 0.2f;

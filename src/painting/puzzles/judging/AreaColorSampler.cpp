@@ -19,9 +19,13 @@ void AreaColorSampler::CalculateSample(std::shared_ptr<Texture2D> texture, float
     CalculateSample(aspectRatio);
 }
 
+int AreaColorSampler::Rows(int samples, float aspectRatio) {
+    return static_cast<int>(std::floor(samples * aspectRatio));
+}
+
 void AreaColorSampler::CalculateSample(float aspectRatio) {
     m_widthSample = m_samples;
-    m_heightSample = static_cast<int>(std::floor(m_samples * aspectRatio));
+    m_heightSample = Rows(m_samples, aspectRatio);
     m_sampleData.resize(m_widthSample * m_heightSample);
     float v = 0;
     for (int row = 0; row < m_heightSample; ++row, v += 1.f / m_heightSample) {

@@ -29,6 +29,8 @@ public:
     /// Holds a stored grid. It knows no width or height, so it serves only as the region side of a comparison.
     explicit AreaColorSampler(const AreaColorSample& sample);
 
+    /// How many rows a scan at that ratio, height over width, takes of `samples` across.
+    static int Rows(int samples, float aspectRatio);
     /// The ratio is height over width.
     void CalculateSample(float aspectRatio);
     void CalculateSample(std::shared_ptr<Texture2D> texture, float aspectRatio);

@@ -153,7 +153,7 @@ void PuzzleZodiLetter::ReplacePageConfig(const std::shared_ptr<Texture2D>& textu
     page->UniqueId = Key;
     page->SetStartImageTexture(texture);
     page->Size = Vec2(texture->Width(), texture->Height());
-    m_paintController->PageConfig = page;
+    m_paintController->SetActivePageConfig(page);
 }
 
 void PuzzleZodiLetter::SwitchToSecondLetterContent() {

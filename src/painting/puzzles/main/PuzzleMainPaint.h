@@ -82,6 +82,9 @@ public:
     void HideBackButtonAndPendPuzzle() { PuzzleBase::OnBackClick(); }
     Color ClickedRegionColor() const { return m_clickedRegionColor; }
     bool IsFXEnabled() const;
+    /// Empty when the region samples hold the grid that strokes are judged on, with the shape of the base painting
+    /// in `paintings`; else what is wrong, for the content check.
+    std::string RegionSamplesProblem(PuzzlePaintSettings& paintings) const;
 
     static void Reflect(TypeBuilder<PuzzleMainPaint>& type);
 

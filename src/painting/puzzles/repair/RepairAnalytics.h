@@ -75,6 +75,8 @@ struct WrongColorData : IAnalyticData {
     }
 };
 
+using RepairWrongArea = WrongAreaRow<int>;
+using RepairWrongColor = WrongColorRow<int>;
 using RepairWrongAreaData = WrongAreaData<int>;
 using RepairWrongColorData = WrongColorData<int>;
 using KitchenWrongAreaData = WrongAreaData<std::string>;

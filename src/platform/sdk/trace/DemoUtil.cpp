@@ -4,17 +4,16 @@
 
 namespace Marlo::Hesk::Demo::DemoUtil {
 
-Routine HttpGet(std::string url, Callback<void(const HeskText& body)> answer) {
-    Log("get " + url.substr(0, url.find('?')));
-    const auto request = WebRequest::Get(url);
+Routine HttpGet(HttpQuery query, Callback<void(const WebRequest& request)> answer) {
+    Log("get " + query.Url.substr(0, query.Url.find('?')));
+    const auto request = WebRequest::Send(std::move(query));
     co_await request;
     if (request->Succeeded()) {
         Log(fmt::format("ret {} bytes", request->Body().size()));
-        answer(request->Body());
     } else {
         Log("ret err: " + request->Error());
-        answer(std::nullopt);
     }
+    answer(*request);
 }
 
 std::string UrlEncode(const HeskText& text) {

@@ -1,0 +1,31 @@
+// Telling the player what became of the save.
+
+#include "game/Main.h"
+#include "services/language/LanguageManager.h"
+#include "services/save/SaveStore.h"
+#include "ui/UIManager.h"
+
+namespace Marlo {
+
+void Main::TellAboutSaves() {
+    if (!(m_isMenuReached || IsPlaying()) || !UIManager::I()->Dialog().IsFree()) {
+        return;
+    }
+    SaveStore& store = SaveStore::Get();
+    std::string message;
+    if (const std::optional<Path> copy = store.TakeDamagedCopy()) {
+        message = LanguageManager::I().GetMessage(m_dialogSaveDamaged);
+        constexpr std::string_view PLACE = "{path}";
+        if (const std::size_t at = message.find(PLACE); at != std::string::npos) {
+            message.replace(at, PLACE.size(), copy->string());
+        }
+    } else if (store.IsFailing() != m_isSaveFailureTold) {
+        m_isSaveFailureTold = store.IsFailing();
+        message = LanguageManager::I().GetMessage(m_isSaveFailureTold ? m_dialogSaveFailed : m_dialogSaveWorks);
+    } else {
+        return;
+    }
+    UIManager::I()->Dialog().Notify(message, [] { UIManager::I()->Dialog().Hidden(true); });
+}
+
+}  // namespace Marlo
