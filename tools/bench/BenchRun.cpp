@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "Allocations.h"
 #include "engine/render/Graphics.h"
@@ -49,6 +50,12 @@ void SaveLastFrame() {
 }
 
 }  // namespace
+
+void FixIterations(benchmark::internal::Benchmark* benchmark) {
+    if (const char* iterations = std::getenv("MARLO_BENCH_ITERATIONS")) {
+        benchmark->Iterations(std::stoll(iterations));
+    }
+}
 
 BenchRun::BenchRun() : m_dataFolder(std::filesystem::temp_directory_path() / fmt::format("marlo-bench-{}", getpid())) {
     m_runtime.emplace(Engine::RuntimeOptions{.dataFolder = m_dataFolder, .fixedStep = FRAME_SECONDS, .seed = 1});

@@ -29,7 +29,12 @@ private:
     std::optional<Engine::Runtime> m_runtime;
 };
 
+/// With MARLO_BENCH_ITERATIONS set, a frame measurement runs that many rounds instead of as many as its time allows,
+/// so that two builds leave the same last frame.
+void FixIterations(benchmark::internal::Benchmark* benchmark);
+
 }  // namespace Bench
 
 /// Registers a benchmark that is timed by the wall clock, because software drawing runs on other threads.
-#define FRAME_BENCHMARK(name, function) BENCHMARK(function)->Name(name)->UseRealTime()->Unit(benchmark::kMillisecond)
+#define FRAME_BENCHMARK(name, function) \
+    BENCHMARK(function)->Name(name)->UseRealTime()->Unit(benchmark::kMillisecond)->Apply(Bench::FixIterations)

@@ -2,6 +2,7 @@
 uniform sampler2D _SubTex;
 uniform float _Blend;
 uniform float _Base;
+#pragma reads_in_place
 
 vec4 Shade() {
     vec4 paint = texture(_MainTex, vUv);

@@ -124,6 +124,7 @@ void Batch::AddTriangles(std::span<const Vertex> vertices, std::span<const std::
     m_isPixelAligned = false;
     m_parts.clear();
     m_inside = {};
+    m_texelMap.reset();
 }
 
 void Batch::Draw(const Destination& destination) const {
@@ -179,6 +180,23 @@ PixelRect Batch::Hides(const Destination& destination) const {
 }
 
 bool Batch::AddTo(Fingerprint& print, const Destination& destination) const {
+    return AddTo(print, destination, nullptr);
+}
+
+std::optional<GpuTexture::LastPass::Work::Window> Batch::WindowOf(const Destination& destination) const {
+    const Shader::Options& options = m_shader->GetOptions();
+    const bool readsInPlace = (options.KeepsAlpha || options.ReadsInPlace) && !options.Spreads && !options.Blur &&
+                              !options.Backdrop && options.PrepassDivisor == 0;
+    Fingerprint print;
+    if (!m_texelMap || !readsInPlace || !AddTo(print, destination, m_mainTexture)) {
+        return std::nullopt;
+    }
+    const GpuTexture& source = m_mainTexture->Gpu();
+    return GpuTexture::LastPass::Work::Window{print.Value(), &source, source.Version(), m_texelMap->Origin,
+                                              m_texelMap->PixelsPerTexel};
+}
+
+bool Batch::AddTo(Fingerprint& print, const Destination& destination, const Texture* apartFrom) const {
     print.Add(m_shader);
     print.Add(m_viewport);
     print.AddAll<ClipVertex>(m_vertices);
@@ -193,8 +211,9 @@ bool Batch::AddTo(Fingerprint& print, const Destination& destination) const {
             print.Add(ShaderPasses::RadiusOf(**blur, m_state));
         }
     }
-    return ShaderPasses::AddInputs(print, m_shader->Program(), m_state) &&
-           (options.PrepassDivisor == 0 || ShaderPasses::AddInputs(print, m_shader->PrepassProgram(), m_state));
+    return ShaderPasses::AddInputs(print, m_shader->Program(), m_state, apartFrom) &&
+           (options.PrepassDivisor == 0 ||
+            ShaderPasses::AddInputs(print, m_shader->PrepassProgram(), m_state, apartFrom));
 }
 
 bool Batch::ReadsTarget() const { return m_shader->GetOptions().Backdrop.has_value(); }
@@ -250,6 +269,7 @@ void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
     PixelRect bounds = BoundsOf(corners);
     m_parts.clear();
     m_inside = {};
+    m_texelMap.reset();
     if (!isFlatInView || !IsUpright(pixel(0), pixel(1), pixel(2), pixel(3)) ||
         !IsUpright(texel(0), texel(1), texel(2), texel(3))) {
         m_bounds = m_bounds.Union(bounds);
@@ -264,6 +284,14 @@ void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
     m_texelShift = IVec2(glm::round(shift));
     if (m_vertices.size() == QUAD_CORNERS) {
         m_inside = Inside(pixel(0), pixel(2), m_viewport);
+        // Beyond the texture, a wrapped or clamped texel shows in more than one place.
+        const bool showsOnce =
+            glm::all(glm::greaterThanEqual(glm::min(texel(0), texel(2)), Vec2(-TOLERANCE))) &&
+            glm::all(glm::lessThanEqual(glm::max(texel(0), texel(2)), m_mainTexture->Size() + TOLERANCE));
+        if (showsOnce && texelSpan.x != 0 && texelSpan.y != 0) {
+            const Vec2 pixelsPerTexel = pixelSpan / texelSpan;
+            m_texelMap = TexelMap{pixel(0) - texel(0) * pixelsPerTexel, pixelsPerTexel};
+        }
     }
     m_coversViewport = m_coversViewport || (glm::all(glm::lessThan(pixel(0), MinOf(m_viewport) + TOLERANCE)) &&
                                             glm::all(glm::greaterThan(pixel(2), MaxOf(m_viewport) - TOLERANCE)));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Fingerprint.h"
 #include "engine/render/gl/DrawCall.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
 
@@ -38,10 +40,19 @@ public:
     /// Adds all that the drawing depends on, other than what the target holds before it and what the next draw
     /// hides. False when that cannot be known beforehand, as for a shader that moves with time.
     bool AddTo(Fingerprint& print, const Destination& destination) const;
+    /// While the batch is one upright quad of a shader that reads its textures in place: the print of all that
+    /// `AddTo` adds but the main texture's version, and where that texture's texels land.
+    std::optional<GpuTexture::LastPass::Work::Window> WindowOf(const Destination& destination) const;
     /// Whether the drawing reads the target, as a blurred backdrop does.
     bool ReadsTarget() const;
 
 private:
+    struct TexelMap {
+        Vec2 Origin;
+        Vec2 PixelsPerTexel;
+    };
+
+    bool AddTo(Fingerprint& print, const Destination& destination, const Texture* apartFrom) const;
     std::span<const ClipVertex> Append(std::span<const Vertex> vertices, const Mat4& toClip);
     void MeasureQuad(std::span<const ClipVertex> corners);
     PixelRect BoundsOf(std::span<const ClipVertex> vertices) const;
@@ -67,8 +78,9 @@ private:
     bool m_isPixelAligned = true;
     IVec2 m_texelShift{0};  ///< From a texel of the main texture to its pixel, while the batch is one aligned quad.
     bool m_coversViewport = false;
-    /// While the batch is one upright quad: the whole pixels inside it.
+    /// While the batch is one upright quad: the whole pixels inside it, and where its main texture's texels land.
     PixelRect m_inside;
+    std::optional<TexelMap> m_texelMap;
     /// While the batch is one quad showing a sparse layer: the pieces of it that show something.
     std::vector<PixelRect> m_parts;
 };

@@ -113,8 +113,11 @@ struct DrawContext::Pass {
     void AddToPrint(const Work& work) {
         Fingerprint print;
         PixelRect reach = work.Area;
+        std::optional<GpuTexture::LastPass::Work::Window> shown;
         if (work.Shapes) {
-            IsKnown = IsKnown && work.Shapes->AddTo(print, {Target, work.Area, work.MaskDepth, work.Step, work.Hidden});
+            const Batch::Destination destination{Target, work.Area, work.MaskDepth, work.Step, work.Hidden};
+            IsKnown = IsKnown && work.Shapes->AddTo(print, destination);
+            shown = work.Shapes->WindowOf(destination);
             reach = reach.Intersection(work.Shapes->Bounds());
             ReadsTarget = ReadsTarget || work.Shapes->ReadsTarget();
         } else {
@@ -123,7 +126,7 @@ struct DrawContext::Pass {
             print.Add(work.ClearColor);
         }
         Print.Add(print.Value());
-        Steps.push_back({print.Value(), reach});
+        Steps.push_back({print.Value(), reach, shown});
     }
 
     /// Does the work within an area of what it covers.
@@ -181,10 +184,35 @@ struct DrawContext::Pass {
         PixelRect changed;
         for (std::size_t step = 0; step < Steps.size(); ++step) {
             if (Steps[step].Fingerprint != last.Steps[step].Fingerprint) {
-                changed = changed.Union(Steps[step].Reach).Union(last.Steps[step].Reach);
+                changed = changed.Union(ChangedReach(Steps[step], last.Steps[step]));
             }
         }
         return changed.PixelCount() * 2 < Target.Area().PixelCount() ? std::optional(changed) : std::nullopt;
+    }
+
+    /// Where a draw that differs from the last may differ: all that it reaches now or reached then, or, when only
+    /// part of the texture that it shows has changed, where that part lands.
+    static PixelRect ChangedReach(const GpuTexture::LastPass::Work& now, const GpuTexture::LastPass::Work& then) {
+        const PixelRect both = now.Reach.Union(then.Reach);
+        if (!now.Shown || !then.Shown || now.Shown->Fingerprint != then.Shown->Fingerprint ||
+            now.Shown->Source != then.Shown->Source) {
+            return both;
+        }
+        const std::optional<PixelRect> texels = now.Shown->Source->ChangedSince(then.Shown->SourceVersion);
+        if (!texels) {
+            return both;
+        }
+        if (texels->IsEmpty()) {
+            return {};
+        }
+        // A pixel blends the texels around the point where its centre lands.
+        const Vec2 filterReach(1);
+        const auto land = [&](Vec2 texel) { return now.Shown->Origin + texel * now.Shown->PixelsPerTexel; };
+        const Vec2 a = land(Vec2(texels->X, texels->Y) - filterReach);
+        const Vec2 b = land(Vec2(texels->X + texels->Width, texels->Y + texels->Height) + filterReach);
+        const glm::ivec2 low(glm::floor(glm::min(a, b)) - filterReach);
+        const glm::ivec2 high(glm::ceil(glm::max(a, b)) + filterReach);
+        return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(both);
     }
 
     bool StopHoldingBack() {

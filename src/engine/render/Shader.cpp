@@ -159,6 +159,8 @@ void Shader::ReadPragma(std::istream& words) {
         m_options.KeepsAlpha = true;
     } else if (option == "spreads") {
         m_options.Spreads = true;
+    } else if (option == "reads_in_place") {
+        m_options.ReadsInPlace = true;
     } else if (option == "blur") {
         m_options.Blur = ReadBlurOption(words);
     } else if (option == "backdrop") {

@@ -42,6 +42,8 @@ public:
         bool KeepsAlpha = false;
         /// The result may show something where the main texture is transparent, as a glow does.
         bool Spreads = false;
+        /// Every texture is read at `vUv` alone, so a change in part of one changes only the pixels that show it.
+        bool ReadsInPlace = false;
         std::optional<BlurOption> Blur;      ///< Of the main texture, for `Blurred(uv)`.
         std::optional<BlurOption> Backdrop;  ///< Of the target, before the draw.
         int PrepassDivisor = 0;              ///< Above 0, `Prepass()` runs first, at reduced size.

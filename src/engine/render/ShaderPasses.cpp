@@ -90,7 +90,7 @@ bool IsOpaque(const DrawState& state) {
     return shader.GetOptions().KeepsAlpha && !isFaded && ResolveTexture(state, Material::MAIN_TEXTURE).IsOpaque();
 }
 
-bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& state) {
+bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& state, const Texture* apartFrom) {
     for (const GlProgram::Uniform& uniform : program.Uniforms()) {
         const std::string_view name = uniform.Name;
         if (name == "_Time") {
@@ -98,7 +98,11 @@ bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& st
         }
         if (uniform.Components == 0) {
             const Texture& texture = ResolveTexture(state, name);
-            print.Add(texture.Gpu().Version());
+            if (&texture == apartFrom) {
+                print.Add(&texture.Gpu());
+            } else {
+                print.Add(texture.Gpu().Version());
+            }
             print.Add(texture.Filter());
             print.Add(texture.Wrap());
         } else if (name != "_TargetSize" && !name.ends_with("_TexelSize")) {

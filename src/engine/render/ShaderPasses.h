@@ -22,6 +22,7 @@ bool IsOpaque(const DrawState& state);
 bool IsLocal(const Shader& shader);
 /// Adds the values of the program's inputs in this state. False when they cannot be known beforehand, as for a
 /// program that moves with time.
-bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& state);
+bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& state,
+               const Texture* apartFrom = nullptr);
 
 }  // namespace Engine::ShaderPasses

@@ -21,6 +21,20 @@ constexpr float MAX_PITCH = 80;
 /// One drag may reach this far before it is limited. Over the pole, the view would come down facing backwards.
 constexpr float MAX_DRAGGED_PITCH = 85;
 
+/// In each component of a rotation: closer than this, the view has reached its target. A slerp between rotations that
+/// differ in their last bits flips between two neighbours for ever, and a room whose view never rests is drawn again
+/// in every frame.
+constexpr float AT_REST = 1e-6f;
+
+bool IsAtRest(const Quat& rotation, const Quat& target) {
+    const auto isNear = [&](const Quat& other) {
+        return glm::all(glm::lessThan(
+            glm::abs(glm::vec4(rotation.x - other.x, rotation.y - other.y, rotation.z - other.z, rotation.w - other.w)),
+            glm::vec4(AT_REST)));
+    };
+    return isNear(target) || isNear(-target);
+}
+
 float LimitFocusTime(float time) {
     return std::clamp(time, ControllerSetting::Get().MinFocusTime, ControllerSetting::Get().MaxFocusTime);
 }
@@ -73,7 +87,8 @@ void CameraController::UpdateRotation() {
         m_targetRotation = FromEuler(LimitCameraAngle(ToEuler(m_gyroCamera.GetRotation() * m_targetRotation)));
     }
     if (!m_isFocusing && !m_isZoomAnimating) {
-        transform.SetRotation(glm::slerp(transform.Rotation(), m_targetRotation, Clamp01(m_slerpT * Time::Delta())));
+        const Quat turned = glm::slerp(transform.Rotation(), m_targetRotation, Clamp01(m_slerpT * Time::Delta()));
+        transform.SetRotation(IsAtRest(turned, m_targetRotation) ? m_targetRotation : turned);
     }
 }
 

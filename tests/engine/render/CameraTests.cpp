@@ -172,6 +172,37 @@ TEST_F(Cameras, WhenAFewDrawsChangeOnlyWhatTheyReachIsDrawnAgain) {
     EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it";
 }
 
+TEST_F(Cameras, WhenPartOfAShownCanvasIsPaintedOnlyWherePartLandsIsDrawnAgain) {
+    Camera& camera = MakeCamera();
+    RenderTexture canvas(SIDE / 2, SIDE / 2);  // Shown at twice its size.
+    canvas.Clear(Color(0, 0, 1, 1));
+    const auto paint = [&](const Rect& area) {
+        DrawContext brush(canvas);
+        brush.DrawQuads(MakeQuad(area, {0, 0, 1, 1}, RED), {});
+    };
+    const auto show = [&] {
+        DrawContext context(*camera.TargetTexture, {0, 0, SIDE, SIDE}, Mat4(1), &camera);
+        context.Clear(Color::Black());
+        context.DrawQuads(MakeQuad({-1, -1, 2, 2}), {&canvas});
+    };
+    GpuTexture& target = camera.TargetTexture->Gpu();
+    show();
+    show();
+
+    paint({4, 4, 4, 4});
+    const std::int64_t before = target.DrawnPixels();
+    show();
+    EXPECT_GT(target.DrawnPixels(), before);
+    EXPECT_LE(target.DrawnPixels() - before, 16 * 16) << "the stroke's 8 by 8 pixels and the filter's reach around";
+    const Picture partly = camera.TargetTexture->Read();
+    EXPECT_EQ(partly.At(12, 12), RED);
+    EXPECT_EQ(partly.At(40, 40), BLUE);
+
+    camera.TargetTexture->Clear(Color::White());
+    show();
+    EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it";
+}
+
 TEST_F(Cameras, OtherWorkOnTheDeviceSendsAHeldPassOnFirst) {
     Camera& camera = MakeCamera();
     Picture plain(1, 1);

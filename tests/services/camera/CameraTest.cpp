@@ -74,6 +74,25 @@ TEST_F(RoomCamera, ATiltWaitsForAFrameWithoutADragAndThenTurnsItSmoothly) {
     EXPECT_NEAR(Eye().CameraTransform().Right().y, 0, 1e-4);
 }
 
+TEST_F(RoomCamera, OnceADragOrATiltIsOverTheViewComesToRest) {
+    const auto expectRest = [this](const std::string& after) {
+        RunFor(2);
+        const Quat rested = Eye().CameraTransform().Rotation();
+        for (int frame = 0; frame < 4; ++frame) {
+            Step();
+            ASSERT_EQ(Eye().CameraTransform().Rotation(), rested) << after << ", frame " << frame;
+        }
+    };
+    for (float yaw = 0; yaw < 360; yaw += 23) {
+        Eye().ForceOrientation(FromEuler({yaw / 9 - 20, yaw, 0}));
+        expectRest(fmt::format("a drag to {} degrees", yaw));
+    }
+    Eye().GyroInput({3, 17, 0});
+    Step();
+    Eye().GyroInput({0, 0, 0});
+    expectRest("a tilt");
+}
+
 TEST_F(RoomCamera, APinchZoomsBetweenTheLimitsWithoutTurningIt) {
     for (const auto& [notches, limit] : {std::pair{7.f, 30.f}, {-7.f, 60.f}}) {
         Input::Push(WheelInput{notches});

@@ -138,13 +138,14 @@ DrawCall DrawCall::Covering(const PixelRect& target, const GlProgram& program, c
 void DrawCall::Execute(GpuTexture& target) const {
     GpuTexture::BeforeWork();  // Work held back binds its own inputs.
     BindInputs(*this, Vec2(target.Area().Width, target.Area().Height));
-    target.BindAsTarget();
+    const PixelRect reach = Scissor.Intersection(Viewport).Intersection(target.Area());
+    target.BindAsTarget(reach);
     SetMasking(*this, target);
     SetBlending(*this);
     glViewport(Viewport.X, Viewport.Y, Viewport.Width, Viewport.Height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(Scissor.X, Scissor.Y, Scissor.Width, Scissor.Height);
-    target.CountDrawn(Scissor.Intersection(Viewport).Intersection(target.Area()));
+    target.CountDrawn(reach);
 
     const ClipVertex& first = Vertices.front();
     SetAttribute(GlProgram::POSITION, 4, GL_FLOAT, first.Position);

@@ -37,9 +37,25 @@ void GpuTexture::BeforeWork() {
     }
 }
 
-void GpuTexture::Touch() {
+void GpuTexture::Touch(std::optional<PixelRect> area) {
     BeforeWork();
+    m_changes[m_changeCount++ % KEPT_CHANGES] = {m_version, area ? area->Intersection(m_area) : m_area};
     m_version = ++s_lastVersion;
+}
+
+std::optional<PixelRect> GpuTexture::ChangedSince(std::uint64_t version) const {
+    PixelRect changed;
+    if (version == m_version) {
+        return changed;
+    }
+    for (std::size_t back = 1; back <= std::min(m_changeCount, KEPT_CHANGES); ++back) {
+        const Change& change = m_changes[(m_changeCount - back) % KEPT_CHANGES];
+        changed = changed.Union(change.Area);
+        if (change.From == version) {
+            return changed;
+        }
+    }
+    return std::nullopt;
 }
 
 GpuTexture::GpuTexture(int width, int height)
@@ -60,7 +76,7 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOpaque) {
-    Touch();
+    Touch(area);
     m_waitingClear.reset();
     glBindTexture(GL_TEXTURE_2D, m_texture);
     const auto send = [&](const Color32* pixels, int rowLength) {
@@ -114,7 +130,7 @@ void GpuTexture::Clear(Color color, const PixelRect& area) {
         Clear(color);
         return;
     }
-    BindAsTarget();
+    BindAsTarget(area);
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.X, area.Y, area.Width, area.Height);
     ClearBoundTarget(color);
@@ -173,7 +189,7 @@ void GpuTexture::Copy(GpuTexture& source, const PixelRect& area, IVec2 shift) {
     CountDrawn(area);
     source.BindFramebuffer();
     const unsigned from = source.m_framebuffer;
-    BindAsTarget();
+    BindAsTarget(area);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     // Without a scissor the device can copy whole rows.
     glDisable(GL_SCISSOR_TEST);
@@ -202,8 +218,8 @@ void GpuTexture::BindAsSource(int unit, FilterMode filter, WrapMode wrap) {
     }
 }
 
-void GpuTexture::BindAsTarget() {
-    Touch();
+void GpuTexture::BindAsTarget(std::optional<PixelRect> area) {
+    Touch(area);
     BindFramebuffer();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,12 +34,25 @@ public:
     /// Changes whenever the pixels may have changed. No two textures ever have the same version, so a version also
     /// tells which texture it belongs to.
     std::uint64_t Version() const { return m_version; }
+    /// What may have changed since the texture had `version`, when that was among its last few versions: an empty
+    /// rectangle when it still has it. None when that is not known, as for another texture's version.
+    std::optional<PixelRect> ChangedSince(std::uint64_t version) const;
     /// What a pass that drew the whole texture left, so that the same pass can be left out while nothing else
     /// touches the texture, and a pass that differs in a few draws can be drawn again only where they reach.
     struct LastPass {
         struct Work {
             std::uint64_t Fingerprint = 0;
             PixelRect Reach;
+            /// For one upright quad of a shader that reads in place: the print without its texture's version, and
+            /// where that texture's texels land, so that a change in part of the texture is drawn again only there.
+            struct Window {
+                std::uint64_t Fingerprint = 0;
+                const GpuTexture* Source = nullptr;
+                std::uint64_t SourceVersion = 0;
+                Vec2 Origin{0};  ///< The pixel where texel 0, 0 lands.
+                Vec2 PixelsPerTexel{0};
+            };
+            std::optional<Window> Shown;
         };
         std::uint64_t Fingerprint = 0;
         std::uint64_t VersionAfter = 0;
@@ -72,7 +86,8 @@ public:
     void Copy(GpuTexture& source, const PixelRect& area, IVec2 shift);
 
     void BindAsSource(int unit, FilterMode filter, WrapMode wrap);
-    void BindAsTarget();
+    /// `area` holds all that the work to come may change.
+    void BindAsTarget(std::optional<PixelRect> area = std::nullopt);
     /// Binds it to be read by a blit, after any waiting clear and held work; not a change.
     void BindToRead();
     /// Gives the bound target a stencil buffer full of zeros, unless it has one.
@@ -82,9 +97,18 @@ public:
 
 private:
     static constexpr std::size_t MAX_USED_PARTS = 4;
+    /// Enough for the draws of a few frames into a painted canvas.
+    static constexpr std::size_t KEPT_CHANGES = 32;
+
+    /// What may have changed when the texture left version `From`.
+    struct Change {
+        std::uint64_t From = 0;
+        PixelRect Area;
+    };
 
     void SetUsed(const PixelRect& area);
-    void Touch();
+    /// `area` holds all that may change; none for everything.
+    void Touch(std::optional<PixelRect> area = std::nullopt);
     /// Binds the framebuffer after any waiting clear, without counting as a change.
     void BindFramebuffer();
     void AddUsedPart(PixelRect part);
@@ -105,6 +129,8 @@ private:
     bool m_isOpaque = false;
     std::int64_t m_drawnPixels = 0;
     std::uint64_t m_version = 0;
+    std::array<Change, KEPT_CHANGES> m_changes{};  ///< A ring, the latest at `m_changeCount - 1`.
+    std::size_t m_changeCount = 0;
     LastPass m_lastPass;
 };
 
