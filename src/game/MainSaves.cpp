@@ -1,5 +1,6 @@
 // Telling the player what became of the save.
 
+#include "framework/util/StringHelper.h"
 #include "game/Main.h"
 #include "services/language/LanguageManager.h"
 #include "services/save/SaveStore.h"
@@ -14,11 +15,7 @@ void Main::TellAboutSaves() {
     SaveStore& store = SaveStore::Get();
     std::string message;
     if (const std::optional<Path> copy = store.TakeDamagedCopy()) {
-        message = LanguageManager::I().GetMessage(m_dialogSaveDamaged);
-        constexpr std::string_view PLACE = "{path}";
-        if (const std::size_t at = message.find(PLACE); at != std::string::npos) {
-            message.replace(at, PLACE.size(), copy->string());
-        }
+        message = StringHelper::Replace(LanguageManager::I().GetMessage(m_dialogSaveDamaged), "{path}", copy->string());
     } else if (store.IsFailing() != m_isSaveFailureTold) {
         m_isSaveFailureTold = store.IsFailing();
         message = LanguageManager::I().GetMessage(m_isSaveFailureTold ? m_dialogSaveFailed : m_dialogSaveWorks);

@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
+#include "framework/util/StringHelper.h"
 #include "platform/PlatformSetting.h"
 #include "platform/screens/ScreenWaits.h"
 #include "services/events/DomainEvents.h"
@@ -55,9 +56,7 @@ std::string Unlinked(std::string text, std::string_view linkId) {
         }
         std::string words = text.substr(start + open.size(), end - start - open.size());
         for (const std::string_view underline : {"<u>", "</u>"}) {
-            for (std::size_t at = words.find(underline); at != std::string::npos; at = words.find(underline, at)) {
-                words.erase(at, underline.size());
-            }
+            words = StringHelper::Replace(words, underline, "");
         }
         text.replace(start, end + CLOSE.size() - start, words);
         start += words.size();
