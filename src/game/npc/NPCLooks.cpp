@@ -2,10 +2,33 @@
 
 #include <algorithm>
 
+#include "game/npc/NPCManager.h"
+
 namespace Marlo::NPCs {
 
 REGISTER_TYPE(NPCActiveGroup, Component);
 REGISTER_TYPE(NPCLookAtPos, Component);
+REGISTER_TYPE(NPCDueCue, Component);
+
+void NPCDueCue::OnStart() {
+    m_handler = GetComponentInParent<NPCHandler>();
+    OnUpdate();
+}
+
+void NPCDueCue::OnUpdate() {
+    const NPCState state = m_handler ? NPCManager::I().GetNPCState(m_handler->Key()) : NPCState::Unknown;
+    ShowCue(state == NPCState::Puzzle_Current || state == NPCState::Click);
+}
+
+void NPCDueCue::ShowCue(bool isDue) {
+    if (isDue == m_isShown) {
+        return;
+    }
+    m_isShown = isDue;
+    for (SceneObject* child : Owner().Children()) {
+        child->SetActive(isDue);
+    }
+}
 
 void NPCActivePuzzleInfo::Reflect(TypeBuilder<NPCActivePuzzleInfo>& type) {
     type.Field("PuzzleKey", &NPCActivePuzzleInfo::PuzzleKey)

@@ -10,6 +10,8 @@
 // What a scene says about an NPC: how it looks, and how the camera comes to it.
 namespace Marlo::NPCs {
 
+class NPCHandler;
+
 /// One look of an NPC. Its handler keeps one of them active.
 class NPCActiveGroup : public Component {
 public:
@@ -18,6 +20,21 @@ public:
 
 /// Marks the point that the camera turns to.
 class NPCLookAtPos : public Component {};
+
+/// Sparks that say "this is due now": its children are shown only while a tap on its NPC moves the story on, that
+/// is while its puzzle is current or its flow waits for the tap. A look that a puzzle's preview also shows, from
+/// before its turn, stays quiet until then.
+class NPCDueCue : public Component {
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void ShowCue(bool isDue);
+
+    Ref<NPCHandler> m_handler;
+    bool m_isShown = true;
+};
 
 struct NPCActivePuzzleInfo {
     std::string PuzzleKey;
