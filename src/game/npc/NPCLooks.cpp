@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/ParticleRenderer.h"
 #include "game/npc/NPCManager.h"
 
 namespace Marlo::NPCs {
@@ -10,25 +11,19 @@ REGISTER_TYPE(NPCActiveGroup, Component);
 REGISTER_TYPE(NPCLookAtPos, Component);
 REGISTER_TYPE(NPCDueCue, Component);
 
-void NPCDueCue::OnStart() {
-    m_handler = GetComponentInParent<NPCHandler>();
-    OnUpdate();
-}
-
 void NPCDueCue::OnUpdate() {
+    if (!m_handler) {
+        m_handler = GetComponentInParent<NPCHandler>();
+        m_sparks = GetComponentInChildren<ParticleRenderer>();
+    }
     const NPCState state = m_handler ? NPCManager::I().GetNPCState(m_handler->Key()) : NPCState::Unknown;
-    ShowCue(state == NPCState::Puzzle_Current || state == NPCState::Click);
+    m_isDue = state == NPCState::Puzzle_Current || state == NPCState::Click;
+    if (m_sparks && m_sparks->IsEnabled() != m_isDue) {
+        m_sparks->SetEnabled(m_isDue);
+    }
 }
 
-void NPCDueCue::ShowCue(bool isDue) {
-    if (isDue == m_isShown) {
-        return;
-    }
-    m_isShown = isDue;
-    for (SceneObject* child : Owner().Children()) {
-        child->SetActive(isDue);
-    }
-}
+void NPCDueCue::Reflect(TypeBuilder<NPCDueCue>& type) { type.Field("m_isDue", &NPCDueCue::m_isDue); }
 
 void NPCActivePuzzleInfo::Reflect(TypeBuilder<NPCActivePuzzleInfo>& type) {
     type.Field("PuzzleKey", &NPCActivePuzzleInfo::PuzzleKey)
