@@ -187,6 +187,12 @@ void CameraController::ForceOrientation(Quat orientation) {
     m_targetRotation = orientation;
 }
 
+void CameraController::ReturnView() {
+    if (m_returnRotation) {
+        m_targetRotation = *std::exchange(m_returnRotation, std::nullopt);
+    }
+}
+
 void CameraController::ResetFOV() { m_targetFOV = m_cameraCache->FieldOfView = ControllerSetting::Get().MaxFOV; }
 
 }  // namespace Marlo::Controllers
