@@ -11,6 +11,9 @@ namespace Engine {
 class SheetPlacement : public Component {
 public:
     static void Reflect(TypeBuilder<SheetPlacement>& type);
+    /// Shows the same drawing under another light: each part whose sprite came from the sheet before takes the one
+    /// of the same name from `sheet`. Places and sizes stay as they are.
+    void Relight(std::shared_ptr<SheetLayout> sheet);
 
 protected:
     void OnCreate() override;
@@ -19,6 +22,7 @@ private:
     /// The pose is that of `parent` as seen from this object.
     void PlaceChildren(const SceneObject& parent, Vec3 position, Quat rotation) const;
     void GiveSprite(const SceneObject& object, const SheetLayout::Part& part) const;
+    void RelightChildren(const SceneObject& parent, const SheetLayout& before) const;
 
     std::shared_ptr<SheetLayout> m_sheet;
 };
