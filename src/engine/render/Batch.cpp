@@ -147,7 +147,7 @@ void Batch::Draw(const Destination& destination) const {
 
     const Shader::Options& options = m_shader->GetOptions();
     if (options.Backdrop) {
-        BlurBackdrop(call, destination.Target);
+        BlurBackdrop(call, destination);
     }
     const PropertyBlock extras = ShaderPasses::Prepare(m_state);
     const bool isOpaque = IsOpaque();
@@ -216,7 +216,10 @@ bool Batch::AddTo(Fingerprint& print, const Destination& destination, const Text
             ShaderPasses::AddInputs(print, m_shader->PrepassProgram(), m_state, apartFrom));
 }
 
-bool Batch::ReadsTarget() const { return m_shader->GetOptions().Backdrop.has_value(); }
+float Batch::BackdropRadius() const {
+    const std::optional<Shader::BlurOption>& backdrop = m_shader->GetOptions().Backdrop;
+    return backdrop ? ShaderPasses::RadiusOf(*backdrop, m_state) : 0;
+}
 
 bool Batch::IsOpaque() const { return m_hasFullAlpha && ShaderPasses::IsOpaque(m_state); }
 
@@ -345,14 +348,27 @@ Vec2 Batch::ToPixels(const ClipVertex& vertex) const {
     return glm::mix(MinOf(m_viewport), MaxOf(m_viewport), Vec2(vertex.Position) / vertex.Position.w * 0.5f + 0.5f);
 }
 
-void Batch::BlurBackdrop(DrawCall call, RenderTexture& target) const {
-    const float radius = ShaderPasses::RadiusOf(*m_shader->GetOptions().Backdrop, m_state);
+void Batch::BlurBackdrop(DrawCall call, const Destination& destination) const {
+    RenderTexture& target = destination.Target;
+    const float radius = BackdropRadius();
+    Blur::Kept* kept = destination.Backdrop;
     if (radius <= 0 || target.UsedArea().IsEmpty()) {
+        if (kept != nullptr) {
+            kept->Forget();
+        }
         return;
     }
-    const auto blurred = Blur::Reduced(target, radius);
+    std::shared_ptr<RenderTexture> reduced;
+    const RenderTexture* blurred = nullptr;
+    if (kept == nullptr) {
+        reduced = Blur::Reduced(target, radius);
+        blurred = reduced.get();
+    } else {
+        blurred =
+            destination.Redrawn ? &kept->Update(target, radius, *destination.Redrawn) : &kept->Make(target, radius);
+    }
     const Material& backdrop = *BuiltinShaders::MaterialOf(BuiltinShaders::BACKDROP);
-    call.State = {blurred.get(), &backdrop};
+    call.State = {blurred, &backdrop};
     call.Program = &backdrop.GetShader()->Program();
     call.CrossFade = Blur::Share(radius);
     target.Gpu().NoteDrawn(call.Scissor, true);

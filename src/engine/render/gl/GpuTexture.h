@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "engine/render/Texture.h"
 
 namespace Engine {
+
+namespace Blur {
+class Kept;
+}
 
 /// A texture's memory on the graphics device: RGBA8 with premultiplied alpha. It also keeps track
 /// of what has been drawn into it, so that later draws can skip blending and empty regions.
@@ -53,6 +58,8 @@ public:
                 Vec2 PixelsPerTexel{0};
             };
             std::optional<Window> Shown;
+            float BackdropRadius = 0;  ///< Above 0, the draw blurs what lies beneath it by this many pixels.
+            std::shared_ptr<Blur::Kept> Backdrop;  ///< That blur as the pass left it.
         };
         std::uint64_t Fingerprint = 0;
         std::uint64_t VersionAfter = 0;
