@@ -45,7 +45,7 @@ public:
     /// hides. False when that cannot be known beforehand, as for a shader that moves with time.
     bool AddTo(Fingerprint& print, const Destination& destination) const;
     /// While the batch is one upright quad of a shader that reads its textures in place: the print of all that
-    /// `AddTo` adds but the main texture's version, and where that texture's texels land.
+    /// `AddTo` adds but the versions of those textures, and where their texels land.
     std::optional<GpuTexture::LastPass::Work::Window> WindowOf(const Destination& destination) const;
     /// Above 0, the drawing reads the target blurred by this many pixels, as a blurred backdrop does.
     float BackdropRadius() const;
@@ -56,7 +56,7 @@ private:
         Vec2 PixelsPerTexel;
     };
 
-    bool AddTo(Fingerprint& print, const Destination& destination, const Texture* apartFrom) const;
+    bool AddTo(Fingerprint& print, const Destination& destination, std::span<const Texture* const> apartFrom) const;
     std::span<const ClipVertex> Append(std::span<const Vertex> vertices, const Mat4& toClip);
     void MeasureQuad(std::span<const ClipVertex> corners);
     PixelRect BoundsOf(std::span<const ClipVertex> vertices) const;

@@ -44,17 +44,6 @@ PixelRect Grow(const PixelRect& area, IVec2 by) {
     return {area.X - by.x, area.Y - by.y, area.Width + 2 * by.x, area.Height + 2 * by.y};
 }
 
-/// The texels of a texture of size `to` drawn from one of size `from` whose taps may read `area`.
-PixelRect Outward(const PixelRect& area, IVec2 from, IVec2 to) {
-    if (area.IsEmpty()) {
-        return {};
-    }
-    const Vec2 scale = Vec2(to) / Vec2(from);
-    const IVec2 low(glm::floor((Vec2(area.X, area.Y) - float(TAP_REACH)) * scale));
-    const IVec2 high(glm::ceil((Vec2(area.X + area.Width, area.Y + area.Height) + float(TAP_REACH)) * scale));
-    return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(AreaOf(to));
-}
-
 /// The texels of a texture of size `to` drawn from one of size `from` whose taps read `area` alone, where they are
 /// pulled back to the edge of the texture, too.
 PixelRect Inward(const PixelRect& area, IVec2 from, IVec2 to) {
@@ -84,27 +73,6 @@ void ShrinkInto(const Texture& from, RenderTexture& to, bool isFirst, const std:
     }
 }
 
-/// The Gaussian across `from` into `halfway`, and down that into `to`: whole, or only where a change of `from`
-/// within `changed` reaches.
-void BlurInto(const Texture& from, RenderTexture& halfway, RenderTexture& to, float radius,
-              const std::optional<PixelRect>& changed) {
-    Material& gaussian = *BuiltinShaders::MaterialOf(BuiltinShaders::GAUSSIAN);
-    const Vec2 step = radius / KERNEL_RADIUS / from.Size();
-    const int reach = GaussianReach(radius);
-    gaussian.SetVector("_Step", Vec4(step.x, 0, 0, 0));
-    if (changed) {
-        Graphics::Blit(from, halfway, gaussian, Grow(*changed, {reach, 0}).Intersection(halfway.Area()));
-    } else {
-        Graphics::Blit(from, halfway, gaussian);
-    }
-    gaussian.SetVector("_Step", Vec4(0, step.y, 0, 0));
-    if (changed) {
-        Graphics::Blit(halfway, to, gaussian, Grow(*changed, {reach, reach}).Intersection(to.Area()));
-    } else {
-        Graphics::Blit(halfway, to, gaussian);
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<RenderTexture> Reduced(const Texture& source, float radius) {
@@ -123,7 +91,41 @@ float Share(float radius) { return std::clamp(radius / SMALLEST_RADIUS, 0.0f, 1.
 
 void Soften(RenderTexture& texture, float radius) {
     const auto halfway = RenderTexture::GetTemporary(texture.Width(), texture.Height());
-    BlurInto(texture, *halfway, texture, radius, std::nullopt);
+    SoftenInto(texture, *halfway, texture, radius, std::nullopt);
+}
+
+void SoftenInto(const Texture& from, RenderTexture& halfway, RenderTexture& to, float radius,
+                const std::optional<PixelRect>& changed) {
+    Material& gaussian = *BuiltinShaders::MaterialOf(BuiltinShaders::GAUSSIAN);
+    const Vec2 step = radius / KERNEL_RADIUS / from.Size();
+    const int reach = GaussianReach(radius);
+    gaussian.SetVector("_Step", Vec4(step.x, 0, 0, 0));
+    if (changed) {
+        Graphics::Blit(from, halfway, gaussian, Grow(*changed, {reach, 0}).Intersection(halfway.Area()));
+    } else {
+        Graphics::Blit(from, halfway, gaussian);
+    }
+    gaussian.SetVector("_Step", Vec4(0, step.y, 0, 0));
+    if (changed) {
+        Graphics::Blit(halfway, to, gaussian, Softened(*changed, to.Size(), radius));
+    } else {
+        Graphics::Blit(halfway, to, gaussian);
+    }
+}
+
+PixelRect Softened(const PixelRect& changed, IVec2 size, float radius) {
+    const int reach = GaussianReach(radius);
+    return changed.IsEmpty() ? PixelRect{} : Grow(changed, {reach, reach}).Intersection(AreaOf(size));
+}
+
+PixelRect Reached(const PixelRect& area, IVec2 from, IVec2 to) {
+    if (area.IsEmpty()) {
+        return {};
+    }
+    const Vec2 scale = Vec2(to) / Vec2(from);
+    const IVec2 low(glm::floor((Vec2(area.X, area.Y) - float(TAP_REACH)) * scale));
+    const IVec2 high(glm::ceil((Vec2(area.X + area.Width, area.Y + area.Height) + float(TAP_REACH)) * scale));
+    return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(AreaOf(to));
 }
 
 PixelRect Spread(const PixelRect& changed, IVec2 size, float radius) {
@@ -131,14 +133,14 @@ PixelRect Spread(const PixelRect& changed, IVec2 size, float radius) {
     PixelRect reached = changed;
     IVec2 from = size;
     for (const IVec2 to : plan.Sizes) {
-        reached = Outward(reached, from, to);
+        reached = Reached(reached, from, to);
         from = to;
     }
     // Beyond the Gaussian's reach, a texel for each stage's edge, so that whatever draws on what changed is drawn
     // whole from what was drawn again.
     const int reach = GaussianReach(plan.Radius) + TAP_REACH * static_cast<int>(plan.Sizes.size());
     reached = Grow(reached, {reach, reach}).Intersection(AreaOf(from));
-    return Outward(reached, from, size).Intersection(AreaOf(size));
+    return Reached(reached, from, size).Intersection(AreaOf(size));
 }
 
 const RenderTexture& Kept::Make(const Texture& source, float radius) {
@@ -152,7 +154,7 @@ const RenderTexture& Kept::Make(const Texture& source, float radius) {
     const IVec2 last = plan.Sizes.back();
     m_halfway = RenderTexture::GetTemporary(last.x, last.y);
     m_blurred = RenderTexture::GetTemporary(last.x, last.y);
-    BlurInto(*m_shrunk.back(), *m_halfway, *m_blurred, plan.Radius, std::nullopt);
+    SoftenInto(*m_shrunk.back(), *m_halfway, *m_blurred, plan.Radius, std::nullopt);
     m_size = source.Size();
     m_radius = radius;
     return *m_blurred;
@@ -173,7 +175,7 @@ const RenderTexture& Kept::Update(const Texture& source, float radius, const Pix
         from = to.Size();
     }
     if (!area.IsEmpty()) {
-        BlurInto(*m_shrunk.back(), *m_halfway, *m_blurred, PlanFor(m_size, m_radius).Radius, area);
+        SoftenInto(*m_shrunk.back(), *m_halfway, *m_blurred, PlanFor(m_size, m_radius).Radius, area);
     }
     return *m_blurred;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,6 +24,15 @@ std::shared_ptr<RenderTexture> Reduced(const Texture& source, float radius);
 float Share(float radius);
 /// Blurs a texture in place, at its own size, by `radius` pixels (4 at most look smooth).
 void Soften(RenderTexture& texture, float radius);
+/// The same from one texture into another of its size, across into `halfway` and then down: whole, or, where all
+/// three are as the last such blur left them, only where a change of `from` within `changed` reaches.
+void SoftenInto(const Texture& from, RenderTexture& halfway, RenderTexture& to, float radius,
+                const std::optional<PixelRect>& changed = std::nullopt);
+/// Where `SoftenInto` carries a change within `changed`, in a texture of `size`.
+PixelRect Softened(const PixelRect& changed, IVec2 size, float radius);
+/// The texels of a texture of size `to`, drawn from one of size `from` by shrinking or stretching it, whose taps may
+/// read `area`.
+PixelRect Reached(const PixelRect& area, IVec2 from, IVec2 to);
 /// The pixels of a source of `size` that may look different through its reduced blur when the source changes within
 /// `changed`: as far as the blur carries a change, and a little further.
 PixelRect Spread(const PixelRect& changed, IVec2 size, float radius);

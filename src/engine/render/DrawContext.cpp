@@ -223,28 +223,39 @@ struct DrawContext::Pass {
     }
 
     /// Where a draw that differs from the last may differ: all that it reaches now or reached then, or, when only
-    /// part of the texture that it shows has changed, where that part lands.
+    /// parts of the textures that it shows have changed, where those parts land.
     static PixelRect ChangedReach(const GpuTexture::LastPass::Work& now, const GpuTexture::LastPass::Work& then) {
         const PixelRect both = now.Reach.Union(then.Reach);
         if (!now.Shown || !then.Shown || now.Shown->Fingerprint != then.Shown->Fingerprint ||
-            now.Shown->Source != then.Shown->Source) {
+            now.Shown->SourceCount != then.Shown->SourceCount) {
             return both;
         }
-        const std::optional<PixelRect> texels = now.Shown->Source->ChangedSince(then.Shown->SourceVersion);
-        if (!texels) {
-            return both;
+        PixelRect reach;
+        for (std::size_t index = 0; index < now.Shown->SourceCount; ++index) {
+            const auto& source = now.Shown->Sources[index];
+            if (source.Texture != then.Shown->Sources[index].Texture) {
+                return both;
+            }
+            const std::optional<PixelRect> texels = source.Texture->ChangedSince(then.Shown->Sources[index].Version);
+            if (!texels) {
+                return both;
+            }
+            if (!texels->IsEmpty()) {
+                reach = reach.Union(WhereTexelsLand(*texels, now.Shown->Origin, source.PixelsPerTexel));
+            }
         }
-        if (texels->IsEmpty()) {
-            return {};
-        }
-        // A pixel blends the texels around the point where its centre lands.
+        return reach.Intersection(both);
+    }
+
+    /// A pixel blends the texels around the point where its centre lands.
+    static PixelRect WhereTexelsLand(const PixelRect& texels, Vec2 origin, Vec2 pixelsPerTexel) {
         const Vec2 filterReach(1);
-        const auto land = [&](Vec2 texel) { return now.Shown->Origin + texel * now.Shown->PixelsPerTexel; };
-        const Vec2 a = land(Vec2(texels->X, texels->Y) - filterReach);
-        const Vec2 b = land(Vec2(texels->X + texels->Width, texels->Y + texels->Height) + filterReach);
+        const auto land = [&](Vec2 texel) { return origin + texel * pixelsPerTexel; };
+        const Vec2 a = land(Vec2(texels.X, texels.Y) - filterReach);
+        const Vec2 b = land(Vec2(texels.X + texels.Width, texels.Y + texels.Height) + filterReach);
         const glm::ivec2 low(glm::floor(glm::min(a, b)) - filterReach);
         const glm::ivec2 high(glm::ceil(glm::max(a, b)) + filterReach);
-        return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(both);
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 
     bool StopHoldingBack() {

@@ -29,6 +29,9 @@ void Blit(const Texture& source, RenderTexture& target, const Material& material
 }
 
 void Blit(const Texture& source, RenderTexture& target, const Material& material, const PixelRect& area) {
+    if (area.Intersection(target.Area()).IsEmpty()) {
+        return;
+    }
     RenderPipeline::Get().CatchUp(source);
     RenderPipeline::Get().CatchUp(target);
     const DrawState state{&source, &material};
