@@ -160,7 +160,9 @@ bool Main::OnPuzzleAction(const ActionEvent& event) {
             ResumeHintTimer();
             CameraController::I()->ResetFOV();
             CameraController::I()->ReturnView();
-            PuzzleManager::I()->Hidden(key, ControllerSetting::Get().PuzzleFadeOutTime, 0);
+            // The puzzle may have put the notebook away; the step goes on, so the room shows it as the step did.
+            PuzzleManager::I()->Hidden(key, ControllerSetting::Get().PuzzleFadeOutTime, 0,
+                                       InGame([this] { DisplayNotebook(CurrentMode(), m_flowManager.CurrentStep()); }));
             break;
         case Puzzle_Pass:
             PuzzleManager::I()->PassPuzzle(key);
