@@ -58,6 +58,16 @@ marlo_failing_script(unlogged "was expected and never came")
 marlo_failing_script(syntax "syntax.replay:2.*is not expected here")
 marlo_failing_script(circular "includes itself")
 
+# The leak check at exit, while a library loaded at run time, as the GL driver is, has a thread-local block where the
+# checker's reading of the C library's layout goes wrong.
+if(MARLO_SANITIZE)
+    add_library(thread-local-library MODULE tests/leakcheck/ThreadLocalLibrary.cpp)
+    add_executable(leak-check-driver-tls tests/leakcheck/DriverThreadLocals.cpp src/engine/system/LeakCheckDefaults.cpp)
+    add_test(NAME leakcheck/driver-thread-locals
+             COMMAND leak-check-driver-tls $<TARGET_FILE:thread-local-library>)
+    set_tests_properties(leakcheck/driver-thread-locals PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
+
 # A real window under a virtual display, clicked by a real mouse.
 add_test(NAME window/real-mouse
          COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real-mouse.sh ${PROJECT_BINARY_DIR}/bin
