@@ -1,10 +1,14 @@
 #include "engine/assets/ContentCheck.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "painting/puzzles/PaintingResults.h"
 #include "painting/puzzles/PuzzlePaintSettings.h"
+#include "painting/puzzles/judging/AreaColorSampler.h"
 #include "painting/puzzles/judging/RepairPaintSampler.h"
 #include "painting/puzzles/judging/RepairPaintSamplerCache.h"
 #include "painting/puzzles/repair/RepairPaintingSetting.h"
+#include "services/capture/RenderTextureHelper.h"
 #include "services/save/PigmentColor.h"
 #include "support/EngineTest.h"
 
@@ -47,6 +51,39 @@ TEST_F(Judging, NodesKeepThePigmentThatLastChangedThem) {
 TEST_F(Judging, ACacheThatDoesNotFitIsRefused) {
     EXPECT_ANY_THROW(RepairPaintSampler(2, 1, {{}, 6, {}}, {}));
     EXPECT_ANY_THROW(RepairPaintSampler(200, 1, {{}, 40000, {}}, {}));
+}
+
+TEST_F(Judging, AStrokeIsJudgedOnTheRowsThatTheScanReadsAloneAsOnTheWholeCanvas) {
+    // A canvas of the main painting's size, with paint of every alpha in stripes that change on every row and column.
+    constexpr int WIDTH = 1120;
+    constexpr int HEIGHT = 840;
+    constexpr float RATIO = static_cast<float>(HEIGHT) / WIDTH;
+    Texture2D paint(WIDTH, HEIGHT);
+    std::vector<Color32> pixels(static_cast<std::size_t>(WIDTH) * HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const auto level = static_cast<std::uint8_t>((x * 7 + y * 13) % 256);
+            pixels[static_cast<std::size_t>(y) * WIDTH + x] = {level, 90, static_cast<std::uint8_t>(y % 256), level};
+        }
+    }
+    paint.SetPixels32(pixels);
+    RenderTexture canvas(WIDTH, HEIGHT);
+    Graphics::Blit(paint, canvas);
+
+    Puzzles::AreaColorSampler whole(nullptr, 50);
+    whole.CalculateSample(RenderTextureHelper::RenderTex2Tex2D(canvas), RATIO);
+    Puzzles::AreaColorSampler rows(nullptr, 50);
+    std::size_t rowsRead = 0;
+    const auto copy = RenderTextureHelper::RenderRows2Tex2D(canvas, [&](const Texture2D& texture) {
+        std::vector<int> picked = rows.RowsRead(texture, RATIO);
+        rowsRead = picked.size();
+        return picked;
+    });
+    rows.CalculateSample(copy, RATIO);
+
+    EXPECT_EQ(rows.SampleData(), whole.SampleData());
+    EXPECT_EQ(rows.SampleData().size(), 50u * 37);
+    EXPECT_LE(rowsRead, 2u * 37);  // Two rows of the canvas for each row of samples, and none besides.
 }
 
 TEST_F(Judging, TheContentCheckRefusesRegionSamplesOfAnotherShapeThanTheirPainting) {

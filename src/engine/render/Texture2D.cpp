@@ -20,6 +20,13 @@ int WrapIndex(int index, int size, WrapMode wrap) {
     return wrap == WrapMode::Repeat ? (index % size + size) % size : std::clamp(index, 0, size - 1);
 }
 
+/// The first of the two texels that a bilinear read at that coordinate blends, and the share of the second.
+std::pair<int, float> BilinearStart(float coordinate, int size) {
+    const float texel = coordinate * static_cast<float>(size) - 0.5f;
+    const float corner = std::floor(texel);
+    return {static_cast<int>(corner), texel - corner};
+}
+
 void RequireInside(const PixelRect& area, const Texture& texture) {
     if (!texture.Area().Contains(area)) {
         throw std::out_of_range("The area reaches outside the texture");
@@ -89,14 +96,16 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
-    const Vec2 texel = Vec2(u, v) * Size() - 0.5f;
-    const Vec2 corner = glm::floor(texel);
-    const Vec2 share = texel - corner;
-    const int x = static_cast<int>(corner.x);
-    const int y = static_cast<int>(corner.y);
-    const Color below = Lerp(GetPixel(x, y), GetPixel(x + 1, y), share.x);
-    const Color above = Lerp(GetPixel(x, y + 1), GetPixel(x + 1, y + 1), share.x);
-    return Lerp(below, above, share.y);
+    const auto [x, shareX] = BilinearStart(u, Width());
+    const auto [y, shareY] = BilinearStart(v, Height());
+    const Color below = Lerp(GetPixel(x, y), GetPixel(x + 1, y), shareX);
+    const Color above = Lerp(GetPixel(x, y + 1), GetPixel(x + 1, y + 1), shareX);
+    return Lerp(below, above, shareY);
+}
+
+std::array<int, 2> Texture2D::BilinearRows(float v) const {
+    const int y = BilinearStart(v, Height()).first;
+    return {WrapIndex(y, Height(), Wrap()), WrapIndex(y + 1, Height(), Wrap())};
 }
 
 std::vector<Color32> Texture2D::GetPixels32(const PixelRect& area) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <future>
 
 #include "engine/render/Texture.h"
@@ -42,6 +43,8 @@ public:
     Color GetPixel(int x, int y) const;
     /// Texel centres lie at half offsets: u = 0.5 / width gives exactly the first column.
     Color GetPixelBilinear(float u, float v) const;
+    /// The two rows, the lower first, that GetPixelBilinear blends at height v, after the wrap mode.
+    std::array<int, 2> BilinearRows(float v) const;
     std::span<const Color32> GetPixels32() const { return Pixels().Pixels; }
     /// Throws when the area reaches outside the texture.
     std::vector<Color32> GetPixels32(const PixelRect& area) const;

@@ -141,6 +141,12 @@ std::shared_ptr<Texture2D> CanvasController::ReadBackLayer(std::shared_ptr<Textu
     return RenderTextureHelper::RenderTex2Tex2D(*BackLayerController->RenderTexture(), std::move(reused));
 }
 
+std::shared_ptr<Texture2D> CanvasController::ReadBackLayer(std::shared_ptr<Texture2D> reused,
+                                                           const RenderTextureHelper::RowPicker& rowsOf) {
+    CanvasCameraController->Flush();
+    return RenderTextureHelper::RenderRows2Tex2D(*BackLayerController->RenderTexture(), rowsOf, std::move(reused));
+}
+
 BackLayerController& CanvasController::CreateBackLayer() {
     SceneObject& layer = SceneObject::Create("BackLayer", &Owner());
     layer.SetLayer(Owner().Layer());

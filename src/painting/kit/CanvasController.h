@@ -10,6 +10,7 @@
 #include "painting/kit/PageConfig.h"
 #include "painting/kit/PaintingDripPool.h"
 #include "painting/kit/TuschWerk.h"
+#include "services/capture/RenderTextureHelper.h"
 
 namespace Engine {
 class Texture2D;
@@ -74,6 +75,9 @@ public:
     void ClearCanvas(std::shared_ptr<Texture> texture);
     /// The back layer's pixels with every stamp so far, in `reused` or else a new texture.
     std::shared_ptr<Texture2D> ReadBackLayer(std::shared_ptr<Texture2D> reused = nullptr);
+    /// The same, but only the rows that `rowsOf` picks of the copy; its other rows keep what they held.
+    std::shared_ptr<Texture2D> ReadBackLayer(std::shared_ptr<Texture2D> reused,
+                                             const RenderTextureHelper::RowPicker& rowsOf);
 
     TuschWerk::BackLayerController& CreateBackLayer();
     void RemoveBackLayer();

@@ -33,6 +33,24 @@ std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, const Re
     return target;
 }
 
+std::shared_ptr<Texture2D> RenderRows2Tex2D(const RenderTexture& source, const RowPicker& rowsOf,
+                                            std::shared_ptr<Texture2D> target) {
+    if (!target || target->Size() != source.Size()) {
+        target = std::make_shared<Texture2D>(source.Width(), source.Height());
+    }
+    target->SetFilter(FilterMode::Point);
+    const std::vector<int> rows = rowsOf(*target);
+    for (auto first = rows.begin(); first != rows.end();) {
+        auto last = first;
+        while (std::next(last) != rows.end() && *std::next(last) == *last + 1) {
+            ++last;
+        }
+        target->ReadPixels(source, {0, *first, source.Width(), *last - *first + 1}, 0, *first);
+        first = std::next(last);
+    }
+    return target;
+}
+
 void SaveTex2DPNG(const Texture2D& texture, const Path& file) {
     // Encoding a page takes longer than a frame; the copy lets the game go on changing the texture meanwhile.
     Files::ReplaceInBackground(file, [picture = texture.GetPicture()] {

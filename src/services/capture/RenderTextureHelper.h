@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "services/Marlo.h"
 
@@ -17,6 +19,11 @@ namespace Marlo::Utilities::RenderTextureHelper {
 std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, std::shared_ptr<Texture2D> target = nullptr);
 std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, const Rect& area,
                                            std::shared_ptr<Texture2D> target = nullptr);
+/// Copies only the rows that `rowsOf` picks, bottom up, of a texture of the source's size: `target`, or a new one.
+/// Its other rows keep what they held. Rows next to each other are read back together.
+using RowPicker = std::function<std::vector<int>(const Texture2D& copy)>;
+std::shared_ptr<Texture2D> RenderRows2Tex2D(const RenderTexture& source, const RowPicker& rowsOf,
+                                            std::shared_ptr<Texture2D> target = nullptr);
 
 /// These replace the file in the background: reading it through `Files` waits until it is whole, and a failure
 /// to write it is logged.

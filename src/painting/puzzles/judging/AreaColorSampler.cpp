@@ -1,9 +1,25 @@
 #include "painting/puzzles/judging/AreaColorSampler.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/Texture2D.h"
 #include "painting/puzzles/judging/AreaColorSample.h"
 
 namespace Marlo::Puzzles {
+
+namespace {
+
+/// Calls `visit` with each row of a scan and its height in the texture. The heights are added up, as a scan has
+/// always taken them, so that the rows read are the same.
+void EachRow(int rows, const std::function<void(int, float)>& visit) {
+    float v = 0;
+    for (int row = 0; row < rows; ++row, v += 1.f / rows) {
+        visit(row, v);
+    }
+}
+
+}  // namespace
 
 AreaColorSampler::AreaColorSampler(std::shared_ptr<Texture2D> texture, int samples, int vSamples)
     : m_texture(std::move(texture)), m_samples(samples), m_vSamples(vSamples) {}
@@ -27,14 +43,25 @@ void AreaColorSampler::CalculateSample(float aspectRatio) {
     m_widthSample = m_samples;
     m_heightSample = Rows(m_samples, aspectRatio);
     m_sampleData.resize(m_widthSample * m_heightSample);
-    float v = 0;
-    for (int row = 0; row < m_heightSample; ++row, v += 1.f / m_heightSample) {
+    EachRow(m_heightSample, [&](int row, float v) {
         float u = 0;
         for (int column = 0; column < m_widthSample; ++column, u += 1.f / m_widthSample) {
             const Color color = m_texture->GetPixelBilinear(u, v);
             m_sampleData[row * m_widthSample + column] = color.a <= Eplision ? Color::Clear() : color;
         }
-    }
+    });
+}
+
+std::vector<int> AreaColorSampler::RowsRead(const Texture2D& texture, float aspectRatio) const {
+    std::vector<int> rows;
+    EachRow(Rows(m_samples, aspectRatio), [&](int, float v) {
+        const std::array<int, 2> blended = texture.BilinearRows(v);
+        rows.insert(rows.end(), blended.begin(), blended.end());
+    });
+    std::ranges::sort(rows);
+    const auto repeated = std::ranges::unique(rows);
+    rows.erase(repeated.begin(), repeated.end());
+    return rows;
 }
 
 Color AreaColorSampler::GetColor(float u, float v) const {

@@ -34,6 +34,9 @@ public:
     /// The ratio is height over width.
     void CalculateSample(float aspectRatio);
     void CalculateSample(std::shared_ptr<Texture2D> texture, float aspectRatio);
+    /// The rows of `texture` that a scan of it at that ratio reads, bottom up and each once: the texture needs no
+    /// others.
+    std::vector<int> RowsRead(const Texture2D& texture, float aspectRatio) const;
     /// Throws outside [0, 1).
     Color GetColor(float u, float v) const;
 

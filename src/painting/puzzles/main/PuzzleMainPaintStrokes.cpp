@@ -168,7 +168,10 @@ void PuzzleMainPaint::SetStateByClickedPos() {
 
 void PuzzleMainPaint::JudgeCorrectStroke() {
     LockInput(true);
-    m_areaCountTextureCache = m_paintController->ReadBackLayer(m_areaCountTextureCache);
+    // The scan blends a few rows of the canvas, so only those are read back from the device.
+    m_areaCountTextureCache = m_paintController->ReadBackLayer(m_areaCountTextureCache, [this](const Texture2D& copy) {
+        return m_areaCountRecognizer.RowsRead(copy, m_baseTexRatioCache);
+    });
     m_onPaintEnd.Invoke();
     m_areaCountRecognizer.CalculateSample(m_areaCountTextureCache, m_baseTexRatioCache);
     const float coverage = AreaColorRecognizerHelper::CheckRegionColorCoveredPercentage(
