@@ -195,6 +195,21 @@ TEST_F(StoryTest, ContinueRebuildsWhatThePassedFlowsLeft) {
     EXPECT_THAT(beds, Not(Contains(HasSubstr("Rain"))));
 }
 
+TEST_F(StoryTest, ARoomIsBuiltWhileTheMaskComesDownAndAppearsAsSoonAsBefore) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    RaiseAction(Panoramic_Enter, "Kitchen");
+    Step();
+    // The mask is still coming down over the studio, and the kitchen's pictures are on their way meanwhile.
+    EXPECT_EQ(PanoramicManager::I()->Current(), "Studio");
+    EXPECT_TRUE(Scenes::IsLoading("Kitchen"));
+    ASSERT_TRUE(RunUntil([] { return PanoramicManager::I()->Current() == "Kitchen"; }));
+    // As a room that is loaded only once it is switched to: built in the next frame and shown in the one after.
+    Step();
+    EXPECT_FALSE(Scenes::IsLoaded("Kitchen"));
+    Step();
+    EXPECT_TRUE(Scenes::IsLoaded("Kitchen"));
+}
+
 TEST_F(StoryTest, ADreamlandBlursOnEntryAndRunsItsTransfer) {
     Play(R"({"GameFlowId": 10101, "Type": "Transfer_EnterPanoramic", "Value": "Dream"},
             {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
