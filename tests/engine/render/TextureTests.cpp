@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
 namespace {
@@ -78,6 +79,24 @@ TEST_F(Textures, APictureWrittenAsPngReadsBackPixelForPixel) {
         EXPECT_EQ(IVec2(read->Width, read->Height), size);
         EXPECT_TRUE(read->Pixels == picture.Pixels) << size.x << "x" << size.y;
     }
+}
+
+TEST_F(Textures, ANewTextureSendsTheDeviceOnlyWhatIsDrawnIntoIt) {
+    // A glyph atlas starts empty and large, and gets a few glyphs at a time.
+    Texture2D atlas(1024, 1024);
+    const std::vector<Color32> glyph(20 * 27, FAINT_ORANGE);
+    atlas.SetPixels32({100, 200, 20, 27}, glyph);
+    RenderTexture target(1024, 1024);
+    Graphics::Blit(atlas, target);
+    EXPECT_EQ(atlas.Gpu().UploadedPixels(), 20 * 27);
+    const Picture shown = target.Read();
+    EXPECT_THAT(shown.At(110, 210), LooksLike(FAINT_ORANGE));
+    EXPECT_EQ(shown.At(500, 500).a, 0);
+
+    // Made blank again at the same size, it is blank on the device too.
+    atlas.Resize(1024, 1024);
+    Graphics::Blit(atlas, target);
+    EXPECT_EQ(target.Read().At(110, 210).a, 0);
 }
 
 /// A page as a painting leaves it: washes of colour, with strokes and grain.
