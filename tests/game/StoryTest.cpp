@@ -210,6 +210,22 @@ TEST_F(StoryTest, ARoomIsBuiltWhileTheMaskComesDownAndAppearsAsSoonAsBefore) {
     EXPECT_TRUE(Scenes::IsLoaded("Kitchen"));
 }
 
+TEST_F(StoryTest, TheRoomThatACinemaEndsInIsBuiltWhileItPlays) {
+    Play(R"({"GameFlowId": 10101, "Type": "Cinema", "Value": "Storm", "IsAuto": true, "IsTransition": true,
+             "TransitionEnter": "Default", "TransitionExit": "Default",
+             "Results": [{"Action": {"Type": "Panoramic_Enter", "Value": "Kitchen"}}]},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Kitchen/Stove", "IsAuto": true})");
+    EXPECT_EQ(Flow(), 10101);
+    EXPECT_EQ(PanoramicManager::I()->Current(), "Studio");
+    EXPECT_TRUE(Scenes::IsLoading("Kitchen"));
+    ASSERT_TRUE(RunUntil([] { return PanoramicManager::I()->Current() == "Kitchen"; }));
+    Step();
+    EXPECT_FALSE(Scenes::IsLoaded("Kitchen"));
+    Step();
+    EXPECT_TRUE(Scenes::IsLoaded("Kitchen"));
+    EXPECT_TRUE(Reaches(10201));
+}
+
 TEST_F(StoryTest, ADreamlandBlursOnEntryAndRunsItsTransfer) {
     Play(R"({"GameFlowId": 10101, "Type": "Transfer_EnterPanoramic", "Value": "Dream"},
             {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
