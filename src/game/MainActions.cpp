@@ -159,6 +159,7 @@ bool Main::OnPuzzleAction(const ActionEvent& event) {
             InputManager::I()->RemoveLock(LockType::CameraRotate);
             ResumeHintTimer();
             CameraController::I()->ResetFOV();
+            CameraController::I()->ReturnView();
             PuzzleManager::I()->Hidden(key, ControllerSetting::Get().PuzzleFadeOutTime, 0);
             break;
         case Puzzle_Pass:

@@ -1,5 +1,7 @@
 #include "engine/canvas/SheetPlacement.h"
 
+#include <utility>
+
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/SpriteRenderer.h"
@@ -59,6 +61,36 @@ void SheetPlacement::PlaceChildren(const SceneObject& parent, Vec3 position, Qua
         if (!child->GetComponent<SheetPlacement>()) {
             PlaceChildren(*child, position + rotation * transform.LocalPosition(),
                           rotation * transform.LocalRotation());
+        }
+    }
+}
+
+void SheetPlacement::Relight(std::shared_ptr<SheetLayout> sheet) {
+    if (!m_sheet || !sheet || sheet == m_sheet) {
+        return;
+    }
+    const std::shared_ptr<SheetLayout> before = std::exchange(m_sheet, std::move(sheet));
+    RelightChildren(Owner(), *before);
+}
+
+void SheetPlacement::RelightChildren(const SceneObject& parent, const SheetLayout& before) const {
+    for (const SceneObject* child : parent.Children()) {
+        if (m_sheet->Find(child->Name())) {
+            const std::string old = before.ResourcePath() + "/" + child->Name();
+            const auto isFromBefore = [&](const std::shared_ptr<Sprite>& sprite) {
+                return sprite && sprite->ResourcePath() == old;
+            };
+            const std::string path = m_sheet->ResourcePath() + "/" + child->Name();
+            if (auto* image = child->GetComponent<Image>(); image && isFromBefore(image->GetSprite())) {
+                image->SetSprite(Resources::Load<Sprite>(path));
+            }
+            if (auto* renderer = child->GetComponent<SpriteRenderer>();
+                renderer && isFromBefore(renderer->GetSprite())) {
+                renderer->SetSprite(Resources::Load<Sprite>(path));
+            }
+        }
+        if (!child->GetComponent<SheetPlacement>()) {
+            RelightChildren(*child, before);
         }
     }
 }

@@ -16,6 +16,9 @@ class Sprite;
 class SheetPlacement : public Component {
 public:
     static void Reflect(TypeBuilder<SheetPlacement>& type);
+    /// Shows the same drawing under another light: each part whose sprite came from the sheet before takes the one
+    /// of the same name from `sheet`. Places and sizes stay as they are.
+    void Relight(std::shared_ptr<SheetLayout> sheet);
 
 protected:
     void OnCreate() override;
@@ -26,6 +29,7 @@ private:
     /// The pose is that of `parent` as seen from this object.
     void PlaceChildren(const SceneObject& parent, Vec3 position, Quat rotation) const;
     void GiveSprite(const SceneObject& object, const SheetLayout::Part& part) const;
+    void RelightChildren(const SceneObject& parent, const SheetLayout& before) const;
     /// Loads what `GiveSprite` will give below `parent`.
     void FetchSprites(const SceneObject& parent);
 

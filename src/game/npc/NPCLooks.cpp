@@ -2,10 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/render/ParticleRenderer.h"
+#include "game/npc/NPCManager.h"
+
 namespace Marlo::NPCs {
 
 REGISTER_TYPE(NPCActiveGroup, Component);
 REGISTER_TYPE(NPCLookAtPos, Component);
+REGISTER_TYPE(NPCDueCue, Component);
+
+void NPCDueCue::OnUpdate() {
+    if (!m_handler) {
+        m_handler = GetComponentInParent<NPCHandler>();
+        m_sparks = GetComponentInChildren<ParticleRenderer>();
+    }
+    const NPCState state = m_handler ? NPCManager::I().GetNPCState(m_handler->Key()) : NPCState::Unknown;
+    m_isDue = state == NPCState::Puzzle_Current || state == NPCState::Click;
+    if (m_sparks && m_sparks->IsEnabled() != m_isDue) {
+        m_sparks->SetEnabled(m_isDue);
+    }
+}
+
+void NPCDueCue::Reflect(TypeBuilder<NPCDueCue>& type) { type.Field("m_isDue", &NPCDueCue::m_isDue); }
 
 void NPCActivePuzzleInfo::Reflect(TypeBuilder<NPCActivePuzzleInfo>& type) {
     type.Field("PuzzleKey", &NPCActivePuzzleInfo::PuzzleKey)

@@ -7,8 +7,14 @@
 #include "services/Marlo.h"
 #include "services/camera/NPCCameraMove.h"
 
+namespace Engine {
+class ParticleRenderer;
+}  // namespace Engine
+
 // What a scene says about an NPC: how it looks, and how the camera comes to it.
 namespace Marlo::NPCs {
+
+class NPCHandler;
 
 /// One look of an NPC. Its handler keeps one of them active.
 class NPCActiveGroup : public Component {
@@ -18,6 +24,23 @@ public:
 
 /// Marks the point that the camera turns to.
 class NPCLookAtPos : public Component {};
+
+/// Sparks that say "this is due now": the particles of its object or below are drawn only while a tap on its NPC moves
+/// the story on, that is while its puzzle is current or its flow waits for the tap. A look that a puzzle's preview also
+/// shows, from before its turn, stays quiet until then. The quiet sparks go on moving unseen, so that they draw on the
+/// random numbers as they always did.
+class NPCDueCue : public Component {
+public:
+    static void Reflect(TypeBuilder<NPCDueCue>& type);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    Ref<NPCHandler> m_handler;
+    Ref<ParticleRenderer> m_sparks;
+    bool m_isDue = false;  ///< Read by the walkthroughs.
+};
 
 struct NPCActivePuzzleInfo {
     std::string PuzzleKey;

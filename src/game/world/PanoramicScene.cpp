@@ -1,8 +1,11 @@
 #include "game/world/PanoramicScene.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/canvas/SheetPlacement.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Panorama.h"
 #include "game/Main.h"
 #include "game/world/DecoActiveChanger.h"
 #include "game/world/PanoramicManager.h"
@@ -95,7 +98,14 @@ void PanoramicScene::Change(PanoramicState state) {
     }
     auto* renderer = GetComponent<MeshRenderer>();
     if (renderer && m_lightOnPanoramic && m_lightOffPanoramic) {
-        renderer->SetMaterial(state == PanoramicState::LightTurnOff ? m_lightOffPanoramic : m_lightOnPanoramic);
+        const std::shared_ptr<Material>& wanted =
+            state == PanoramicState::LightTurnOff ? m_lightOffPanoramic : m_lightOnPanoramic;
+        renderer->SetMaterial(wanted);
+        // The props are cut from the room's drawing under the same light as its walls.
+        auto* placement = GetComponent<SheetPlacement>();
+        if (placement && wanted->GetPanorama()) {
+            placement->Relight(Resources::Load<SheetLayout>(wanted->GetPanorama()->ResourcePath()));
+        }
     }
 }
 

@@ -138,7 +138,9 @@ void PuzzleBase::EnterCurrent() {
         OnExit();
         return;
     }
-    ShowOS(OS_Start());
+    if (PuzzleManager::I()->TakeOpeningLine(Key)) {
+        ShowOS(OS_Start());
+    }
     CurrentPuzzle();
     RegisterAndroidBack(m_info->IsShowBackBtn);
     if (m_info->IsShowBackBtn) {

@@ -25,9 +25,8 @@ struct Grade {
 };
 
 const std::map<std::string, Grade> GRADES = {
-    {"Dusk", {0.95f, {14, 4, 28}, {246, 208, 194}}},
-    {"Night", {0.75f, {6, 8, 30}, {132, 146, 194}}},
-    {"Memory", {0.35f, {58, 32, 14}, {255, 244, 212}}},
+    {"Dusk", {0.95f, {14, 4, 28}, {246, 208, 194}}},   {"Night", {0.75f, {6, 8, 30}, {132, 146, 194}}},
+    {"Lamp", {0.9f, {22, 14, 30}, {238, 218, 190}}},   {"Memory", {0.35f, {58, 32, 14}, {255, 244, 212}}},
     {"Faded", {0.06f, {44, 42, 42}, {250, 246, 236}}},
 };
 
@@ -50,7 +49,7 @@ std::string Relight(std::string document, const std::string& light) {
     }
     const auto grade = GRADES.find(light);
     if (grade == GRADES.end()) {
-        throw std::runtime_error("a light is Day, Dusk, Night, Memory or Faded, not \"" + light + "\"");
+        throw std::runtime_error("a light is Day, Dusk, Night, Lamp, Memory or Faded, not \"" + light + "\"");
     }
     for (size_t hash = document.find('#'); hash != std::string::npos; hash = document.find('#', hash + 1)) {
         const std::string_view before(document.data(), hash);
