@@ -70,6 +70,9 @@ set_tests_properties(app/broken-template PROPERTIES TIMEOUT 120)
 # A screen on which nothing moves, in a window on the real clock, costs the process almost nothing.
 add_test(NAME idle/still COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/still.replay
                                  --shots ${PROJECT_BINARY_DIR}/shots/idle)
+# So does a room in which nothing moves.
+add_test(NAME idle/room COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/room.replay
+                                --shots ${PROJECT_BINARY_DIR}/shots/idle-room)
 
 # Short, seeded samples of the long runs that docs/replay.md names: the game killed at two places of the stories,
 # and the monkey in two chapters.

@@ -147,7 +147,7 @@ void Batch::Draw(const Destination& destination) const {
 
     const Shader::Options& options = m_shader->GetOptions();
     if (options.Backdrop) {
-        BlurBackdrop(call, destination.Target);
+        BlurBackdrop(call, destination);
     }
     const PropertyBlock extras = ShaderPasses::Prepare(m_state);
     const bool isOpaque = IsOpaque();
@@ -179,24 +179,48 @@ PixelRect Batch::Hides(const Destination& destination) const {
     return m_inside.Intersection(destination.Clip);
 }
 
-bool Batch::AddTo(Fingerprint& print, const Destination& destination) const {
-    return AddTo(print, destination, nullptr);
-}
+bool Batch::AddTo(Fingerprint& print, const Destination& destination) const { return AddTo(print, destination, {}); }
 
+// A shader that keeps alpha promises only that it reads the main texture in place, and a glow spreads beyond it; one
+// that reads in place promises it for every texture.
 std::optional<GpuTexture::LastPass::Work::Window> Batch::WindowOf(const Destination& destination) const {
+    using Window = GpuTexture::LastPass::Work::Window;
     const Shader::Options& options = m_shader->GetOptions();
-    const bool readsInPlace = (options.KeepsAlpha || options.ReadsInPlace) && !options.Spreads && !options.Blur &&
+    const bool readsInPlace = (options.ReadsInPlace || (options.KeepsAlpha && !options.Spreads)) && !options.Blur &&
                               !options.Backdrop && options.PrepassDivisor == 0;
-    Fingerprint print;
-    if (!m_texelMap || !readsInPlace || !AddTo(print, destination, m_mainTexture)) {
+    if (!m_texelMap || !readsInPlace) {
         return std::nullopt;
     }
-    const GpuTexture& source = m_mainTexture->Gpu();
-    return GpuTexture::LastPass::Work::Window{print.Value(), &source, source.Version(), m_texelMap->Origin,
-                                              m_texelMap->PixelsPerTexel};
+    std::array<const Texture*, Window::MAX_SOURCES> textures{m_mainTexture};
+    std::size_t count = 1;
+    if (options.ReadsInPlace) {
+        for (const GlProgram::Uniform& uniform : m_shader->Program().Uniforms()) {
+            const Texture& texture = ResolveTexture(m_state, uniform.Name);
+            if (uniform.Components > 0 ||
+                std::find(textures.begin(), textures.begin() + count, &texture) != textures.begin() + count) {
+                continue;
+            }
+            if (count == Window::MAX_SOURCES) {
+                return std::nullopt;
+            }
+            textures[count++] = &texture;
+        }
+    }
+    Window window{0, m_texelMap->Origin};
+    Fingerprint print;
+    if (!AddTo(print, destination, std::span(textures).first(count))) {
+        return std::nullopt;
+    }
+    window.Fingerprint = print.Value();
+    for (const Texture* texture : std::span(textures).first(count)) {
+        // Each texture spans the quad as the main one does, whatever its size.
+        const Vec2 pixelsPerTexel = m_texelMap->PixelsPerTexel * m_mainTexture->Size() / texture->Size();
+        window.Sources[window.SourceCount++] = {&texture->Gpu(), texture->Gpu().Version(), pixelsPerTexel};
+    }
+    return window;
 }
 
-bool Batch::AddTo(Fingerprint& print, const Destination& destination, const Texture* apartFrom) const {
+bool Batch::AddTo(Fingerprint& print, const Destination& destination, std::span<const Texture* const> apartFrom) const {
     print.Add(m_shader);
     print.Add(m_viewport);
     print.AddAll<ClipVertex>(m_vertices);
@@ -216,7 +240,10 @@ bool Batch::AddTo(Fingerprint& print, const Destination& destination, const Text
             ShaderPasses::AddInputs(print, m_shader->PrepassProgram(), m_state, apartFrom));
 }
 
-bool Batch::ReadsTarget() const { return m_shader->GetOptions().Backdrop.has_value(); }
+float Batch::BackdropRadius() const {
+    const std::optional<Shader::BlurOption>& backdrop = m_shader->GetOptions().Backdrop;
+    return backdrop ? ShaderPasses::RadiusOf(*backdrop, m_state) : 0;
+}
 
 bool Batch::IsOpaque() const { return m_hasFullAlpha && ShaderPasses::IsOpaque(m_state); }
 
@@ -345,14 +372,27 @@ Vec2 Batch::ToPixels(const ClipVertex& vertex) const {
     return glm::mix(MinOf(m_viewport), MaxOf(m_viewport), Vec2(vertex.Position) / vertex.Position.w * 0.5f + 0.5f);
 }
 
-void Batch::BlurBackdrop(DrawCall call, RenderTexture& target) const {
-    const float radius = ShaderPasses::RadiusOf(*m_shader->GetOptions().Backdrop, m_state);
+void Batch::BlurBackdrop(DrawCall call, const Destination& destination) const {
+    RenderTexture& target = destination.Target;
+    const float radius = BackdropRadius();
+    Blur::Kept* kept = destination.Backdrop;
     if (radius <= 0 || target.UsedArea().IsEmpty()) {
+        if (kept != nullptr) {
+            kept->Forget();
+        }
         return;
     }
-    const auto blurred = Blur::Reduced(target, radius);
+    std::shared_ptr<RenderTexture> reduced;
+    const RenderTexture* blurred = nullptr;
+    if (kept == nullptr) {
+        reduced = Blur::Reduced(target, radius);
+        blurred = reduced.get();
+    } else {
+        blurred =
+            destination.Redrawn ? &kept->Update(target, radius, *destination.Redrawn) : &kept->Make(target, radius);
+    }
     const Material& backdrop = *BuiltinShaders::MaterialOf(BuiltinShaders::BACKDROP);
-    call.State = {blurred.get(), &backdrop};
+    call.State = {blurred, &backdrop};
     call.Program = &backdrop.GetShader()->Program();
     call.CrossFade = Blur::Share(radius);
     target.Gpu().NoteDrawn(call.Scissor, true);

@@ -21,6 +21,10 @@ public:
         MaskStep Step = MaskStep::Test;
         /// Pixels that a later draw of the pass overwrites whatever is beneath, which this one may leave out.
         PixelRect Hidden{};
+        /// For a draw that blurs what lies beneath it: the blur kept from the pass before, and where the pass is being
+        /// drawn again, all that changed since; none for everywhere.
+        Blur::Kept* Backdrop = nullptr;
+        std::optional<PixelRect> Redrawn{};
     };
 
     /// The state has a material. Throws when its shader does not compile.
@@ -41,10 +45,10 @@ public:
     /// hides. False when that cannot be known beforehand, as for a shader that moves with time.
     bool AddTo(Fingerprint& print, const Destination& destination) const;
     /// While the batch is one upright quad of a shader that reads its textures in place: the print of all that
-    /// `AddTo` adds but the main texture's version, and where that texture's texels land.
+    /// `AddTo` adds but the versions of those textures, and where their texels land.
     std::optional<GpuTexture::LastPass::Work::Window> WindowOf(const Destination& destination) const;
-    /// Whether the drawing reads the target, as a blurred backdrop does.
-    bool ReadsTarget() const;
+    /// Above 0, the drawing reads the target blurred by this many pixels, as a blurred backdrop does.
+    float BackdropRadius() const;
 
 private:
     struct TexelMap {
@@ -52,12 +56,12 @@ private:
         Vec2 PixelsPerTexel;
     };
 
-    bool AddTo(Fingerprint& print, const Destination& destination, const Texture* apartFrom) const;
+    bool AddTo(Fingerprint& print, const Destination& destination, std::span<const Texture* const> apartFrom) const;
     std::span<const ClipVertex> Append(std::span<const Vertex> vertices, const Mat4& toClip);
     void MeasureQuad(std::span<const ClipVertex> corners);
     PixelRect BoundsOf(std::span<const ClipVertex> vertices) const;
     Vec2 ToPixels(const ClipVertex& vertex) const;
-    void BlurBackdrop(DrawCall call, RenderTexture& target) const;
+    void BlurBackdrop(DrawCall call, const Destination& destination) const;
     bool IsPlainCopy(const DrawCall& call) const;
     /// Whether every pixel drawn comes out opaque.
     bool IsOpaque() const;

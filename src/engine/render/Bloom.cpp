@@ -81,7 +81,7 @@ void Bloom::SetShownBy(Graphic* image) {
 
 void Bloom::OnDisable() {
     Lend(nullptr);
-    m_glow.reset();
+    m_glowStages.clear();
 }
 
 /// The image draws the glow beyond what the camera drew as well, for a glowing last pass spreads. A material of the
@@ -102,29 +102,52 @@ void Bloom::Lend(std::shared_ptr<Material> material) {
 
 std::shared_ptr<RenderTexture> Bloom::MakeGlow(const RenderTexture& scene) {
     const int height = std::clamp(Settings->BloomTextureHeight, 1, scene.Height());
-    const int width =
-        Settings->PreserveAspectRatio ? height * scene.Width() / scene.Height() : Settings->BloomTextureWidth;
+    const int width = std::clamp(
+        Settings->PreserveAspectRatio ? height * scene.Width() / scene.Height() : Settings->BloomTextureWidth, 1,
+        scene.Width());
+    const int passes = std::max(Settings->BloomPasses, 1);
     Fingerprint print;
-    print.Add(scene.Gpu().Version());
+    print.Add(&scene.Gpu());
     print.Add(IVec2(width, height));
     print.Add(Settings->LumaWeights());
     print.Add(Settings->BloomThreshold);
-    print.Add(Settings->BloomPasses);
-    if (m_glow && m_glowPrint == print.Value()) {
-        return m_glow;
+    print.Add(passes);
+    const std::uint64_t version = scene.Gpu().Version();
+    const bool isKept = !m_glowStages.empty() && m_glowPrint == print.Value();
+    if (isKept && m_glowScene == version) {
+        return m_glowStages.back();
     }
-    auto glow = RenderTexture::GetTemporary(std::clamp(width, 1, scene.Width()), height);
+    const std::optional<PixelRect> changed = isKept ? scene.Gpu().ChangedSince(m_glowScene) : std::nullopt;
+    if (!isKept) {
+        m_glowStages.clear();
+        for (int stage = 0; stage < 1 + 2 * passes; ++stage) {
+            m_glowStages.push_back(RenderTexture::GetTemporary(width, height));
+        }
+    }
+    DrawGlow(scene, changed ? std::optional(
+                                  Blur::Reached(*changed, IVec2(scene.Width(), scene.Height()), IVec2(width, height)))
+                            : std::nullopt);
+    m_glowPrint = print.Value();
+    m_glowScene = version;
+    return m_glowStages.back();
+}
 
+void Bloom::DrawGlow(const RenderTexture& scene, std::optional<PixelRect> area) {
     Material& bright = *BuiltinShaders::MaterialOf(BuiltinShaders::BLOOM_BRIGHT);
     bright.SetVector("_Luma", Vec4(Settings->LumaWeights(), 0));
     bright.SetFloat("_Threshold", Settings->BloomThreshold);
-    Graphics::Blit(scene, *glow, bright);
-    for (int pass = 0; pass < std::max(Settings->BloomPasses, 1); ++pass) {
-        Blur::Soften(*glow, GLOW_RADIUS);
+    RenderTexture& first = *m_glowStages.front();
+    if (area) {
+        Graphics::Blit(scene, first, bright, *area);
+    } else {
+        Graphics::Blit(scene, first, bright);
     }
-    m_glow = glow;
-    m_glowPrint = print.Value();
-    return glow;
+    for (std::size_t stage = 1; stage + 1 < m_glowStages.size(); stage += 2) {
+        Blur::SoftenInto(*m_glowStages[stage - 1], *m_glowStages[stage], *m_glowStages[stage + 1], GLOW_RADIUS, area);
+        if (area) {
+            area = Blur::Softened(*area, IVec2(first.Width(), first.Height()), GLOW_RADIUS);
+        }
+    }
 }
 
 }  // namespace Engine

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/render/BloomSettings.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -33,14 +37,19 @@ protected:
 
 private:
     std::shared_ptr<RenderTexture> MakeGlow(const RenderTexture& scene);
+    /// Makes the glow's stages from the scene within the glow's texels `area`, or whole.
+    void DrawGlow(const RenderTexture& scene, std::optional<PixelRect> area);
     bool IsLeftToImage() const;
     void Lend(std::shared_ptr<Material> material);
 
     Ref<Graphic> m_shownBy;
     std::shared_ptr<Material> m_lastPass;  ///< Lent to the image that shows the picture.
-    /// The glow is made again only when the picture or the settings change.
-    std::shared_ptr<RenderTexture> m_glow;
-    std::uint64_t m_glowPrint = 0;
+    /// The glow is made again only when the picture or the settings change, and where only part of the picture
+    /// changed, only where that part glows: its bright parts, and each softening into a halfway and a result, the
+    /// last of which is the glow.
+    std::vector<std::shared_ptr<RenderTexture>> m_glowStages;
+    std::uint64_t m_glowPrint = 0;  ///< All that the glow depends on but the picture.
+    std::uint64_t m_glowScene = 0;  ///< The picture's version when it glowed.
 };
 
 }  // namespace Engine

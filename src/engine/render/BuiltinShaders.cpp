@@ -105,6 +105,7 @@ vec4 FinishBloom(vec4 scene) {
 
 constexpr const char* BLOOM_COMPOSE_SOURCE = R"(
 #pragma keeps_alpha
+#pragma reads_in_place
 vec4 Shade() {
 #ifdef SHOWN
     // Drawn by the image that shows the picture, in its colour, as the default material would draw it.

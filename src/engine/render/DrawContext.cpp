@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/render/Batch.h"
+#include "engine/render/Blur.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -114,25 +115,28 @@ struct DrawContext::Pass {
         Fingerprint print;
         PixelRect reach = work.Area;
         std::optional<GpuTexture::LastPass::Work::Window> shown;
+        float backdropRadius = 0;
         if (work.Shapes) {
             const Batch::Destination destination{Target, work.Area, work.MaskDepth, work.Step, work.Hidden};
             IsKnown = IsKnown && work.Shapes->AddTo(print, destination);
             shown = work.Shapes->WindowOf(destination);
             reach = reach.Intersection(work.Shapes->Bounds());
-            ReadsTarget = ReadsTarget || work.Shapes->ReadsTarget();
+            backdropRadius = work.Shapes->BackdropRadius();
         } else {
             StartsWithWholeClear = StartsWithWholeClear || (HeldWork.empty() && work.Area.Contains(Target.Area()));
             print.Add(work.Area);
             print.Add(work.ClearColor);
         }
         Print.Add(print.Value());
-        Steps.push_back({print.Value(), reach, shown});
+        Steps.push_back({print.Value(), reach, shown, backdropRadius});
     }
 
-    /// Does the work within an area of what it covers.
-    void Do(const Work& work, const PixelRect& area) {
+    /// Does the work within an area of what it covers. A draw that blurs its backdrop may keep the blur, and make it
+    /// again only where the pass is drawn again.
+    void Do(const Work& work, const PixelRect& area, Blur::Kept* backdrop = nullptr,
+            std::optional<PixelRect> redrawn = std::nullopt) {
         if (work.Shapes) {
-            work.Shapes->Draw({Target, area, work.MaskDepth, work.Step, work.Hidden});
+            work.Shapes->Draw({Target, area, work.MaskDepth, work.Step, work.Hidden, backdrop, redrawn});
             return;
         }
         const bool isClearAlready = work.ClearColor.a <= 0 && Target.UsedArea().IsEmpty();
@@ -166,9 +170,13 @@ struct DrawContext::Pass {
             return;
         }
         const std::optional<PixelRect> changed = isTargetAsLeft ? ChangedArea(last) : std::nullopt;
-        for (const Work& work : HeldWork) {
+        if (isKnown) {
+            KeepBlurs(isTargetAsLeft ? &last : nullptr);
+        }
+        for (std::size_t index = 0; index < HeldWork.size(); ++index) {
+            const Work& work = HeldWork[index];
             if (const PixelRect area = changed ? work.Area.Intersection(*changed) : work.Area; !area.IsEmpty()) {
-                Do(work, area);
+                Do(work, area, isKnown ? Steps[index].Backdrop.get() : nullptr, changed);
             }
         }
         if (isKnown) {
@@ -176,43 +184,78 @@ struct DrawContext::Pass {
         }
     }
 
-    /// Where the pass differs from the last, when that is a small share of the target.
+    /// Where the pass differs from the last, when that is a small share of the target. A draw that blurs what lies
+    /// beneath it carries each change before it as far as its blur spreads it.
     std::optional<PixelRect> ChangedArea(const GpuTexture::LastPass& last) const {
-        if (ReadsTarget || last.Steps.size() != Steps.size()) {
+        if (last.Steps.size() != Steps.size()) {
             return std::nullopt;
         }
+        const IVec2 size(Target.Width(), Target.Height());
         PixelRect changed;
         for (std::size_t step = 0; step < Steps.size(); ++step) {
-            if (Steps[step].Fingerprint != last.Steps[step].Fingerprint) {
-                changed = changed.Union(ChangedReach(Steps[step], last.Steps[step]));
+            const GpuTexture::LastPass::Work& now = Steps[step];
+            const GpuTexture::LastPass::Work& then = last.Steps[step];
+            const bool blurs = now.BackdropRadius > 0;
+            // A blur is made again in part only from the same blur of the same picture where nothing changed.
+            if (blurs && (now.Fingerprint != then.Fingerprint || !then.Backdrop ||
+                          !then.Backdrop->Fits(size, now.BackdropRadius))) {
+                return std::nullopt;
+            }
+            if (now.Fingerprint != then.Fingerprint) {
+                changed = changed.Union(ChangedReach(now, then));
+            } else if (blurs && !changed.IsEmpty()) {
+                changed = changed.Union(Blur::Spread(changed, size, now.BackdropRadius));
             }
         }
         return changed.PixelCount() * 2 < Target.Area().PixelCount() ? std::optional(changed) : std::nullopt;
     }
 
+    /// Each draw that blurs its backdrop keeps its blur for the next pass, the one of the last pass where it goes on
+    /// from there.
+    void KeepBlurs(const GpuTexture::LastPass* last) {
+        for (std::size_t step = 0; step < Steps.size(); ++step) {
+            if (Steps[step].BackdropRadius <= 0) {
+                continue;
+            }
+            const bool goesOn = last != nullptr && last->Steps.size() == Steps.size() && last->Steps[step].Backdrop;
+            Steps[step].Backdrop = goesOn ? last->Steps[step].Backdrop : std::make_shared<Blur::Kept>();
+        }
+    }
+
     /// Where a draw that differs from the last may differ: all that it reaches now or reached then, or, when only
-    /// part of the texture that it shows has changed, where that part lands.
+    /// parts of the textures that it shows have changed, where those parts land.
     static PixelRect ChangedReach(const GpuTexture::LastPass::Work& now, const GpuTexture::LastPass::Work& then) {
         const PixelRect both = now.Reach.Union(then.Reach);
         if (!now.Shown || !then.Shown || now.Shown->Fingerprint != then.Shown->Fingerprint ||
-            now.Shown->Source != then.Shown->Source) {
+            now.Shown->SourceCount != then.Shown->SourceCount) {
             return both;
         }
-        const std::optional<PixelRect> texels = now.Shown->Source->ChangedSince(then.Shown->SourceVersion);
-        if (!texels) {
-            return both;
+        PixelRect reach;
+        for (std::size_t index = 0; index < now.Shown->SourceCount; ++index) {
+            const auto& source = now.Shown->Sources[index];
+            if (source.Texture != then.Shown->Sources[index].Texture) {
+                return both;
+            }
+            const std::optional<PixelRect> texels = source.Texture->ChangedSince(then.Shown->Sources[index].Version);
+            if (!texels) {
+                return both;
+            }
+            if (!texels->IsEmpty()) {
+                reach = reach.Union(WhereTexelsLand(*texels, now.Shown->Origin, source.PixelsPerTexel));
+            }
         }
-        if (texels->IsEmpty()) {
-            return {};
-        }
-        // A pixel blends the texels around the point where its centre lands.
+        return reach.Intersection(both);
+    }
+
+    /// A pixel blends the texels around the point where its centre lands.
+    static PixelRect WhereTexelsLand(const PixelRect& texels, Vec2 origin, Vec2 pixelsPerTexel) {
         const Vec2 filterReach(1);
-        const auto land = [&](Vec2 texel) { return now.Shown->Origin + texel * now.Shown->PixelsPerTexel; };
-        const Vec2 a = land(Vec2(texels->X, texels->Y) - filterReach);
-        const Vec2 b = land(Vec2(texels->X + texels->Width, texels->Y + texels->Height) + filterReach);
+        const auto land = [&](Vec2 texel) { return origin + texel * pixelsPerTexel; };
+        const Vec2 a = land(Vec2(texels.X, texels.Y) - filterReach);
+        const Vec2 b = land(Vec2(texels.X + texels.Width, texels.Y + texels.Height) + filterReach);
         const glm::ivec2 low(glm::floor(glm::min(a, b)) - filterReach);
         const glm::ivec2 high(glm::ceil(glm::max(a, b)) + filterReach);
-        return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(both);
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 
     bool StopHoldingBack() {
@@ -240,7 +283,6 @@ struct DrawContext::Pass {
     std::vector<GpuTexture::LastPass::Work> Steps{};  ///< The print of each piece of held work.
     bool IsKnown = true;                              ///< Whether the print tells all that the pass depends on.
     bool StartsWithWholeClear = false;
-    bool ReadsTarget = false;  ///< A draw reads what is beneath it, which only a whole pass can give it.
 
     static inline bool s_isAnyHoldingBack = false;
 };

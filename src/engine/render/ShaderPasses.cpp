@@ -90,7 +90,8 @@ bool IsOpaque(const DrawState& state) {
     return shader.GetOptions().KeepsAlpha && !isFaded && ResolveTexture(state, Material::MAIN_TEXTURE).IsOpaque();
 }
 
-bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& state, const Texture* apartFrom) {
+bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& state,
+               std::span<const Texture* const> apartFrom) {
     for (const GlProgram::Uniform& uniform : program.Uniforms()) {
         const std::string_view name = uniform.Name;
         if (name == "_Time") {
@@ -98,7 +99,7 @@ bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& st
         }
         if (uniform.Components == 0) {
             const Texture& texture = ResolveTexture(state, name);
-            if (&texture == apartFrom) {
+            if (std::ranges::find(apartFrom, &texture) != apartFrom.end()) {
                 print.Add(&texture.Gpu());
             } else {
                 print.Add(texture.Gpu().Version());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/DrawContext.h"
 #include "engine/render/Fingerprint.h"
 #include "engine/render/PropertyBlock.h"
@@ -21,8 +23,8 @@ bool IsOpaque(const DrawState& state);
 /// Whether each pixel's result shows just the texel under it, and nothing where that is transparent.
 bool IsLocal(const Shader& shader);
 /// Adds the values of the program's inputs in this state. False when they cannot be known beforehand, as for a
-/// program that moves with time.
+/// program that moves with time. The textures `apartFrom` count by which they are, not by their pixels.
 bool AddInputs(Fingerprint& print, const GlProgram& program, const DrawState& state,
-               const Texture* apartFrom = nullptr);
+               std::span<const Texture* const> apartFrom = {});
 
 }  // namespace Engine::ShaderPasses

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlContext.h"
@@ -28,28 +30,68 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
-    const std::uint64_t version = RenderPipeline::Get().ScreenTexture().Gpu().Version();
-    if (!m_isOpen || (version == m_presentedVersion && !m_isPresentOwed)) {
+    GpuTexture& screen = RenderPipeline::Get().ScreenTexture().Gpu();
+    const std::uint64_t version = screen.Version();
+    if (!m_isOpen || (version == m_shownVersions.front() && !m_isPresentOwed)) {
         return;
     }
-    m_presentedVersion = version;
+    const std::optional<PixelRect> changed = ChangedSinceShown();
+    std::copy_backward(m_shownVersions.begin(), m_shownVersions.end() - 1, m_shownVersions.end());
+    m_shownVersions.front() = version;
     m_isPresentOwed = false;
     IVec2 size(0);
     SDL_GL_GetDrawableSize(GlContext::NativeWindow(), &size.x, &size.y);
     const PixelRect area = FitScreen(Screen::Size(), size);
 
-    RenderPipeline::Get().ScreenTexture().Gpu().BindToRead();
+    screen.BindToRead();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (area != PixelRect{0, 0, size.x, size.y}) {
+    if (!changed && area != PixelRect{0, 0, size.x, size.y}) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (changed) {
+        // The whole screen is still what is blitted, so that each pixel of the window comes out as it would, but
+        // only within where the change lands, a pixel wider for the scaling's filter.
+        const Vec2 scale = Vec2(area.Width, area.Height) / Screen::Size();
+        const IVec2 low = IVec2(glm::floor(Vec2(changed->X, changed->Y) * scale)) - 1;
+        const IVec2 high =
+            IVec2(glm::ceil(Vec2(changed->X + changed->Width, changed->Y + changed->Height) * scale)) + 1;
+        const PixelRect reach =
+            PixelRect{area.X + low.x, area.Y + low.y, high.x - low.x, high.y - low.y}.Intersection(area);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(reach.X, reach.Y, reach.Width, reach.Height);
+        m_presentedPixels += changed->PixelCount();
+    } else {
+        m_presentedPixels += screen.Area().PixelCount();
     }
     glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), area.X, area.Y, area.X + area.Width,
                       area.Y + area.Height, GL_COLOR_BUFFER_BIT,
                       area.Width == Screen::Width() ? GL_NEAREST : GL_LINEAR);
+    glDisable(GL_SCISSOR_TEST);
     SDL_GL_SwapWindow(GlContext::NativeWindow());
+}
+
+std::optional<PixelRect> Window::ChangedSinceShown() const {
+    const int age = GlContext::ShownFrameAge();
+    if (m_isPresentOwed || age <= 0 || static_cast<std::size_t>(age) > KEPT_FRAMES) {
+        return std::nullopt;
+    }
+    const std::optional<PixelRect> changed =
+        RenderPipeline::Get().ScreenTexture().Gpu().ChangedSince(m_shownVersions[age - 1]);
+    return changed && !changed->IsEmpty() ? changed : std::nullopt;
+}
+
+Picture Window::Shown() const {
+    IVec2 size(0);
+    SDL_GL_GetDrawableSize(GlContext::NativeWindow(), &size.x, &size.y);
+    const PixelRect area = FitScreen(Screen::Size(), size);
+    Picture picture(area.Width, area.Height);
+    GpuTexture::BeforeWork();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    return picture;
 }
 
 Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Panorama.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/system/Screen.h"
@@ -201,6 +202,45 @@ TEST_F(Cameras, WhenPartOfAShownCanvasIsPaintedOnlyWherePartLandsIsDrawnAgain) {
     camera.TargetTexture->Clear(Color::White());
     show();
     EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it";
+}
+
+TEST_F(Cameras, WhenADrawChangesUnderABlurredBackdropOnlyWhereTheBlurCarriesItIsDrawnAgain) {
+    constexpr int WIDE = 512;
+    Camera& camera = MakeCamera();
+    camera.TargetTexture = std::make_shared<RenderTexture>(WIDE, WIDE);
+    camera.OrthographicSize = WIDE / 2;
+    camera.GetTransform().SetPosition({WIDE / 2, WIDE / 2, -10});
+    camera.BackgroundColor = Color::Black();
+    for (int x = 0; x < WIDE; x += 16) {
+        MakeBlock({float(x), 0, 8, WIDE}, BLUE);  // Stripes, whose edges the blur softens.
+    }
+    SpriteRenderer& spark = MakeBlock({100, 100, 6, 6}, RED);
+    Picture plain(1, 1);
+    plain.At(0, 0) = WHITE;
+    spark.SetSprite(std::make_shared<Sprite>(std::make_shared<Texture2D>(plain), Rect{0, 0, 1, 1}, Vec2(0), 1));
+    SpriteRenderer& pane = MakeBlock({0, 0, WIDE, WIDE}, {255, 255, 255, 60});
+    pane.SetMaterial(Material::Create(Shader::BACKDROP_BLUR));
+    MakeBlock({90, 90, 40, 20}, {0, 255, 0, 128});
+    GpuTexture& target = camera.TargetTexture->Gpu();
+    // A blur of one stage, and one that shrinks the picture three times.
+    for (const float size : {2.0f, 12.0f}) {
+        pane.GetMaterial()->SetFloat("_Size", size);
+        spark.GetTransform().SetPosition({100, 100, 0});
+        camera.Render();
+        camera.Render();
+
+        spark.GetTransform().SetPosition({104, 102, 0});
+        const std::int64_t before = target.DrawnPixels();
+        camera.Render();
+        EXPECT_GT(target.DrawnPixels(), before) << size;
+        EXPECT_LT(target.DrawnPixels() - before, target.Area().PixelCount() * 3 / 2)
+            << "a whole pass draws the stripes, the blur and the pane each over the whole picture, at size " << size;
+        const Picture partly = camera.TargetTexture->Read();
+
+        camera.TargetTexture->Clear(Color::White());
+        camera.Render();
+        EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it, at size " << size;
+    }
 }
 
 TEST_F(Cameras, OtherWorkOnTheDeviceSendsAHeldPassOnFirst) {

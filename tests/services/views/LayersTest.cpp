@@ -3,7 +3,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Panorama.h"
 #include "engine/render/PanoramaRenderer.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "support/ViewsTest.h"
 
 namespace Marlo {
@@ -199,6 +203,33 @@ TEST_F(Layers, TheLayersImageFinishesItsBloomAsItsCameraWouldUnlessItsEffectCann
 
     Room().SetPostEffectActive<BloomPostEffect>(false);
     EXPECT_EQ(&image.ShownMaterial(), image.GetMaterial().get());
+}
+
+TEST_F(Layers, WhenOneThingMovesInAGlowingRoomOnlyWhereItGlowsIsDrawnOnTheScreenAgain) {
+    auto settings = std::make_shared<BloomSettings>();
+    settings->EnableVignette = true;
+    Room().GetPostEffectController<BloomPostEffect>()->SetBloomSetting(settings);
+    Room().SetPostEffectActive<BloomPostEffect>(true);
+    SpriteRenderer& spark =
+        Make(R"({"name": "Spark", "layer": 8, "position": [0, 0, 10], "scale": 0.5})").AddComponent<SpriteRenderer>();
+    spark.SetSprite(std::make_shared<Sprite>(Texture2D::White(), Rect{0, 0, 1, 1}, Vec2(0.5f), 1));
+    spark.SetColor({1, 0.9f, 0.2f, 1});
+    GpuTexture& screen = RenderPipeline::Get().ScreenTexture().Gpu();
+    Screen::SetDrawing(true);  // As in a window, where the screen's clear begins its first pass.
+    PixelAt(0, 0);
+    PixelAt(0, 0);
+
+    spark.GetTransform().SetPosition({0.4f, -0.2f, 10});
+    const std::int64_t before = screen.DrawnPixels();
+    Step();
+    const Picture partly = Screen::Capture();
+    EXPECT_GT(screen.DrawnPixels(), before);
+    EXPECT_LT(screen.DrawnPixels() - before, screen.Area().PixelCount() / 4) << "the spark and its glow, twice";
+    EXPECT_GT(partly.At(MIDDLE + 40, HORIZON - 20).b, 0);
+
+    Room().Camera()->TargetTexture->Clear();  // The room, its glow and the screen are drawn whole.
+    Step();
+    EXPECT_EQ(Screen::Capture().Pixels, partly.Pixels);
 }
 
 TEST_F(Layers, ABloomAnimatorRulesTheRoomsLookWhileItIsActive) {

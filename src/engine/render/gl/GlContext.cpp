@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlContext.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -15,6 +17,10 @@ constexpr const char* HEADLESS_DRIVER = "offscreen";
 constexpr int HEADLESS_WINDOW_SIZE = 16;
 
 SDL_Window* g_window = nullptr;
+
+/// What the window's buffers keep when a frame is shown.
+enum class Keeping { Nothing, LastFrame, Counted };
+Keeping g_keeping = Keeping::Nothing;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -56,6 +62,31 @@ bool HasFallenBackToNoDisplay() {
     return showsNothing && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
+/// A window with a single buffer, which showing leaves as it was, keeps its picture; one with two or more keeps it
+/// where it may be asked to, or where it counts how old each buffer's picture is.
+Keeping AskToKeepFrames() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return Keeping::Nothing;
+    }
+    // Only a single-buffered surface answers this query.
+    constexpr EGLint UNANSWERED = -1;
+    EGLint largest = UNANSWERED;
+    if (eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) == EGL_TRUE && largest != UNANSWERED) {
+        return Keeping::LastFrame;
+    }
+    const std::string_view extensions = eglQueryString(display, EGL_EXTENSIONS);
+    if (extensions.find("EGL_EXT_buffer_age") != std::string_view::npos) {
+        return Keeping::Counted;
+    }
+    if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE) {
+        return Keeping::LastFrame;
+    }
+    eglGetError();  // A refusal leaves nothing behind.
+    return Keeping::Nothing;
+}
+
 }  // namespace
 
 void OpenWindow(const std::string& title, int width, int height) {
@@ -68,11 +99,15 @@ void OpenWindow(const std::string& title, int width, int height) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
 #endif
+    // Through EGL an X11 window can keep its picture between frames, so that a frame in which little moves is shown
+    // by drawing only that.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     StartVideo();
     if (HasFallenBackToNoDisplay()) {
         throw std::runtime_error("No display is available (neither X11 nor Wayland answers)");
     }
     CreateContext(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    g_keeping = AskToKeepFrames();
 }
 
 void Require() {
@@ -87,5 +122,15 @@ void Require() {
 bool Exists() { return g_window != nullptr; }
 
 SDL_Window* NativeWindow() { return g_window; }
+
+int ShownFrameAge() {
+    if (g_keeping != Keeping::Counted) {
+        return g_keeping == Keeping::LastFrame ? 1 : 0;
+    }
+    EGLint age = 0;
+    return eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age) == EGL_TRUE
+               ? age
+               : 0;
+}
 
 }  // namespace Engine::GlContext

@@ -16,5 +16,9 @@ void Require();
 bool Exists();
 /// None while there is no context.
 SDL_Window* NativeWindow();
+/// How many shown frames ago the window's drawing buffer last held what it holds now, just after a frame was shown:
+/// 1 where the window keeps its picture from one frame to the next, 0 where that is not known, so that everything
+/// must be drawn again.
+int ShownFrameAge();
 
 }  // namespace Engine::GlContext

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "engine/render/Texture.h"
 
 namespace Engine {
+
+namespace Blur {
+class Kept;
+}
 
 /// A texture's memory on the graphics device: RGBA8 with premultiplied alpha. It also keeps track
 /// of what has been drawn into it, so that later draws can skip blending and empty regions.
@@ -45,16 +50,26 @@ public:
         struct Work {
             std::uint64_t Fingerprint = 0;
             PixelRect Reach;
-            /// For one upright quad of a shader that reads in place: the print without its texture's version, and
-            /// where that texture's texels land, so that a change in part of the texture is drawn again only there.
+            /// For one upright quad of a shader that reads in place: the print without the versions of the textures
+            /// that it reads so, and where their texels land, so that a change in part of them is drawn again only
+            /// there.
             struct Window {
+                /// A texture read in place.
+                struct Source {
+                    const GpuTexture* Texture = nullptr;
+                    std::uint64_t Version = 0;
+                    Vec2 PixelsPerTexel{0};
+                };
+                static constexpr std::size_t MAX_SOURCES = 4;
+
                 std::uint64_t Fingerprint = 0;
-                const GpuTexture* Source = nullptr;
-                std::uint64_t SourceVersion = 0;
-                Vec2 Origin{0};  ///< The pixel where texel 0, 0 lands.
-                Vec2 PixelsPerTexel{0};
+                Vec2 Origin{0};  ///< The pixel where texel 0, 0 of each texture lands.
+                std::array<Source, MAX_SOURCES> Sources{};
+                std::size_t SourceCount = 0;
             };
             std::optional<Window> Shown;
+            float BackdropRadius = 0;  ///< Above 0, the draw blurs what lies beneath it by this many pixels.
+            std::shared_ptr<Blur::Kept> Backdrop;  ///< That blur as the pass left it.
         };
         std::uint64_t Fingerprint = 0;
         std::uint64_t VersionAfter = 0;
