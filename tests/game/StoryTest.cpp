@@ -195,34 +195,35 @@ TEST_F(StoryTest, ContinueRebuildsWhatThePassedFlowsLeft) {
     EXPECT_THAT(beds, Not(Contains(HasSubstr("Rain"))));
 }
 
-TEST_F(StoryTest, ARoomIsBuiltWhileTheMaskComesDownAndAppearsAsSoonAsBefore) {
+class RoomsAhead : public GameTest {
+protected:
+    /// While the studio still shows, the kitchen is on its way; once the game switches to it, it appears as a room
+    /// that is loaded only then would: built in the next frame and shown in the one after.
+    void ExpectTheKitchenReadyAheadAndShownOnTime() {
+        EXPECT_EQ(PanoramicManager::I()->Current(), "Studio");
+        EXPECT_TRUE(Scenes::IsLoading("Kitchen"));
+        ASSERT_TRUE(RunUntil([] { return PanoramicManager::I()->Current() == "Kitchen"; }));
+        Step();
+        EXPECT_FALSE(Scenes::IsLoaded("Kitchen"));
+        Step();
+        EXPECT_TRUE(Scenes::IsLoaded("Kitchen"));
+    }
+};
+
+TEST_F(RoomsAhead, ARoomIsBuiltWhileTheMaskComesDownAndAppearsAsSoonAsBefore) {
     Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
     RaiseAction(Panoramic_Enter, "Kitchen");
     Step();
-    // The mask is still coming down over the studio, and the kitchen's pictures are on their way meanwhile.
-    EXPECT_EQ(PanoramicManager::I()->Current(), "Studio");
-    EXPECT_TRUE(Scenes::IsLoading("Kitchen"));
-    ASSERT_TRUE(RunUntil([] { return PanoramicManager::I()->Current() == "Kitchen"; }));
-    // As a room that is loaded only once it is switched to: built in the next frame and shown in the one after.
-    Step();
-    EXPECT_FALSE(Scenes::IsLoaded("Kitchen"));
-    Step();
-    EXPECT_TRUE(Scenes::IsLoaded("Kitchen"));
+    ExpectTheKitchenReadyAheadAndShownOnTime();
 }
 
-TEST_F(StoryTest, TheRoomThatACinemaEndsInIsBuiltWhileItPlays) {
+TEST_F(RoomsAhead, TheRoomThatACinemaEndsInIsBuiltWhileItPlays) {
     Play(R"({"GameFlowId": 10101, "Type": "Cinema", "Value": "Storm", "IsAuto": true, "IsTransition": true,
              "TransitionEnter": "Default", "TransitionExit": "Default",
              "Results": [{"Action": {"Type": "Panoramic_Enter", "Value": "Kitchen"}}]},
             {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Kitchen/Stove", "IsAuto": true})");
     EXPECT_EQ(Flow(), 10101);
-    EXPECT_EQ(PanoramicManager::I()->Current(), "Studio");
-    EXPECT_TRUE(Scenes::IsLoading("Kitchen"));
-    ASSERT_TRUE(RunUntil([] { return PanoramicManager::I()->Current() == "Kitchen"; }));
-    Step();
-    EXPECT_FALSE(Scenes::IsLoaded("Kitchen"));
-    Step();
-    EXPECT_TRUE(Scenes::IsLoaded("Kitchen"));
+    ExpectTheKitchenReadyAheadAndShownOnTime();
     EXPECT_TRUE(Reaches(10201));
 }
 
