@@ -217,16 +217,6 @@ TEST_F(RoomsAhead, ARoomIsBuiltWhileTheMaskComesDownAndAppearsAsSoonAsBefore) {
     ExpectTheKitchenReadyAheadAndShownOnTime();
 }
 
-TEST_F(RoomsAhead, TheRoomThatACinemaEndsInIsBuiltWhileItPlays) {
-    Play(R"({"GameFlowId": 10101, "Type": "Cinema", "Value": "Storm", "IsAuto": true, "IsTransition": true,
-             "TransitionEnter": "Default", "TransitionExit": "Default",
-             "Results": [{"Action": {"Type": "Panoramic_Enter", "Value": "Kitchen"}}]},
-            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Kitchen/Stove", "IsAuto": true})");
-    EXPECT_EQ(Flow(), 10101);
-    ExpectTheKitchenReadyAheadAndShownOnTime();
-    EXPECT_TRUE(Reaches(10201));
-}
-
 TEST_F(StoryTest, ADreamlandBlursOnEntryAndRunsItsTransfer) {
     Play(R"({"GameFlowId": 10101, "Type": "Transfer_EnterPanoramic", "Value": "Dream"},
             {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");

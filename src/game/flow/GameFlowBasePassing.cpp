@@ -93,12 +93,6 @@ void GameFlowBase::Enter(const ActionEvent& event) {
     }
     m_currentStep = info->GameFlowId;
     UpdateNextStep();
-    // A step that ends in another room, as a cinema does, has that room built while it plays.
-    const auto move = std::ranges::find(info->Results, ActionType::Panoramic_Enter,
-                                        [](const GameFlowResult& result) { return result.Action.Type; });
-    if (move != info->Results.end()) {
-        PanoramicManager::I()->Prepare(move->Action.Value);
-    }
     if (!info->IsTrigger && !(info->Enter_Using.empty() && info->Enter_Getting.empty())) {
         Notebook().RemoveItem(info->Enter_Using);
         Notebook().AddItem(info->Enter_Getting);
