@@ -104,6 +104,7 @@ void Main::SkipTransition(const std::string& next, const FadeAction& mask) {
 }
 
 void Main::SwitchBehindMask(const std::string& next, const TransitionCommon& set, const FadeAction& mask) {
+    PanoramicManager::I()->Prepare(next);
     const Action handOver = InGame([this, next] { HandOverTo(next); });
     const Action uncover =
         InGame([set, mask, handOver] { mask(false, set.FadeOut, set.Waiting, Setting().CurveMask, handOver); });
@@ -112,6 +113,7 @@ void Main::SwitchBehindMask(const std::string& next, const TransitionCommon& set
 }
 
 void Main::SwitchByStepTransition(const ActionEvent& event, bool isAuto, float fadeOut, const FadeAction& mask) {
+    PanoramicManager::I()->Prepare(event.Value);
     FadeInStep(event, mask).OnComplete(InGame([this, event, isAuto, fadeOut, mask] {
         const std::string& next = event.Value;
         PanoramicManager::I()->SwitchPanoramic(true, next);
@@ -126,6 +128,7 @@ void Main::SwitchByStepTransition(const ActionEvent& event, bool isAuto, float f
 
 void Main::EnterDreamland(const std::string& next) {
     const FadeAction mask = GetMaskFadeAction(Setting().Dreamland.MaskColor);
+    PanoramicManager::I()->Prepare(next);
     mask(true, Setting().Dreamland.Enter.MaskFadeIn, 0, Setting().CurveMask, InGame([this, next, mask] {
              const TransitionUnit& times = Setting().Dreamland.Enter;
              PanoramicManager::I()->SwitchPanoramic(true, next);
@@ -144,6 +147,7 @@ void Main::EnterDreamland(const std::string& next) {
 void Main::ExitDreamland(const std::string& next) {
     const TransitionUnit& times = Setting().Dreamland.Exit;
     const FadeAction mask = GetMaskFadeAction(Setting().Dreamland.MaskColor);
+    PanoramicManager::I()->Prepare(next);
     mask(true, times.MaskFadeIn, 0, Setting().CurveMask,
          InGame([next] { PanoramicManager::I()->SwitchPanoramic(true, next); }));
 

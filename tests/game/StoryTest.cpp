@@ -195,6 +195,28 @@ TEST_F(StoryTest, ContinueRebuildsWhatThePassedFlowsLeft) {
     EXPECT_THAT(beds, Not(Contains(HasSubstr("Rain"))));
 }
 
+class RoomsAhead : public GameTest {
+protected:
+    /// While the studio still shows, the kitchen is on its way; once the game switches to it, it appears as a room
+    /// that is loaded only then would: built in the next frame and shown in the one after.
+    void ExpectTheKitchenReadyAheadAndShownOnTime() {
+        EXPECT_EQ(PanoramicManager::I()->Current(), "Studio");
+        EXPECT_TRUE(Scenes::IsLoading("Kitchen"));
+        ASSERT_TRUE(RunUntil([] { return PanoramicManager::I()->Current() == "Kitchen"; }));
+        Step();
+        EXPECT_FALSE(Scenes::IsLoaded("Kitchen"));
+        Step();
+        EXPECT_TRUE(Scenes::IsLoaded("Kitchen"));
+    }
+};
+
+TEST_F(RoomsAhead, ARoomIsBuiltWhileTheMaskComesDownAndAppearsAsSoonAsBefore) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    RaiseAction(Panoramic_Enter, "Kitchen");
+    Step();
+    ExpectTheKitchenReadyAheadAndShownOnTime();
+}
+
 TEST_F(StoryTest, ADreamlandBlursOnEntryAndRunsItsTransfer) {
     Play(R"({"GameFlowId": 10101, "Type": "Transfer_EnterPanoramic", "Value": "Dream"},
             {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");

@@ -16,6 +16,28 @@ void SheetPlacement::OnCreate() {
     if (m_sheet) {
         PlaceChildren(Owner(), Vec3(0), NO_ROTATION);
     }
+    m_fetched.clear();
+}
+
+void SheetPlacement::OnBuilt() {
+    if (m_sheet) {
+        FetchSprites(Owner());
+    }
+}
+
+void SheetPlacement::FetchSprites(const SceneObject& parent) {
+    for (const SceneObject* child : parent.Children()) {
+        const auto* image = child->GetComponent<Image>();
+        const auto* renderer = child->GetComponent<SpriteRenderer>();
+        if (m_sheet->Find(child->Name()) && ((image && !image->GetSprite()) || (renderer && !renderer->GetSprite()))) {
+            if (auto sprite = Resources::Load<Sprite>(m_sheet->ResourcePath() + "/" + child->Name())) {
+                m_fetched.push_back(std::move(sprite));
+            }
+        }
+        if (!child->GetComponent<SheetPlacement>()) {
+            FetchSprites(*child);
+        }
+    }
 }
 
 void SheetPlacement::PlaceChildren(const SceneObject& parent, Vec3 position, Quat rotation) const {

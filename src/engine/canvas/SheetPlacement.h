@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/canvas/SheetLayout.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
+
+class Sprite;
 
 /// Puts a drawing together again from its sheet. Every object below it that is named after a part, active or not,
 /// gets what it was not given itself: the part's place and size, and the sprite for its `Image` or `SpriteRenderer`.
@@ -17,14 +22,19 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Loads the sprites that placing will give, so that they are decoded by then.
+    void OnBuilt() override;
 
 private:
     /// The pose is that of `parent` as seen from this object.
     void PlaceChildren(const SceneObject& parent, Vec3 position, Quat rotation) const;
     void GiveSprite(const SceneObject& object, const SheetLayout::Part& part) const;
     void RelightChildren(const SceneObject& parent, const SheetLayout& before) const;
+    /// Loads what `GiveSprite` will give below `parent`.
+    void FetchSprites(const SceneObject& parent);
 
     std::shared_ptr<SheetLayout> m_sheet;
+    std::vector<std::shared_ptr<Sprite>> m_fetched;  ///< Held from the build until placing takes them.
 };
 
 }  // namespace Engine

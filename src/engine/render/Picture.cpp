@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine/core/Files.h"
+#include "engine/system/JobHandle.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +31,77 @@ std::vector<Color32> FlipRows(const Color32* pixels, int width, int height) {
         flipped.insert(flipped.end(), row, row + width);
     }
     return flipped;
+}
+
+/// A PNG is written in bands of rows that are compressed at once, each on a worker, into one stream: a painted page
+/// is saved in a few milliseconds, so a save that waits for it does not hold up a frame.
+constexpr int ROWS_PER_BAND = 64;
+/// Fast, and still smaller than the slower general-purpose writer's output for painted pictures.
+constexpr int COMPRESSION_LEVEL = 1;
+constexpr int RAW_DEFLATE_WINDOW = -15;
+constexpr int MEMORY_LEVEL = 8;
+constexpr std::uint8_t FILTER_SUB = 1;
+/// What a band that does not end the stream adds beyond the bound for a whole stream.
+constexpr std::size_t FLUSH_MARKER_BYTES = 8;
+constexpr std::array<std::uint8_t, 8> PNG_SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t BIT_DEPTH = 8;
+constexpr std::uint8_t COLOUR_TYPE_RGBA = 6;
+/// The first two bytes of a zlib stream with a 32 KiB window and the fastest compression.
+constexpr std::array<std::uint8_t, 2> ZLIB_HEADER{0x78, 0x01};
+
+void AppendBigEndian(Bytes& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+void AppendChunk(Bytes& png, std::string_view type, std::span<const std::uint8_t> data) {
+    AppendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type.begin(), type.end());
+    png.insert(png.end(), data.begin(), data.end());
+    AppendBigEndian(png,
+                    static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
+}
+
+/// The rows of one band, top row first, each with the filter that subtracts the pixel on its left: a painting's
+/// flat areas become runs of zeros.
+Bytes FilteredRows(const Picture& picture, int firstRow, int rowCount) {
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.Width) * CHANNELS;
+    Bytes rows((rowBytes + 1) * rowCount);
+    for (int row = 0; row < rowCount; ++row) {
+        const auto* pixels = reinterpret_cast<const std::uint8_t*>(picture.Pixels.data()) +
+                             static_cast<std::size_t>(picture.Height - 1 - firstRow - row) * rowBytes;
+        std::uint8_t* out = &rows[row * (rowBytes + 1)];
+        out[0] = FILTER_SUB;
+        for (std::size_t index = 0; index < rowBytes; ++index) {
+            out[index + 1] =
+                static_cast<std::uint8_t>(pixels[index] - (index >= CHANNELS ? pixels[index - CHANNELS] : 0));
+        }
+    }
+    return rows;
+}
+
+/// Raw deflate data for one band. Every band but the last ends on a byte boundary without closing the stream, so the
+/// bands can simply follow one another.
+Bytes Deflated(std::span<const std::uint8_t> rows, bool isLast) {
+    z_stream stream{};
+    if (deflateInit2(&stream, COMPRESSION_LEVEL, Z_DEFLATED, RAW_DEFLATE_WINDOW, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        throw std::bad_alloc();
+    }
+    Bytes out(deflateBound(&stream, static_cast<uLong>(rows.size())) + FLUSH_MARKER_BYTES);
+    stream.next_in = const_cast<Bytef*>(rows.data());
+    stream.avail_in = static_cast<uInt>(rows.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, isLast ? Z_FINISH : Z_SYNC_FLUSH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != (isLast ? Z_STREAM_END : Z_OK) || stream.avail_in != 0) {
+        throw std::runtime_error("The picture could not be compressed");
+    }
+    return out;
 }
 
 /// The encoders' output callback; `bytes` is a Bytes.
@@ -112,10 +185,35 @@ Picture Picture::Load(const std::filesystem::path& file) {
 }
 
 Bytes Picture::EncodePng() const {
-    Bytes bytes;
-    stbi_write_png_to_func(Append, &bytes, Width, Height, CHANNELS, FlipRows(Pixels.data(), Width, Height).data(),
-                           Width * CHANNELS);
-    return bytes;
+    const int bandCount = std::max(1, (Height + ROWS_PER_BAND - 1) / ROWS_PER_BAND);
+    std::vector<Bytes> bands(bandCount);
+    std::vector<uLong> checksums(bandCount);
+    std::vector<std::size_t> sizes(bandCount);
+    JobHandle::Schedule(bands.size(), [&](std::size_t band) {
+        const int firstRow = static_cast<int>(band) * ROWS_PER_BAND;
+        const Bytes rows = FilteredRows(*this, firstRow, std::min(ROWS_PER_BAND, Height - firstRow));
+        checksums[band] = adler32(adler32(0, nullptr, 0), rows.data(), static_cast<uInt>(rows.size()));
+        sizes[band] = rows.size();
+        bands[band] = Deflated(rows, band + 1 == bands.size());
+    }).Complete();
+
+    Bytes data(ZLIB_HEADER.begin(), ZLIB_HEADER.end());
+    uLong checksum = adler32(0, nullptr, 0);
+    for (int band = 0; band < bandCount; ++band) {
+        data.insert(data.end(), bands[band].begin(), bands[band].end());
+        checksum = adler32_combine(checksum, checksums[band], static_cast<z_off_t>(sizes[band]));
+    }
+    AppendBigEndian(data, static_cast<std::uint32_t>(checksum));
+
+    Bytes header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(Width));
+    AppendBigEndian(header, static_cast<std::uint32_t>(Height));
+    header.insert(header.end(), {BIT_DEPTH, COLOUR_TYPE_RGBA, 0, 0, 0});
+    Bytes png(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end());
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", data);
+    AppendChunk(png, "IEND", {});
+    return png;
 }
 
 Bytes Picture::EncodeJpeg(int quality) const {

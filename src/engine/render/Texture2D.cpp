@@ -89,7 +89,14 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
     return WHITE;
 }
 
-void Texture2D::Resize(int width, int height) { SetPicture(Picture(width, height)); }
+void Texture2D::Resize(int width, int height) {
+    SetPicture(Picture(width, height));
+    if (!m_gpu && m_format == TextureFormat::RGBA32) {
+        // The device's copy starts transparent as well, so only what is drawn into it later goes up: a new glyph
+        // atlas sends a few glyphs rather than sixteen megabytes of nothing.
+        m_changedArea = {};
+    }
+}
 
 Color Texture2D::GetPixel(int x, int y) const {
     return Pixels().At(WrapIndex(x, Width(), Wrap()), WrapIndex(y, Height(), Wrap())).ToColor();

@@ -79,9 +79,13 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     /// Before anything is destroyed.
     virtual void OnApplicationQuit() {}
+    /// When a scene that holds it has been built in the background, before any of it is created: a place to start
+    /// loading what it will show, so that the pictures decode while the scene waits. It must change nothing else.
+    virtual void OnBuilt() {}
 
 private:
     friend class SceneObject;
+    friend class SceneLoader;
     friend class World;
 
     static constexpr std::size_t NOT_LISTED = static_cast<std::size_t>(-1);

@@ -89,6 +89,7 @@ private:
         std::unique_ptr<SceneObject> holder;
         std::shared_ptr<SceneRequest> request;
         bool isActivated = false;
+        bool isFetchOwed = false;  ///< Built in the background, and its components have not fetched yet.
 
         bool IsOver() const { return isActivated || request->IsDone(); }
     };
@@ -111,7 +112,16 @@ private:
             }
             load.request->m_progress = PROGRESS_WHEN_BUILT;
             load.request->m_isDone = !load.holder;
-        } else if (load.request->IsActivationAllowed()) {
+            load.isFetchOwed = load.holder != nullptr;
+            return;
+        }
+        // A frame after the build, so that a scene built ahead spreads its loading over two frames.
+        if (std::exchange(load.isFetchOwed, false)) {
+            for (Component* component : load.holder->GetComponentsInChildren<Component>(Inactive::Include)) {
+                RunLogged(component, [&] { component->OnBuilt(); });
+            }
+        }
+        if (load.request->IsActivationAllowed()) {
             Activate(load);
         }
     }

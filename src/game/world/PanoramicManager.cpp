@@ -91,13 +91,50 @@ void PanoramicManager::SwitchPanoramic(bool sync, const std::string& next, Actio
     }
 }
 
+void PanoramicManager::Prepare(const std::string& next) {
+    const PanoramicInfo* info = GetPanoramicInfo(next);
+    const PanoramicInfo* current = GetPanoramicInfo(m_current);
+    if (!info || next == m_current || info->Scene.sceneName == m_preparedScene ||
+        (current && current->Scene.sceneName == info->Scene.sceneName) || !Scenes::Exists(info->Scene.sceneName)) {
+        return;
+    }
+    const std::string scene = info->Scene.sceneName;
+    DropPrepared();
+    m_preparedScene = scene;
+    m_prepared = Scenes::LoadInBackground(scene);
+    m_prepared->AllowActivation(false);
+}
+
+std::shared_ptr<SceneRequest> PanoramicManager::TakePrepared(const std::string& scene) {
+    if (scene != m_preparedScene) {
+        DropPrepared();
+        return nullptr;
+    }
+    m_preparedScene.clear();
+    return std::exchange(m_prepared, nullptr);
+}
+
+void PanoramicManager::DropPrepared() {
+    if (m_prepared && !m_prepared->IsDone()) {
+        Scenes::Unload(m_preparedScene);
+    }
+    m_preparedScene.clear();
+    m_prepared = nullptr;
+}
+
 void PanoramicManager::LoadSceneSync(const std::string& current, const std::string& nextScene, const Action& onLoaded) {
     if (!current.empty() && !FindScene(current)) {
         Log::Error("not contain panoramic component in unloading scene!");
     }
     Unload(current);
-    if (!nextScene.empty()) {
-        Scenes::Load(nextScene);
+    const std::shared_ptr<SceneRequest> prepared = TakePrepared(nextScene);
+    if (prepared && !prepared->IsDone() && prepared->Progress() >= PROGRESS_LOADED) {
+        prepared->AllowActivation(true);  // Appears in the next frame, as a scene loaded now would.
+    } else if (!nextScene.empty()) {
+        if (prepared && !prepared->IsDone()) {
+            Scenes::Unload(nextScene);
+        }
+        Scenes::Load(nextScene);  // Reports a broken scene here too.
     }
     onLoaded();
 }
@@ -114,12 +151,16 @@ Routine PanoramicManager::LoadPanoramicAsync(std::string scene, Action onLoaded,
         LoadManager::StopForBrokenFile(fmt::format("Scenes/{}.scene.json: the file is missing", scene));
         co_return;
     }
-    const std::shared_ptr<SceneRequest> load = Scenes::LoadInBackground(scene);
-    load->AllowActivation(false);
-    while (!load->IsDone() && load->Progress() < PROGRESS_LOADED) {
+    std::shared_ptr<SceneRequest> load = TakePrepared(scene);
+    if (!load) {
+        load = Scenes::LoadInBackground(scene);
+        load->AllowActivation(false);
+    }
+    // A prepared scene is built already, and still waits a frame as one that is built now would.
+    do {
         ShowProgress(load->Progress());
         co_await NextFrame();
-    }
+    } while (!load->IsDone() && load->Progress() < PROGRESS_LOADED);
     if (!load->Error().empty()) {
         LoadManager::StopForBrokenFile(load->Error());  // The story cannot go on without its room.
         co_return;
@@ -161,6 +202,7 @@ void PanoramicManager::Unload(const std::string& key) {
 void PanoramicManager::UnloadCurrentScene() {
     StopAllRoutines();
     CancelAllCalls();
+    DropPrepared();
     m_panoramicLightDict.clear();
     Unload(m_previous);  // It is still there while a switch waits for its delay.
     Unload(std::exchange(m_current, {}));

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/Scenes.h"
 #include "framework/singletons/MonoSingleton.h"
 #include "game/world/PanoramicPostEffect.h"
 #include "game/world/PanoramicSetting.h"
@@ -30,6 +31,11 @@ public:
     /// With `sync` the callback runs at once and the scene appears a frame later; otherwise it runs once the scene
     /// has started. For the current room it is all that happens. Throws for an unknown key.
     void SwitchPanoramic(bool sync, const std::string& next, Action onSwitchComplete = {}, float delay = 0);
+    /// Builds the room's scene now, without showing it, for a switch to it that is still to come: its pictures then
+    /// decode while a mask covers the screen instead of in the frame that first shows them. The switch takes the
+    /// built scene, and the room appears in the frame it would have appeared in anyway. Does nothing for an unknown
+    /// key or the current room.
+    void Prepare(const std::string& next);
     /// Runs `action` as soon as the current room has started.
     void WhenSceneStarted(Action action);
     /// Also cancels the switches that are under way, unloads the room that one of them is still leaving, and forgets
@@ -49,6 +55,9 @@ private:
     void LoadSceneSync(const std::string& current, const std::string& nextScene, const Action& onLoaded);
     void LoadSceneAsync(const std::string& current, const std::string& nextScene, Action onLoaded, float delay);
     Routine LoadPanoramicAsync(std::string scene, Action onLoaded, float delay);
+    /// The load that `Prepare` began for this scene, if any; it is no longer prepared afterwards.
+    std::shared_ptr<SceneRequest> TakePrepared(const std::string& scene);
+    void DropPrepared();
     Routine AwaitCurrentScene(Action action);
     /// Calls at once when `seconds` is not above 0.
     void DelayCall(float seconds, Action action);
@@ -65,6 +74,8 @@ private:
     std::map<std::string, const PanoramicInfo*> m_panoramicSceneDict;
     std::map<std::string, PanoramicState> m_panoramicLightDict;  ///< Changes that wait for their rooms.
     std::optional<PanoramicPostEffect> m_panoramicPostEffect;
+    std::string m_preparedScene;
+    std::shared_ptr<SceneRequest> m_prepared;  ///< Built, or about to be, and waiting for its switch.
 };
 
 }  // namespace Marlo::Panoramics

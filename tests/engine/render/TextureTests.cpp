@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
 namespace {
@@ -63,6 +64,73 @@ TEST_F(Textures, BilinearReadsHaveTexelCentresAtHalfOffsets) {
     EXPECT_EQ(texture.GetPixelBilinear(0.25f, 0.25f), RED.ToColor());
     EXPECT_EQ(texture.GetPixelBilinear(0.5f, 0.25f), (Color{0.5f, 0.5f, 0, 1}));
     EXPECT_EQ(texture.GetPixelBilinear(1, 0), GREEN.ToColor());
+}
+
+TEST_F(Textures, APictureWrittenAsPngReadsBackPixelForPixel) {
+    // Sizes around the bands of rows that are compressed apart, with colours that change from pixel to pixel.
+    for (const IVec2 size : {IVec2(1, 1), IVec2(3, 200), IVec2(257, 64), IVec2(1120, 840)}) {
+        Picture picture(size.x, size.y);
+        for (std::size_t index = 0; index < picture.Pixels.size(); ++index) {
+            const auto value = static_cast<std::uint8_t>(index * 7919 % 251);
+            picture.Pixels[index] = Color32(value, static_cast<std::uint8_t>(index / 3), 200, value % 2 ? 255 : value);
+        }
+        const std::optional<Picture> read = Picture::Decode(picture.EncodePng());
+        ASSERT_TRUE(read) << size.x << "x" << size.y;
+        EXPECT_EQ(IVec2(read->Width, read->Height), size);
+        EXPECT_TRUE(read->Pixels == picture.Pixels) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(Textures, ANewTextureSendsTheDeviceOnlyWhatIsDrawnIntoIt) {
+    // A glyph atlas starts empty and large, and gets a few glyphs at a time.
+    Texture2D atlas(1024, 1024);
+    const std::vector<Color32> glyph(20 * 27, FAINT_ORANGE);
+    atlas.SetPixels32({100, 200, 20, 27}, glyph);
+    RenderTexture target(1024, 1024);
+    Graphics::Blit(atlas, target);
+    EXPECT_EQ(atlas.Gpu().UploadedPixels(), 20 * 27);
+    const Picture shown = target.Read();
+    EXPECT_THAT(shown.At(110, 210), LooksLike(FAINT_ORANGE));
+    EXPECT_EQ(shown.At(500, 500).a, 0);
+
+    // Made blank again at the same size, it is blank on the device too.
+    atlas.Resize(1024, 1024);
+    Graphics::Blit(atlas, target);
+    EXPECT_EQ(target.Read().At(110, 210).a, 0);
+}
+
+/// A page as a painting leaves it: washes of colour, with strokes and grain.
+Picture PaintedPage() {
+    Picture page(1120, 840);
+    for (int y = 0; y < page.Height; ++y) {
+        for (int x = 0; x < page.Width; ++x) {
+            const bool isStroke = (x / 40 + y / 30) % 7 == 0;
+            const auto grain = static_cast<std::uint8_t>((x * 31 + y * 17) % 5);
+            page.At(x, y) = isStroke ? Color32(200, 60, 40, 255)
+                                     : Color32(static_cast<std::uint8_t>(x * 255 / page.Width + grain),
+                                               static_cast<std::uint8_t>(y * 255 / page.Height), 120, 255);
+        }
+    }
+    return page;
+}
+
+TEST_F(Textures, APaintedPageIsWrittenAboutAsFastAsItIsRead) {
+    // A save waits for the painted picture that it refers to, so a slow writer holds up the frame that saves.
+    using Clock = std::chrono::steady_clock;
+    const Picture page = PaintedPage();
+    std::vector<std::uint8_t> png;
+    Clock::duration writing = Clock::duration::max();
+    Clock::duration reading = Clock::duration::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto start = Clock::now();
+        png = page.EncodePng();
+        writing = std::min(writing, Clock::now() - start);
+        start = Clock::now();
+        ASSERT_TRUE(Picture::Decode(png));
+        reading = std::min(reading, Clock::now() - start);
+    }
+    EXPECT_LT(writing, 2 * reading) << std::chrono::duration<double, std::milli>(writing).count() << " ms against "
+                                    << std::chrono::duration<double, std::milli>(reading).count() << " ms";
 }
 
 TEST_F(Textures, PicturesThatAreCutShortAreLeftOutWithAWordAndFailTheContentCheck) {

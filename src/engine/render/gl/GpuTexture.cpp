@@ -76,8 +76,12 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOpaque) {
+    if (m_waitingClear && !area.Contains(m_area)) {
+        BindFramebuffer();  // What the upload leaves out is cleared first.
+    }
     Touch(area);
     m_waitingClear.reset();
+    m_uploadedPixels += area.PixelCount();
     glBindTexture(GL_TEXTURE_2D, m_texture);
     const auto send = [&](const Color32* pixels, int rowLength) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);

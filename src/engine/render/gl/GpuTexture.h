@@ -35,6 +35,8 @@ public:
     /// what drawing into it has cost.
     std::int64_t DrawnPixels() const { return m_drawnPixels; }
     void CountDrawn(const PixelRect& area) { m_drawnPixels += area.PixelCount(); }
+    /// The pixels that uploads have sent so far.
+    std::int64_t UploadedPixels() const { return m_uploadedPixels; }
 
     /// Changes whenever the pixels may have changed. No two textures ever have the same version, so a version also
     /// tells which texture it belongs to.
@@ -83,7 +85,7 @@ public:
     static void SetBeforeWork(void (*beforeWork)(void* context), void* context);
     static void BeforeWork();
 
-    /// Copies an area of a picture of the same size. The first upload must be the whole picture.
+    /// Copies an area of a picture of the same size. The rest keeps what it had, which is transparent on a new texture.
     void Upload(const Picture& picture, const PixelRect& area, bool isOpaque);
     /// The pixels as they are stored, premultiplied.
     Picture Download(const PixelRect& area);
@@ -143,6 +145,7 @@ private:
     std::size_t m_usedPartCount = 0;
     bool m_isOpaque = false;
     std::int64_t m_drawnPixels = 0;
+    std::int64_t m_uploadedPixels = 0;
     std::uint64_t m_version = 0;
     std::array<Change, KEPT_CHANGES> m_changes{};  ///< A ring, the latest at `m_changeCount - 1`.
     std::size_t m_changeCount = 0;
