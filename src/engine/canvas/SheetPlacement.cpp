@@ -20,24 +20,35 @@ void SheetPlacement::OnCreate() {
 }
 
 void SheetPlacement::OnBuilt() {
-    if (m_sheet) {
-        FetchSprites(Owner());
+    if (!m_sheet) {
+        return;
     }
-}
-
-void SheetPlacement::FetchSprites(const SceneObject& parent) {
-    for (const SceneObject* child : parent.Children()) {
-        const auto* image = child->GetComponent<Image>();
-        const auto* renderer = child->GetComponent<SpriteRenderer>();
-        if (m_sheet->Find(child->Name()) && ((image && !image->GetSprite()) || (renderer && !renderer->GetSprite()))) {
-            if (auto sprite = Resources::Load<Sprite>(m_sheet->ResourcePath() + "/" + child->Name())) {
+    // Loads what `GiveSprite` will give.
+    ForEachPart(Owner(), [this](const SceneObject& object) {
+        const auto* image = object.GetComponent<Image>();
+        const auto* renderer = object.GetComponent<SpriteRenderer>();
+        if ((image && !image->GetSprite()) || (renderer && !renderer->GetSprite())) {
+            if (auto sprite = Resources::Load<Sprite>(SpritePath(*m_sheet, object.Name()))) {
                 m_fetched.push_back(std::move(sprite));
             }
         }
+    });
+}
+
+void SheetPlacement::ForEachPart(const SceneObject& parent,
+                                 const std::function<void(const SceneObject&)>& visit) const {
+    for (const SceneObject* child : parent.Children()) {
+        if (m_sheet->Find(child->Name())) {
+            visit(*child);
+        }
         if (!child->GetComponent<SheetPlacement>()) {
-            FetchSprites(*child);
+            ForEachPart(*child, visit);
         }
     }
+}
+
+std::string SheetPlacement::SpritePath(const SheetLayout& sheet, const std::string& name) {
+    return sheet.ResourcePath() + "/" + name;
 }
 
 void SheetPlacement::PlaceChildren(const SceneObject& parent, Vec3 position, Quat rotation) const {
@@ -70,33 +81,23 @@ void SheetPlacement::Relight(std::shared_ptr<SheetLayout> sheet) {
         return;
     }
     const std::shared_ptr<SheetLayout> before = std::exchange(m_sheet, std::move(sheet));
-    RelightChildren(Owner(), *before);
-}
-
-void SheetPlacement::RelightChildren(const SceneObject& parent, const SheetLayout& before) const {
-    for (const SceneObject* child : parent.Children()) {
-        if (m_sheet->Find(child->Name())) {
-            const std::string old = before.ResourcePath() + "/" + child->Name();
-            const auto isFromBefore = [&](const std::shared_ptr<Sprite>& sprite) {
-                return sprite && sprite->ResourcePath() == old;
-            };
-            const std::string path = m_sheet->ResourcePath() + "/" + child->Name();
-            if (auto* image = child->GetComponent<Image>(); image && isFromBefore(image->GetSprite())) {
-                image->SetSprite(Resources::Load<Sprite>(path));
-            }
-            if (auto* renderer = child->GetComponent<SpriteRenderer>();
-                renderer && isFromBefore(renderer->GetSprite())) {
-                renderer->SetSprite(Resources::Load<Sprite>(path));
-            }
+    ForEachPart(Owner(), [&](const SceneObject& object) {
+        const std::string old = SpritePath(*before, object.Name());
+        const auto isFromBefore = [&](const std::shared_ptr<Sprite>& sprite) {
+            return sprite && sprite->ResourcePath() == old;
+        };
+        const std::string path = SpritePath(*m_sheet, object.Name());
+        if (auto* image = object.GetComponent<Image>(); image && isFromBefore(image->GetSprite())) {
+            image->SetSprite(Resources::Load<Sprite>(path));
         }
-        if (!child->GetComponent<SheetPlacement>()) {
-            RelightChildren(*child, before);
+        if (auto* renderer = object.GetComponent<SpriteRenderer>(); renderer && isFromBefore(renderer->GetSprite())) {
+            renderer->SetSprite(Resources::Load<Sprite>(path));
         }
-    }
+    });
 }
 
 void SheetPlacement::GiveSprite(const SceneObject& object, const SheetLayout::Part& part) const {
-    const std::string path = m_sheet->ResourcePath() + "/" + object.Name();
+    const std::string path = SpritePath(*m_sheet, object.Name());
     if (auto* image = object.GetComponent<Image>(); image && !image->GetSprite()) {
         image->SetSprite(Resources::Load<Sprite>(path));
     }

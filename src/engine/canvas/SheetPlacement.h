@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/canvas/SheetLayout.h"
@@ -29,9 +31,11 @@ private:
     /// The pose is that of `parent` as seen from this object.
     void PlaceChildren(const SceneObject& parent, Vec3 position, Quat rotation) const;
     void GiveSprite(const SceneObject& object, const SheetLayout::Part& part) const;
-    void RelightChildren(const SceneObject& parent, const SheetLayout& before) const;
-    /// Loads what `GiveSprite` will give below `parent`.
-    void FetchSprites(const SceneObject& parent);
+    /// Calls `visit` for every object below `parent` that is named after a part of the sheet, down to the next
+    /// placement of its own.
+    void ForEachPart(const SceneObject& parent, const std::function<void(const SceneObject&)>& visit) const;
+    /// Where a sheet keeps the sprite of the part named `name`.
+    static std::string SpritePath(const SheetLayout& sheet, const std::string& name);
 
     std::shared_ptr<SheetLayout> m_sheet;
     std::vector<std::shared_ptr<Sprite>> m_fetched;  ///< Held from the build until placing takes them.
