@@ -217,6 +217,23 @@ TEST_F(RoomsAhead, ARoomIsBuiltWhileTheMaskComesDownAndAppearsAsSoonAsBefore) {
     ExpectTheKitchenReadyAheadAndShownOnTime();
 }
 
+TEST_F(RoomsAhead, ARoomBuiltAheadWhileItIsStillBeingLeftIsDroppedAloneAndTheRoomLeavesOnTime) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    constexpr float UNLOAD_DELAY = 2;
+    PanoramicManager::I()->SwitchPanoramic(false, "Kitchen", {}, UNLOAD_DELAY);
+    Step();
+    PanoramicManager::I()->Prepare("Studio");  // A quick way back to the room that is still on screen.
+    Step();
+    PanoramicManager::I()->Prepare("Memory");  // And then somewhere else after all.
+    Step(2);
+    EXPECT_TRUE(Scenes::IsLoaded("Studio"));
+    EXPECT_FALSE(Scenes::IsLoading("Studio"));
+    RunFor(UNLOAD_DELAY + 1);
+    EXPECT_TRUE(Scenes::IsLoaded("Kitchen"));
+    EXPECT_FALSE(Scenes::IsLoaded("Studio"));
+    EXPECT_FALSE(Scenes::IsLoading("Studio"));
+}
+
 TEST_F(StoryTest, ADreamlandBlursOnEntryAndRunsItsTransfer) {
     Play(R"({"GameFlowId": 10101, "Type": "Transfer_EnterPanoramic", "Value": "Dream"},
             {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");

@@ -58,6 +58,14 @@ public:
         return request;
     }
 
+    void Cancel(const SceneRequest& request) {
+        const auto pending = std::ranges::find_if(
+            m_loads, [&](const Load& load) { return load.request.get() == &request && !load.IsOver(); });
+        if (pending != m_loads.end()) {
+            pending->request->m_isDone = true;
+        }
+    }
+
     void OnPhase(Phase phase) override {
         if (phase == Phase::Background) {
             // A deque keeps each load in place while the hooks that it runs begin others.
@@ -160,6 +168,8 @@ std::shared_ptr<SceneRequest> LoadInBackground(std::string_view name, SceneMode 
 }
 
 std::shared_ptr<SceneRequest> Unload(std::string_view name) { return SceneLoader::Get().Unload(name); }
+
+void Cancel(const SceneRequest& request) { SceneLoader::Get().Cancel(request); }
 
 bool IsLoaded(std::string_view name) { return std::ranges::count(LoadedNames(), name) > 0; }
 

@@ -47,6 +47,9 @@ void Load(std::string_view name, SceneMode mode = SceneMode::Additive);
 std::shared_ptr<SceneRequest> LoadInBackground(std::string_view name, SceneMode mode = SceneMode::Additive);
 /// Destroys the scene's objects at the end of the frame, or cancels its load. Null when there is no such scene.
 std::shared_ptr<SceneRequest> Unload(std::string_view name);
+/// Cancels this one load if it has not activated yet, and leaves alone every other copy of its scene: a room may
+/// still be shown while a copy of it is built ahead.
+void Cancel(const SceneRequest& request);
 
 bool IsLoaded(std::string_view name);
 bool IsLoading(std::string_view name);

@@ -115,8 +115,8 @@ std::shared_ptr<SceneRequest> PanoramicManager::TakePrepared(const std::string& 
 }
 
 void PanoramicManager::DropPrepared() {
-    if (m_prepared && !m_prepared->IsDone()) {
-        Scenes::Unload(m_preparedScene);
+    if (m_prepared) {
+        Scenes::Cancel(*m_prepared);  // Not by name: the room being left may be a loaded copy of the same scene.
     }
     m_preparedScene.clear();
     m_prepared = nullptr;
@@ -131,8 +131,8 @@ void PanoramicManager::LoadSceneSync(const std::string& current, const std::stri
     if (prepared && !prepared->IsDone() && prepared->Progress() >= PROGRESS_LOADED) {
         prepared->AllowActivation(true);  // Appears in the next frame, as a scene loaded now would.
     } else if (!nextScene.empty()) {
-        if (prepared && !prepared->IsDone()) {
-            Scenes::Unload(nextScene);
+        if (prepared) {
+            Scenes::Cancel(*prepared);
         }
         Scenes::Load(nextScene);  // Reports a broken scene here too.
     }
