@@ -13,8 +13,14 @@ MediaStream::MediaStream(std::filesystem::path file, AVMediaType type) : m_file(
     static std::once_flag silenced;
     std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
 
+    // A wave file's demuxer would otherwise read and test its first 32 blocks for some other kind of sound disguised
+    // as plain samples before it gives the first one, which makes a short sound cost milliseconds to start.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "max_probe_packets", "1", 0);
     AVFormatContext* format = nullptr;
-    Check(avformat_open_input(&format, ("file:" + m_file.string()).c_str(), nullptr, nullptr));
+    const int opened = avformat_open_input(&format, ("file:" + m_file.string()).c_str(), nullptr, &options);
+    av_dict_free(&options);
+    Check(opened);
     m_format.reset(format);
 
     for (unsigned index = 0; index < format->nb_streams; ++index) {

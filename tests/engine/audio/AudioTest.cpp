@@ -163,12 +163,19 @@ TEST_F(AudioTest, CompressedClipsDecodeAndCutOnesAreErrorsThatNameTheFile) {
 }
 
 TEST_F(AudioTest, ALongSoundStartsWithoutBeingDecodedWholeOnTheMainThread) {
-    WriteAsset("Long.flac", Encode("-f lavfi -i anoisesrc=duration=60:sample_rate=44100", TempFolder() / "long.flac"));
-    const double wholeDecode = ThreadSeconds([] { (void)DecodeSound(Resources::FindFile("Long.flac").value()); });
-    const auto clip = Resources::Load<AudioClip>("Long");
-    const double start = ThreadSeconds([&] { Playing(clip); });
-    EXPECT_LT(start, wholeDecode / 10);
-    EXPECT_NEAR(clip->Length(), 60, 1e-6);
+    // A plain wave file is also started without reading far ahead of its first block, as its demuxer would to look
+    // for another kind of sound hidden in it.
+    for (const std::string format : {"flac", "wav"}) {
+        SCOPED_TRACE(format);
+        const std::string name = "Long" + format;
+        const std::string file = name + "." + format;
+        WriteAsset(file, Encode("-f lavfi -i anoisesrc=duration=60:sample_rate=44100 -ac 2", TempFolder() / file));
+        const double wholeDecode = ThreadSeconds([&] { (void)DecodeSound(Resources::FindFile(file).value()); });
+        const auto clip = Resources::Load<AudioClip>(name);
+        const double start = ThreadSeconds([&] { Playing(clip); });
+        EXPECT_LT(start, wholeDecode / 10);
+        EXPECT_NEAR(clip->Length(), 60, 1e-6);
+    }
 }
 
 TEST_F(AudioTest, AStreamedSoundMixesTheSameSamplesAsAWholeOne) {

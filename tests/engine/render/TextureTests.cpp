@@ -99,6 +99,39 @@ TEST_F(Textures, ANewTextureSendsTheDeviceOnlyWhatIsDrawnIntoIt) {
     EXPECT_EQ(target.Read().At(110, 210).a, 0);
 }
 
+TEST_F(Textures, APartlyTransparentPictureReachesTheDeviceWholeAndInPlaceAcrossItsBandsOfRows) {
+    // The upload converts bands of rows on the workers: every band, and a changed area that starts inside one, lands
+    // where it belongs.
+    const auto colourAt = [](int x, int y, std::uint8_t alpha) {
+        return Color32(static_cast<std::uint8_t>(x * 255 / 300), static_cast<std::uint8_t>(y * 255 / 200), 90, alpha);
+    };
+    Picture picture(300, 200);
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            picture.At(x, y) = colourAt(x, y, static_cast<std::uint8_t>(128 + (x + y) % 128));
+        }
+    }
+    Texture2D texture(std::move(picture));
+    texture.SetFilter(FilterMode::Point);
+    RenderTexture target(300, 200);
+    Graphics::Blit(texture, target);
+    const std::vector<Color32> patch(41 * 70, FAINT_ORANGE);
+    texture.SetPixels32({17, 61, 41, 70}, patch);
+    Graphics::Blit(texture, target);
+
+    const Picture shown = target.Read();
+    for (const IVec2 at : {IVec2(0, 0), IVec2(299, 63), IVec2(5, 64), IVec2(150, 128), IVec2(299, 199)}) {
+        EXPECT_THAT(shown.At(at.x, at.y),
+                    LooksLike(colourAt(at.x, at.y, static_cast<std::uint8_t>(128 + (at.x + at.y) % 128))))
+            << at.x << "," << at.y;
+    }
+    for (const IVec2 at : {IVec2(17, 61), IVec2(57, 64), IVec2(30, 130)}) {
+        EXPECT_THAT(shown.At(at.x, at.y), LooksLike(FAINT_ORANGE)) << at.x << "," << at.y;
+    }
+    EXPECT_THAT(shown.At(16, 61), LooksLike(colourAt(16, 61, static_cast<std::uint8_t>(128 + 77 % 128))));
+    EXPECT_THAT(shown.At(30, 131), LooksLike(colourAt(30, 131, static_cast<std::uint8_t>(128 + 161 % 128))));
+}
+
 /// A page as a painting leaves it: washes of colour, with strokes and grain.
 Picture PaintedPage() {
     Picture page(1120, 840);

@@ -3,11 +3,17 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "engine/render/gl/GlContext.h"
+#include "engine/system/JobHandle.h"
 
 namespace Engine {
 namespace {
+
+/// Rows converted on one worker before an upload.
+constexpr int ROWS_PER_BAND = 64;
 
 Color32 Premultiplied(Color32 color) {
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
@@ -83,7 +89,7 @@ void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOp
     m_waitingClear.reset();
     m_uploadedPixels += area.PixelCount();
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    const auto send = [&](const Color32* pixels, int rowLength) {
+    const auto send = [&](const void* pixels, int rowLength) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
         glTexSubImage2D(GL_TEXTURE_2D, 0, area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -92,13 +98,23 @@ void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOp
         send(&picture.At(area.X, area.Y), picture.Width);
         return;
     }
-    Picture converted(area.Width, area.Height);
-    for (int y = 0; y < area.Height; ++y) {
-        for (int x = 0; x < area.Width; ++x) {
-            converted.At(x, y) = Premultiplied(picture.At(area.X + x, area.Y + y));
+    // A room's picture has millions of pixels: they are converted a band of rows on each worker, into memory that is
+    // not cleared first, since every byte of it is written.
+    const auto rowLength = static_cast<std::size_t>(area.Width);
+    const auto converted = std::make_unique_for_overwrite<std::uint8_t[]>(rowLength * area.Height * sizeof(Color32));
+    const int bandCount = (area.Height + ROWS_PER_BAND - 1) / ROWS_PER_BAND;
+    JobHandle::Schedule(bandCount, [&](std::size_t band) {
+        const int firstRow = static_cast<int>(band) * ROWS_PER_BAND;
+        for (int y = firstRow; y < std::min(firstRow + ROWS_PER_BAND, area.Height); ++y) {
+            const Color32* from = &picture.At(area.X, area.Y + y);
+            std::uint8_t* to = &converted[y * rowLength * sizeof(Color32)];
+            for (std::size_t x = 0; x < rowLength; ++x, to += sizeof(Color32)) {
+                const Color32 pixel = Premultiplied(from[x]);
+                std::memcpy(to, &pixel, sizeof(Color32));
+            }
         }
-    }
-    send(converted.Pixels.data(), area.Width);
+    }).Complete();
+    send(converted.get(), area.Width);
 }
 
 Picture GpuTexture::Download(const PixelRect& area) {
