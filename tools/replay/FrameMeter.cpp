@@ -48,6 +48,16 @@ bool IsLoadingScreenShown() {
     return false;
 }
 
+/// Megabytes in main memory, freed pages that are still held included.
+double ResidentNow() {
+    std::ifstream status("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    status >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / KILOBYTES_PER_MEGABYTE /
+           KILOBYTES_PER_MEGABYTE;
+}
+
 template <class Duration>
 Duration Median(std::vector<Duration> durations) {
     std::ranges::nth_element(durations, durations.begin() + static_cast<std::ptrdiff_t>(durations.size() / 2));
@@ -66,6 +76,7 @@ void FrameMeter::Time(const std::function<void()>& frame) {
     frame();
     Graphics::Finish();
     const Seconds elapsed = Clock::now() - start;
+    NoteMemory(number);
     if (IsLoadingScreenShown()) {
         ++m_loadingFrames;
         return;
@@ -73,6 +84,13 @@ void FrameMeter::Time(const std::function<void()>& frame) {
     m_frames.push_back(elapsed);
     if (m_isKeepingSlowFrames && elapsed > SLOW_CANDIDATE * FLOORS_ALLOWED * m_floorSoFar) {
         m_slowFrames.push_back({number, elapsed, FindProbe("on-screen").read({}).value_or("before the game")});
+    }
+}
+
+void FrameMeter::NoteMemory(std::int64_t number) {
+    const double megabytes = ResidentNow();
+    if (megabytes > m_fullest.megabytes) {
+        m_fullest = {number, megabytes, FindProbe("on-screen").read({}).value_or("before the game")};
     }
 }
 
@@ -96,9 +114,10 @@ std::string FrameMeter::Report() const {
     const double share = m_frames.empty() ? 1 : static_cast<double>(fast) / static_cast<double>(m_frames.size());
     return fmt::format(
         "frames: {} timed, {} on loading screens; {:.2f} % within {} floors of {:.2f} ms; the slowest {:.1f} floors\n"
-        "memory: peak {:.0f} MB\n",
+        "memory: peak {:.0f} MB; the most after a frame {:.0f} MB, after frame {}: {}\n",
         m_frames.size(), m_loadingFrames, share * SHARE_TO_PERCENT, FLOORS_ALLOWED, floor.count() * 1e3,
-        floor.count() > 0 ? slowest / floor : 0, PeakMegabytes());
+        floor.count() > 0 ? slowest / floor : 0, PeakMegabytes(), m_fullest.megabytes, m_fullest.number,
+        m_fullest.onScreen);
 }
 
 void FrameMeter::WriteSlowFrames(const std::filesystem::path& file) const {
@@ -120,12 +139,7 @@ constexpr std::chrono::seconds QUIET_LIMIT{10};
 double ResidentMegabytes() {
     Background::AwaitQuiet(QUIET_LIMIT);
     malloc_trim(0);
-    std::ifstream status("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    status >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / KILOBYTES_PER_MEGABYTE /
-           KILOBYTES_PER_MEGABYTE;
+    return ResidentNow();
 }
 
 double HeapMegabytes() {

@@ -21,8 +21,8 @@ public:
     void KeepSlowFrames() { m_isKeepingSlowFrames = true; }
     /// Runs and times one frame of the current run.
     void Time(const std::function<void()>& frame);
-    /// The frames that were timed outside loading screens, the share of them within the allowance, the slowest, and
-    /// the peak memory of the process.
+    /// The frames that were timed outside loading screens, the share of them within the allowance, the slowest, the
+    /// peak memory of the process, and the frame after which it held the most (and what that frame showed).
     std::string Report() const;
     /// One line for each frame over the allowance: its number, its cost in floors and the `on-screen` reading.
     void WriteSlowFrames(const std::filesystem::path& file) const;
@@ -39,8 +39,18 @@ private:
         std::string onScreen;
     };
 
+    /// The frame after which the process held the most in main memory, freed pages and all.
+    struct FullestFrame {
+        std::int64_t number = 0;
+        double megabytes = 0;
+        std::string onScreen;
+    };
+
+    void NoteMemory(std::int64_t number);
+
     std::vector<Seconds> m_frames;
     std::vector<SlowFrame> m_slowFrames;
+    FullestFrame m_fullest;
     Seconds m_floorSoFar{};
     bool m_isKeepingSlowFrames = false;
     std::vector<Seconds> m_floors;

@@ -1,12 +1,14 @@
 #include "engine/render/Picture.h"
 
 #include <fmt/format.h>
+#include <png.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -109,6 +111,68 @@ void Append(void* bytes, void* data, int size) {
     std::copy_n(static_cast<const std::uint8_t*>(data), size, std::back_inserter(*static_cast<Bytes*>(bytes)));
 }
 
+/// The PNG bytes that the decoder has not read yet.
+struct PngSource {
+    std::span<const std::uint8_t> bytes;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source.bytes.size()) {
+        png_error(png, "cut short");
+    }
+    std::memcpy(out, source.bytes.data(), count);
+    source.bytes = source.bytes.subspan(count);
+}
+
+/// Damage is told by the result, not on the console.
+void FailPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+/// Reads PNG bytes row by row straight into the picture, bottom row first, as eight-bit RGBA whatever the file's
+/// format. A picture decoded whole and then turned over would be held twice, and its rows once more before they are
+/// unfiltered: with a room's faces and sprites decoding at once, that is tens of megabytes. As the JPEG decoder does,
+/// it ignores the file's gamma and checksums. False when the bytes are damaged or cut short.
+bool DecodePng(std::span<const std::uint8_t> bytes, Picture& picture) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    PngSource source{bytes};
+    // Nothing here that needs destroying is made after this point, so leaving by the jump skips nothing.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, ReadPngBytes);
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    png_set_expand(png);  // Palettes, grey under eight bits and transparency chunks become full channels.
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * CHANNELS) {
+        png_error(png, "not eight-bit RGBA after the conversions");
+    }
+    picture.Width = width;
+    picture.Height = height;
+    picture.Pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int row = 0; row < height; ++row) {
+            png_read_row(png, reinterpret_cast<png_bytep>(&picture.At(0, height - 1 - row)), nullptr);
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 /// The decoder knows more formats than these two, and is lenient with some that are cut short.
 bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
     constexpr std::array<std::uint8_t, 2> PNG_START{0x89, 'P'};
@@ -149,6 +213,9 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     }
     Picture picture;
+    if (bytes[0] == 0x89) {
+        return DecodePng(bytes, picture) ? std::optional(std::move(picture)) : std::nullopt;
+    }
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &picture.Width, &picture.Height, nullptr,
                               CHANNELS),

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "RenderTest.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Time.h"
@@ -79,6 +81,39 @@ TEST_F(Textures, APictureWrittenAsPngReadsBackPixelForPixel) {
         EXPECT_EQ(IVec2(read->Width, read->Height), size);
         EXPECT_TRUE(read->Pixels == picture.Pixels) << size.x << "x" << size.y;
     }
+}
+
+/// A figure of the process's memory from the kernel: "VmRSS:" for now, "VmHWM:" for the most since the peak's reset.
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line) && !line.starts_with(field)) {
+    }
+    return std::stod(line.substr(field.size())) / 1024;
+}
+
+TEST_F(Textures, APngIsDecodedStraightIntoItsPixelsWithoutASecondCopy) {
+    // A room's six faces and its sprites decode at once, so every copy a decode makes on the way adds up.
+    constexpr int SIDE = 4096;  // 64 MiB of pixels.
+    constexpr double PICTURE_MEGABYTES = SIDE * SIDE * 4 / 1024.0 / 1024.0;
+    std::vector<std::uint8_t> png;
+    {
+        Picture picture(SIDE, SIDE);
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                picture.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255);
+            }
+        }
+        png = picture.EncodePng();
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";  // Starts the peak afresh.
+    const double before = StatusMegabytes("VmRSS:");
+    const std::optional<Picture> read = Picture::Decode(png);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->At(300, 4000), Color32(44, 160, 90, 255));  // Bottom row first.
+#if !defined(__SANITIZE_ADDRESS__)  // Its allocator keeps freed blocks aside, so there the peak tells nothing.
+    EXPECT_LT(StatusMegabytes("VmHWM:") - before, PICTURE_MEGABYTES * 1.25);
+#endif
 }
 
 TEST_F(Textures, ANewTextureSendsTheDeviceOnlyWhatIsDrawnIntoIt) {
