@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/system/Screen.h"
 #include "floor/FloorFrame.h"
 
@@ -90,6 +91,7 @@ void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()
     const Seconds floorBefore = TimeFloor();
     Seconds elapsed{0};
     std::size_t allocations = 0;
+    std::int64_t pixels = 0;
     for ([[maybe_unused]] auto iteration : state) {
         if (untimed) {
             state.PauseTiming();
@@ -100,16 +102,21 @@ void BenchRun::MeasureFrames(benchmark::State& state, const std::function<void()
             state.ResumeTiming();
         }
         const std::size_t allocationsBefore = AllocationCount();
+        const std::int64_t pixelsBefore = Engine::GpuTexture::AllDrawnPixels();
         const auto start = Clock::now();
         runFrame();
         elapsed += Clock::now() - start;
         allocations += AllocationCount() - allocationsBefore;
+        pixels += Engine::GpuTexture::AllDrawnPixels() - pixelsBefore;
     }
     SaveLastFrame();
     const Seconds floor = (floorBefore + TimeFloor()) / 2;
 
     state.counters["floors"] = benchmark::Counter(elapsed / floor, benchmark::Counter::kAvgIterations);
     state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+    // Pixels drawn, in screens: the device's work, which unlike the timing does not depend on how busy the machine is.
+    const double screen = static_cast<double>(Engine::Screen::Width()) * Engine::Screen::Height();
+    state.counters["screens"] = benchmark::Counter(pixels / screen, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace Bench

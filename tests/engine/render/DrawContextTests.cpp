@@ -97,6 +97,25 @@ TEST_F(Drawing, ASparseLayerComposesOnlyWhereItShowsSomething) {
     }
 }
 
+TEST_F(Drawing, ThePixelsDrawnIntoEveryTextureAddUp) {
+    RenderTexture other(SIDE, SIDE);
+    const std::int64_t allBefore = GpuTexture::AllDrawnPixels();
+    const std::int64_t targetBefore = m_target.Gpu().DrawnPixels();
+    const std::int64_t otherBefore = other.Gpu().DrawnPixels();
+    {
+        DrawContext context(m_target);
+        Fill(context, {0, 0, 16, 8}, RED);
+    }
+    {
+        DrawContext context(other);
+        Fill(context, {8, 8, 4, 4}, GREEN);
+    }
+    const std::int64_t target = m_target.Gpu().DrawnPixels() - targetBefore;
+    const std::int64_t drawn = target + other.Gpu().DrawnPixels() - otherBefore;
+    EXPECT_EQ(target, 16 * 8);
+    EXPECT_EQ(GpuTexture::AllDrawnPixels() - allBefore, drawn);
+}
+
 TEST_F(Drawing, WhatAnOpaqueQuadCoversIsNotDrawnBeneathItAndTheResultIsTheSame) {
     struct Case {
         Rect Over;

@@ -34,7 +34,13 @@ public:
     /// The pixels that draws into the texture have reached so far, each draw counting all of its scissor. This is
     /// what drawing into it has cost.
     std::int64_t DrawnPixels() const { return m_drawnPixels; }
-    void CountDrawn(const PixelRect& area) { m_drawnPixels += area.PixelCount(); }
+    /// The same over every texture there has been: what a frame's drawing costs the device, counted the same way on
+    /// any machine however busy it is.
+    static std::int64_t AllDrawnPixels() { return s_allDrawnPixels; }
+    void CountDrawn(const PixelRect& area) {
+        m_drawnPixels += area.PixelCount();
+        s_allDrawnPixels += area.PixelCount();
+    }
     /// The pixels that uploads have sent so far.
     std::int64_t UploadedPixels() const { return m_uploadedPixels; }
 
@@ -145,6 +151,7 @@ private:
     std::size_t m_usedPartCount = 0;
     bool m_isOpaque = false;
     std::int64_t m_drawnPixels = 0;
+    static inline std::int64_t s_allDrawnPixels = 0;
     std::int64_t m_uploadedPixels = 0;
     std::uint64_t m_version = 0;
     std::array<Change, KEPT_CHANGES> m_changes{};  ///< A ring, the latest at `m_changeCount - 1`.
