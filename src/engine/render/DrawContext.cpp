@@ -1,5 +1,6 @@
 #include "engine/render/DrawContext.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
@@ -169,9 +170,10 @@ struct DrawContext::Pass {
         if (isTargetAsLeft && last.Fingerprint == Print.Value()) {
             return;
         }
-        const std::optional<PixelRect> changed = isTargetAsLeft ? ChangedArea(last) : std::nullopt;
+        const std::optional<Pairing> pairing = isTargetAsLeft ? std::optional(PairWith(last)) : std::nullopt;
+        const std::optional<PixelRect> changed = pairing ? ChangedArea(last, *pairing) : std::nullopt;
         if (isKnown) {
-            KeepBlurs(isTargetAsLeft ? &last : nullptr);
+            KeepBlurs(pairing ? &last : nullptr, pairing);
         }
         for (std::size_t index = 0; index < HeldWork.size(); ++index) {
             const Work& work = HeldWork[index];
@@ -184,18 +186,73 @@ struct DrawContext::Pass {
         }
     }
 
+    /// Which step of the last pass each step of this one goes on from. Passes of as many steps pair theirs in order.
+    /// When draws came or went, as a spark that leaves the screen, the steps alike at the start and at the end pair,
+    /// and those between are new, and the last pass's between them are gone.
+    struct Pairing {
+        std::vector<std::optional<std::size_t>> Then;
+        std::size_t GoneFrom = 0;
+        std::size_t GoneTo = 0;
+    };
+
+    Pairing PairWith(const GpuTexture::LastPass& last) const {
+        const std::size_t now = Steps.size();
+        const std::size_t then = last.Steps.size();
+        Pairing pairing{std::vector<std::optional<std::size_t>>(now)};
+        if (now == then) {
+            for (std::size_t step = 0; step < now; ++step) {
+                pairing.Then[step] = step;
+            }
+            return pairing;
+        }
+        const auto alike = [&](std::size_t step, std::size_t lastStep) {
+            return Steps[step].Fingerprint == last.Steps[lastStep].Fingerprint;
+        };
+        const std::size_t shorter = std::min(now, then);
+        std::size_t start = 0;
+        while (start < shorter && alike(start, start)) {
+            pairing.Then[start] = start;
+            ++start;
+        }
+        std::size_t end = 0;
+        while (end < shorter - start && alike(now - 1 - end, then - 1 - end)) {
+            pairing.Then[now - 1 - end] = then - 1 - end;
+            ++end;
+        }
+        pairing.GoneFrom = start;
+        pairing.GoneTo = then - end;
+        return pairing;
+    }
+
     /// Where the pass differs from the last, when that is a small share of the target. A draw that blurs what lies
     /// beneath it carries each change before it as far as its blur spreads it.
-    std::optional<PixelRect> ChangedArea(const GpuTexture::LastPass& last) const {
-        if (last.Steps.size() != Steps.size()) {
-            return std::nullopt;
-        }
+    std::optional<PixelRect> ChangedArea(const GpuTexture::LastPass& last, const Pairing& pairing) const {
         const IVec2 size(Target.Width(), Target.Height());
         PixelRect changed;
+        // What the last pass drew with draws that are gone now, in their place among the others.
+        const auto addGone = [&] {
+            for (std::size_t gone = pairing.GoneFrom; gone < pairing.GoneTo; ++gone) {
+                if (last.Steps[gone].BackdropRadius > 0) {
+                    return false;
+                }
+                changed = changed.Union(last.Steps[gone].Reach);
+            }
+            return true;
+        };
         for (std::size_t step = 0; step < Steps.size(); ++step) {
+            if (step == pairing.GoneFrom && !addGone()) {
+                return std::nullopt;
+            }
             const GpuTexture::LastPass::Work& now = Steps[step];
-            const GpuTexture::LastPass::Work& then = last.Steps[step];
             const bool blurs = now.BackdropRadius > 0;
+            if (!pairing.Then[step]) {
+                if (blurs) {
+                    return std::nullopt;
+                }
+                changed = changed.Union(now.Reach);
+                continue;
+            }
+            const GpuTexture::LastPass::Work& then = last.Steps[*pairing.Then[step]];
             // A blur is made again in part only from the same blur of the same picture where nothing changed.
             if (blurs && (now.Fingerprint != then.Fingerprint || !then.Backdrop ||
                           !then.Backdrop->Fits(size, now.BackdropRadius))) {
@@ -207,18 +264,22 @@ struct DrawContext::Pass {
                 changed = changed.Union(Blur::Spread(changed, size, now.BackdropRadius));
             }
         }
+        if (pairing.GoneFrom >= Steps.size() && !addGone()) {
+            return std::nullopt;
+        }
         return changed.PixelCount() * 2 < Target.Area().PixelCount() ? std::optional(changed) : std::nullopt;
     }
 
     /// Each draw that blurs its backdrop keeps its blur for the next pass, the one of the last pass where it goes on
     /// from there.
-    void KeepBlurs(const GpuTexture::LastPass* last) {
+    void KeepBlurs(const GpuTexture::LastPass* last, const std::optional<Pairing>& pairing) {
         for (std::size_t step = 0; step < Steps.size(); ++step) {
             if (Steps[step].BackdropRadius <= 0) {
                 continue;
             }
-            const bool goesOn = last != nullptr && last->Steps.size() == Steps.size() && last->Steps[step].Backdrop;
-            Steps[step].Backdrop = goesOn ? last->Steps[step].Backdrop : std::make_shared<Blur::Kept>();
+            const std::optional<std::size_t> then = pairing ? pairing->Then[step] : std::nullopt;
+            const bool goesOn = last != nullptr && then && last->Steps[*then].Backdrop;
+            Steps[step].Backdrop = goesOn ? last->Steps[*then].Backdrop : std::make_shared<Blur::Kept>();
         }
     }
 

@@ -173,6 +173,37 @@ TEST_F(Cameras, WhenAFewDrawsChangeOnlyWhatTheyReachIsDrawnAgain) {
     EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it";
 }
 
+TEST_F(Cameras, WhenADrawLeavesTheScreenOrComesBackOnlyWhatItReachesIsDrawnAgain) {
+    Camera& camera = MakeCamera();
+    camera.BackgroundColor = Color::Black();
+    MakeBlock({0, 0, SIDE, SIDE / 2}, BLUE);
+    SpriteRenderer& spark = MakeBlock({4, 40, 4, 4}, RED);
+    Picture plain(1, 1);
+    plain.At(0, 0) = WHITE;
+    spark.SetSprite(std::make_shared<Sprite>(std::make_shared<Texture2D>(plain), Rect{0, 0, 1, 1}, Vec2(0), 1));
+    MakeBlock({0, 38, SIDE, 8}, {255, 255, 255, 64});
+    GpuTexture& target = camera.TargetTexture->Gpu();
+    camera.Render();
+    camera.Render();
+
+    // Off the screen the spark is not drawn at all, so the pass has a draw fewer; back on it, one more.
+    for (const float x : {-40.0f, 20.0f}) {
+        SCOPED_TRACE(x);
+        spark.GetTransform().SetPosition({x, 40, 0});
+        const std::int64_t before = target.DrawnPixels();
+        camera.Render();
+        EXPECT_GT(target.DrawnPixels(), before);
+        EXPECT_LE(target.DrawnPixels() - before, 2 * 4 * 4) << "the spark and the veil over it, where it was or is";
+        const Picture partly = camera.TargetTexture->Read();
+        EXPECT_EQ(partly.At(5, 41), Color32(64, 64, 64, 255));
+        EXPECT_EQ(partly.At(30, 10), BLUE);
+
+        camera.TargetTexture->Clear(Color::White());
+        camera.Render();
+        EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it";
+    }
+}
+
 TEST_F(Cameras, WhenPartOfAShownCanvasIsPaintedOnlyWherePartLandsIsDrawnAgain) {
     Camera& camera = MakeCamera();
     RenderTexture canvas(SIDE / 2, SIDE / 2);  // Shown at twice its size.
@@ -229,17 +260,22 @@ TEST_F(Cameras, WhenADrawChangesUnderABlurredBackdropOnlyWhereTheBlurCarriesItIs
         camera.Render();
         camera.Render();
 
-        spark.GetTransform().SetPosition({104, 102, 0});
-        const std::int64_t before = target.DrawnPixels();
-        camera.Render();
-        EXPECT_GT(target.DrawnPixels(), before) << size;
-        EXPECT_LT(target.DrawnPixels() - before, target.Area().PixelCount() * 3 / 2)
-            << "a whole pass draws the stripes, the blur and the pane each over the whole picture, at size " << size;
-        const Picture partly = camera.TargetTexture->Read();
+        // The spark moves, then leaves the screen, so that the pass has a draw fewer beneath the blur.
+        for (const float x : {104.0f, -100.0f}) {
+            spark.GetTransform().SetPosition({x, 102, 0});
+            const std::int64_t before = target.DrawnPixels();
+            camera.Render();
+            EXPECT_GT(target.DrawnPixels(), before) << size << " " << x;
+            EXPECT_LT(target.DrawnPixels() - before, target.Area().PixelCount() * 3 / 2)
+                << "a whole pass draws the stripes, the blur and the pane each over the whole picture, at size " << size
+                << " " << x;
+            const Picture partly = camera.TargetTexture->Read();
 
-        camera.TargetTexture->Clear(Color::White());
-        camera.Render();
-        EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it, at size " << size;
+            camera.TargetTexture->Clear(Color::White());
+            camera.Render();
+            EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels)
+                << "as a whole pass draws it, at size " << size << " " << x;
+        }
     }
 }
 
