@@ -2,11 +2,14 @@
 #include <functional>
 
 #include "engine/canvas/Image.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "painting/puzzles/exhibit/PuzzleExhibitPaint.h"
 #include "painting/puzzles/letter/PuzzleZodiLetter.h"
 #include "painting/puzzles/sketch/SketchSamples.h"
+#include "services/capture/RenderTextureHelper.h"
 #include "support/EngineTest.h"
 
 namespace Marlo::Puzzles {
@@ -75,6 +78,40 @@ TEST_F(Uncovering, EachCoverPassesOnlyAboveItsShare) {
         EXPECT_TRUE(each.Passes(each.AtShare + 1)) << each.Puzzle;
         EXPECT_TRUE(each.Passes(each.Total)) << each.Puzzle;
     }
+}
+
+TEST_F(Uncovering, ASketchIsJudgedOnTheRowsThatItsSamplesReadAloneAsOnTheWholeCover) {
+    // A cover of a page's size whose alpha changes on every row and column, and a sketch under every sample.
+    constexpr int WIDTH = 1120;
+    constexpr int HEIGHT = 840;
+    Texture2D cover(WIDTH, HEIGHT);
+    std::vector<Color32> pixels(static_cast<std::size_t>(WIDTH) * HEIGHT);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = {0, 0, 0, static_cast<std::uint8_t>((i % WIDTH * 7 + i / WIDTH * 13) % 256)};
+    }
+    cover.SetPixels32(pixels);
+    RenderTexture canvas(WIDTH, HEIGHT);
+    Graphics::Blit(cover, canvas);
+    Texture2D lines(WIDTH, HEIGHT);
+    lines.Fill({0, 0, 0, 255});
+    const SketchSamples sketch(lines, 0.5f);
+
+    const float whole = sketch.UncoveredShare(*RenderTextureHelper::RenderTex2Tex2D(canvas));
+    auto copy = std::make_shared<Texture2D>(WIDTH, HEIGHT);
+    copy->Fill({0, 0, 0, 255});  // What an earlier stroke left: every row that is not read stays covered.
+    std::size_t rowsRead = 0;
+    copy = RenderTextureHelper::RenderRows2Tex2D(
+        canvas,
+        [&](const Texture2D& texture) {
+            std::vector<int> rows = SketchSamples::RowsRead(texture);
+            rowsRead = rows.size();
+            return rows;
+        },
+        copy);
+    EXPECT_GT(whole, 0.3f);
+    EXPECT_LT(whole, 0.7f);
+    EXPECT_EQ(sketch.UncoveredShare(*copy), whole);
+    EXPECT_LE(rowsRead, static_cast<std::size_t>(SketchSamples::SAMPLES));
 }
 
 TEST_F(Uncovering, TheLettersCoverIsCutInsideThePaper) {

@@ -108,8 +108,7 @@ void CanvasController::ChooseRenderSize() {
         HistorySize = PHONE_HISTORY_SIZE;
         RenderTextureSize = {screenSize, Height * screenSize / Width};
     }
-    const IVec2 size(RenderTextureSize);
-    m_tmpTexture2D = std::make_shared<Texture2D>(size.x, size.y, TextureFormat::RGB24);
+    m_tmpTexture2D = nullptr;  // Made again, at the new size, by the first save to disk.
 }
 
 void CanvasController::ShowOutline() {
@@ -252,6 +251,10 @@ void CanvasController::SaveChangesToDisk() { StartRoutine(Save()); }
 Routine CanvasController::Save() {
     co_await EndOfFrame();
     const RenderTexture& page = *CanvasCameraController->Camera().TargetTexture;
+    if (!m_tmpTexture2D) {
+        const IVec2 size(RenderTextureSize);
+        m_tmpTexture2D = std::make_shared<Texture2D>(size.x, size.y, TextureFormat::RGB24);
+    }
     WriteJpeg(page, *m_tmpTexture2D, SavePath());
 
     if (!m_tmpTextureIcon2D) {

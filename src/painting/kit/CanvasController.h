@@ -107,7 +107,6 @@ public:
     Vec2 WorldToUV(Vec2 world) const { return (world - Vec2(GetTransform().Position())) / WorldSpaceSize + 0.5f; }
     Vec2 CanvasWorldSize() const;
     RawImage* PaintingRelatedImage() const;
-    const std::shared_ptr<Texture2D>& TmpTexture2D() const { return m_tmpTexture2D; }
 
     static void Reflect(TypeBuilder<CanvasController>& type);
 
@@ -126,6 +125,8 @@ private:
     bool m_doSaveFile = false;  ///< Saves after each clear.
     bool m_isInitialized = false;
     std::unique_ptr<PaintingDripPool> m_dripPool;
+    /// The page and its icon as read back for a save to disk. Most pages are never saved so, and a page-sized
+    /// picture costs its opening frame milliseconds, so they are made by the first save.
     std::shared_ptr<Texture2D> m_tmpTexture2D;
     std::shared_ptr<Texture2D> m_tmpTextureIcon2D;
     // Kept for content that sets them; nothing reads them.

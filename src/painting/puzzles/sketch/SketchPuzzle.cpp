@@ -311,8 +311,9 @@ float SketchPuzzle<Base>::GetPaintResult() const {
         Log::Error("No handle element now.");
         return 0;
     }
-    const auto cover = this->m_paintController->ReadBackLayer();
-    return m_samples.UncoveredShare(*cover);
+    // A page-sized read-back and a new page-sized picture cost the frame that ends a stroke more than it has.
+    m_coverCopy = this->m_paintController->ReadBackLayer(m_coverCopy, SketchSamples::RowsRead);
+    return m_samples.UncoveredShare(*m_coverCopy);
 }
 
 template <class Base>

@@ -133,6 +133,7 @@ private:
     Ref<NotebookSketchElement> m_currentElement;
     Ref<AnimatorEvents> m_animEvent;
     SketchSamples m_samples;
+    mutable std::shared_ptr<Texture2D> m_coverCopy;  ///< The rows of the cover that the samples read, kept for reuse.
     float m_clipAlpha;
     float m_defaultBrushScale = 1;
     int m_elementPtr = 0;  ///< The next element in order.

@@ -8,10 +8,13 @@ namespace Marlo::Puzzles {
 
 namespace {
 
+std::size_t PixelOfSample(const Texture2D& texture, int sample) {
+    const auto pixels = static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height());
+    return static_cast<std::size_t>(sample) * (pixels / SketchSamples::SAMPLES);
+}
+
 float AlphaOfSample(const Texture2D& texture, int sample) {
-    const auto pixels = texture.GetPixels32();
-    const std::size_t step = pixels.size() / SketchSamples::SAMPLES;
-    return pixels[sample * step].a / 255.f;
+    return texture.GetPixels32()[PixelOfSample(texture, sample)].a / 255.f;
 }
 
 }  // namespace
@@ -36,6 +39,17 @@ float SketchSamples::UncoveredShare(const Texture2D& cover) const {
         }
     }
     return static_cast<float>(uncovered) / static_cast<float>(m_needSketchCount);
+}
+
+std::vector<int> SketchSamples::RowsRead(const Texture2D& cover) {
+    std::vector<int> rows;
+    for (int i = 0; i < SAMPLES; ++i) {
+        const auto row = static_cast<int>(PixelOfSample(cover, i) / static_cast<std::size_t>(cover.Width()));
+        if (rows.empty() || rows.back() != row) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
 }
 
 }  // namespace Marlo::Puzzles

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "services/Marlo.h"
 
@@ -24,6 +25,8 @@ public:
 
     /// From 0 to 1. For a sketch that no point falls on it is not a number, which passes no threshold.
     float UncoveredShare(const Texture2D& cover) const;
+    /// The rows of a cover of this size that `UncoveredShare` reads, from the bottom up: the rest need no read-back.
+    static std::vector<int> RowsRead(const Texture2D& cover);
 
 private:
     static constexpr std::int8_t SKETCH_POINT = 1;
