@@ -145,7 +145,7 @@ TEST_F(Cameras, AScreenOnWhichNothingMovesIsNotDrawnAgainUntilSomethingChanges) 
     EXPECT_EQ(pixelAt({34, 12}), RED);
 }
 
-TEST_F(Cameras, WhenAFewDrawsChangeOnlyWhatTheyReachIsDrawnAgain) {
+TEST_F(Cameras, WhenAFewDrawsChangeComeOrGoOnlyWhatTheyReachIsDrawnAgain) {
     Camera& camera = MakeCamera();
     camera.BackgroundColor = Color::Black();
     MakeBlock({0, 0, SIDE, SIDE / 2}, BLUE);
@@ -158,44 +158,24 @@ TEST_F(Cameras, WhenAFewDrawsChangeOnlyWhatTheyReachIsDrawnAgain) {
     camera.Render();
     camera.Render();
 
-    spark.GetTransform().SetPosition({12, 40, 0});
-    const std::int64_t before = target.DrawnPixels();
-    camera.Render();
-    EXPECT_GT(target.DrawnPixels(), before);
-    EXPECT_LE(target.DrawnPixels() - before, 2 * 12 * 4) << "the spark and the veil over it, where it was and is";
-    const Picture partly = camera.TargetTexture->Read();
-    EXPECT_EQ(partly.At(5, 41), Color32(64, 64, 64, 255));
-    EXPECT_EQ(partly.At(13, 41), Color32(255, 64, 64, 255));
-    EXPECT_EQ(partly.At(30, 10), BLUE);
-
-    camera.TargetTexture->Clear(Color::White());
-    camera.Render();
-    EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it";
-}
-
-TEST_F(Cameras, WhenADrawLeavesTheScreenOrComesBackOnlyWhatItReachesIsDrawnAgain) {
-    Camera& camera = MakeCamera();
-    camera.BackgroundColor = Color::Black();
-    MakeBlock({0, 0, SIDE, SIDE / 2}, BLUE);
-    SpriteRenderer& spark = MakeBlock({4, 40, 4, 4}, RED);
-    Picture plain(1, 1);
-    plain.At(0, 0) = WHITE;
-    spark.SetSprite(std::make_shared<Sprite>(std::make_shared<Texture2D>(plain), Rect{0, 0, 1, 1}, Vec2(0), 1));
-    MakeBlock({0, 38, SIDE, 8}, {255, 255, 255, 64});
-    GpuTexture& target = camera.TargetTexture->Gpu();
-    camera.Render();
-    camera.Render();
-
-    // Off the screen the spark is not drawn at all, so the pass has a draw fewer; back on it, one more.
-    for (const float x : {-40.0f, 20.0f}) {
-        SCOPED_TRACE(x);
-        spark.GetTransform().SetPosition({x, 40, 0});
+    // The spark moves; then it leaves the screen, where it is not drawn at all, so the pass has a draw fewer; then it
+    // comes back, a draw more.
+    struct Case {
+        float X;
+        std::int64_t MostDrawn;  ///< The spark and the veil over it, where it was and is.
+    };
+    for (const Case& move : {Case{12, 2 * 12 * 4}, Case{-40, 2 * 4 * 4}, Case{20, 2 * 4 * 4}}) {
+        SCOPED_TRACE(move.X);
+        spark.GetTransform().SetPosition({move.X, 40, 0});
         const std::int64_t before = target.DrawnPixels();
         camera.Render();
         EXPECT_GT(target.DrawnPixels(), before);
-        EXPECT_LE(target.DrawnPixels() - before, 2 * 4 * 4) << "the spark and the veil over it, where it was or is";
+        EXPECT_LE(target.DrawnPixels() - before, move.MostDrawn);
         const Picture partly = camera.TargetTexture->Read();
         EXPECT_EQ(partly.At(5, 41), Color32(64, 64, 64, 255));
+        if (move.X > 0) {
+            EXPECT_EQ(partly.At(static_cast<int>(move.X) + 1, 41), Color32(255, 64, 64, 255));
+        }
         EXPECT_EQ(partly.At(30, 10), BLUE);
 
         camera.TargetTexture->Clear(Color::White());
