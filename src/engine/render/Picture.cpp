@@ -173,12 +173,19 @@ bool DecodePng(std::span<const std::uint8_t> bytes, Picture& picture) {
     return true;
 }
 
+bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> start) {
+    return bytes.size() > start.size() && std::ranges::equal(bytes.first(start.size()), start);
+}
+
+bool IsPng(std::span<const std::uint8_t> bytes) {
+    constexpr std::array<std::uint8_t, 2> PNG_START{0x89, 'P'};
+    return StartsWith(bytes, PNG_START);
+}
+
 /// The decoder knows more formats than these two, and is lenient with some that are cut short.
 bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
-    constexpr std::array<std::uint8_t, 2> PNG_START{0x89, 'P'};
     constexpr std::array<std::uint8_t, 2> JPEG_START{0xFF, 0xD8};
-    return bytes.size() > 2 &&
-           (std::ranges::equal(bytes.first(2), PNG_START) || std::ranges::equal(bytes.first(2), JPEG_START));
+    return IsPng(bytes) || StartsWith(bytes, JPEG_START);
 }
 
 }  // namespace
@@ -213,7 +220,7 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     }
     Picture picture;
-    if (bytes[0] == 0x89) {
+    if (IsPng(bytes)) {
         return DecodePng(bytes, picture) ? std::optional(std::move(picture)) : std::nullopt;
     }
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
@@ -230,7 +237,7 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
 std::optional<IVec2> Picture::SizeOf(std::span<const std::uint8_t> bytes) {
     constexpr std::array<std::uint8_t, 8> PNG_END{'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     constexpr std::array<std::uint8_t, 2> JPEG_END{0xFF, 0xD9};
-    const bool isPng = bytes.size() > PNG_END.size() && bytes[0] == 0x89;
+    const bool isPng = bytes.size() > PNG_END.size() && IsPng(bytes);
     const bool ends = isPng
                           ? std::ranges::equal(bytes.last(PNG_END.size()), PNG_END)
                           : bytes.size() > JPEG_END.size() && std::ranges::equal(bytes.last(JPEG_END.size()), JPEG_END);
