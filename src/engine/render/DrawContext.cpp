@@ -173,7 +173,7 @@ struct DrawContext::Pass {
         const std::optional<Pairing> pairing = isTargetAsLeft ? std::optional(PairWith(last)) : std::nullopt;
         const std::optional<PixelRect> changed = pairing ? ChangedArea(last, *pairing) : std::nullopt;
         if (isKnown) {
-            KeepBlurs(pairing ? &last : nullptr, pairing);
+            KeepBlurs(last, pairing);
         }
         for (std::size_t index = 0; index < HeldWork.size(); ++index) {
             const Work& work = HeldWork[index];
@@ -271,15 +271,15 @@ struct DrawContext::Pass {
     }
 
     /// Each draw that blurs its backdrop keeps its blur for the next pass, the one of the last pass where it goes on
-    /// from there.
-    void KeepBlurs(const GpuTexture::LastPass* last, const std::optional<Pairing>& pairing) {
+    /// from there, when the pass goes on from the last one at all.
+    void KeepBlurs(const GpuTexture::LastPass& last, const std::optional<Pairing>& pairing) {
         for (std::size_t step = 0; step < Steps.size(); ++step) {
             if (Steps[step].BackdropRadius <= 0) {
                 continue;
             }
             const std::optional<std::size_t> then = pairing ? pairing->Then[step] : std::nullopt;
-            const bool goesOn = last != nullptr && then && last->Steps[*then].Backdrop;
-            Steps[step].Backdrop = goesOn ? last->Steps[*then].Backdrop : std::make_shared<Blur::Kept>();
+            const bool goesOn = then && last.Steps[*then].Backdrop;
+            Steps[step].Backdrop = goesOn ? last.Steps[*then].Backdrop : std::make_shared<Blur::Kept>();
         }
     }
 
