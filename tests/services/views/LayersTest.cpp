@@ -153,7 +153,7 @@ int Difference(const Picture& a, const Picture& b) {
     for (std::size_t index = 0; index < a.Pixels.size(); ++index) {
         const Color32 p = a.Pixels[index];
         const Color32 q = b.Pixels[index];
-        for (const auto [x, y] : {std::pair(p.r, q.r), {p.g, q.g}, {p.b, q.b}, {p.a, q.a}}) {
+        for (const auto& [x, y] : {std::pair(p.r, q.r), {p.g, q.g}, {p.b, q.b}, {p.a, q.a}}) {
             largest = std::max(largest, std::abs(x - y));
         }
     }
