@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <future>
 
+#include "engine/core/Background.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -82,7 +82,7 @@ private:
     void AwaitDecoding() const;
 
     mutable Picture m_picture;
-    mutable std::future<std::optional<Picture>> m_decoding;
+    mutable Background::Future<std::optional<Picture>> m_decoding;
     Path m_file;  ///< Empty once the pixels differ from the file's, or when there is none.
     mutable bool m_keepsPixels = false;
     TextureFormat m_format = TextureFormat::RGBA32;
