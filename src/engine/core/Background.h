@@ -27,6 +27,12 @@ public:
             std::exchange(m_work, nullptr)();  // Its own state (a file's bytes) goes as soon as it is done.
         }
     }
+    /// Unless it has been taken, it never runs.
+    void Drop() {
+        if (!m_isTaken.exchange(true)) {
+            m_work = nullptr;
+        }
+    }
 
 private:
     std::atomic<bool> m_isTaken = false;
@@ -63,6 +69,13 @@ public:
     void wait() const {
         Help();
         std::future<Result>::wait();
+    }
+    /// Lets go of the result: work that no worker has taken yet is never done, and work under way is waited for.
+    void Drop() {
+        if (m_job) {
+            m_job->Drop();
+        }
+        *this = {};
     }
 
 private:

@@ -80,6 +80,8 @@ Texture2D::Texture2D(const Path& file) : m_file(file) {
     });
 }
 
+Texture2D::~Texture2D() { m_decoding.Drop(); }
+
 void Texture2D::AwaitDecoding() const {
     if (!m_decoding.valid()) {
         return;
@@ -175,7 +177,7 @@ void Texture2D::SetPicture(Picture picture) {
     if (picture.Width != Width() || picture.Height != Height()) {
         m_gpu.reset();
     }
-    m_decoding = {};
+    m_decoding.Drop();
     m_picture = std::move(picture);
     m_file.clear();
     m_changedArea = {};

@@ -30,6 +30,8 @@ public:
     /// decodes the rest until the pixels are first needed, so that loading many pictures costs the frame little;
     /// damage found then is logged, and leaves it blank.
     explicit Texture2D(const Path& file);
+    /// A picture let go of before a worker has taken it is never decoded, as when a room built ahead is dropped.
+    ~Texture2D() override;
 
     /// One white pixel, shared.
     static const std::shared_ptr<Texture2D>& White();

@@ -258,7 +258,7 @@ int ThreadsNow() {
     return threads;
 }
 
-TEST_F(Textures, ManyPicturesMadeAtOnceAreReadOnAFewWorkersAndEachArrivesWhole) {
+TEST_F(Textures, ManyPicturesMadeAtOnceAreReadOnAFewWorkersAndArriveWholeUnlessLetGoOfFirst) {
     constexpr int PICTURES = 48;
     constexpr int SIDE = 96;  // Noise of this size makes a file of some 36 KiB.
     constexpr std::int64_t READ_PER_PICTURE = 8 << 10;
@@ -285,6 +285,13 @@ TEST_F(Textures, ManyPicturesMadeAtOnceAreReadOnAFewWorkersAndEachArrivesWhole) 
         EXPECT_EQ(textures[index]->IsOpaque(), index % 2 == 0) << index;
         EXPECT_EQ(textures[index]->GetPicture().Pixels, pictures[index].Pixels) << index;
     }
+
+    // As a room built ahead and dropped: what no worker has taken yet is not decoded, here or anywhere.
+    const std::int64_t readBeforeDropping = BytesReadHere();
+    for (int index = 0; index < PICTURES; ++index) {
+        const Texture2D dropped(TempFolder() / "assets" / fmt::format("Art/Noise{}.png", index));
+    }
+    EXPECT_LT(BytesReadHere() - readBeforeDropping, PICTURES * READ_PER_PICTURE);
 }
 
 TEST_F(Textures, APictureReadFromItsEndsIsLeftOutWithTheWordThatSaysWhy) {
