@@ -227,7 +227,7 @@ struct Sweeper : System {
 
     bool isRequested = false;
     bool isTrimWanted = false;
-    std::future<void> trimming;  ///< Waited for when the run ends.
+    Background::Future<void> trimming;  ///< Waited for when the run ends.
 };
 
 }  // namespace

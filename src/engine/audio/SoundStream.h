@@ -2,12 +2,12 @@
 
 #include <condition_variable>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "engine/audio/SampleBuffer.h"
+#include "engine/core/Background.h"
 
 namespace Engine {
 
@@ -50,7 +50,8 @@ private:
     std::shared_ptr<const SampleBuffer> m_firstBlock;  ///< Let go of once the whole sound has arrived.
     std::shared_ptr<const SampleBuffer> m_whole;
     std::string m_failure;
-    std::future<void> m_decoding;  ///< Last, so that it is waited for before anything that the worker touches goes.
+    /// Last, so that it is waited for before anything that the worker touches goes.
+    Background::Future<void> m_decoding;
 };
 
 }  // namespace Engine

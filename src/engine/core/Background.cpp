@@ -1,18 +1,96 @@
 #include "engine/core/Background.h"
 
+#include <sched.h>
+#include <tbb/info.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Engine::Background {
 
 namespace {
 
 constexpr std::chrono::milliseconds POLL_INTERVAL{2};
+/// Two, so that a long piece of work (a whole sound) never holds up all the others on a small machine.
+constexpr int FEWEST_WORKERS = 2;
+
+/// The workers, started with the first piece of work. They finish what is queued before the program ends.
+class Workers {
+public:
+    Workers() {
+        for (int worker = 0; worker < WorkerCount(); ++worker) {
+            m_threads.emplace_back([this] { Work(); });
+        }
+    }
+
+    ~Workers() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_isEnding = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+    }
+
+    void Add(std::shared_ptr<Detail::Job> job) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void Work() {
+        // A worker woken for new work would otherwise take the core of the main thread that woke it, on a busy
+        // machine, for as long as a picture takes to decode.
+        const sched_param parameters{};
+        sched_setscheduler(0, SCHED_BATCH, &parameters);
+        for (;;) {
+            std::shared_ptr<Detail::Job> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_isEnding || !m_jobs.empty(); });
+                if (m_jobs.empty()) {
+                    return;
+                }
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job->RunOnce();
+            job.reset();
+            Running().fetch_sub(1);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Detail::Job>> m_jobs;
+    bool m_isEnding = false;
+    std::vector<std::thread> m_threads;  ///< Last, so that they start once the rest is made.
+};
 
 }  // namespace
 
 std::atomic<int>& Running() {
     static std::atomic<int> running{0};
     return running;
+}
+
+int WorkerCount() {
+    static const int count = std::max(FEWEST_WORKERS, tbb::info::default_concurrency());
+    return count;
+}
+
+void Detail::Start(std::shared_ptr<Job> job) {
+    static Workers workers;
+    workers.Add(std::move(job));
 }
 
 bool AwaitQuiet(std::chrono::milliseconds limit) {

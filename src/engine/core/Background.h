@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -11,17 +13,98 @@ namespace Engine::Background {
 /// How many pieces of work started by `Run` have not ended yet, in the whole process.
 std::atomic<int>& Running();
 
-/// Starts `work` on a thread of its own, as `std::async` does, and counts it while it runs, so that a measure of the
-/// process's memory can wait for a quiet moment instead of reading a picture or a sound half decoded.
+/// How many workers run them: as many as the machine runs threads at once, as for the parallel loops.
+int WorkerCount();
+
+namespace Detail {
+
+/// A piece of work that runs once: on a worker, or on the first thread that waits for it before a worker takes it.
+class Job {
+public:
+    explicit Job(std::function<void()> work) : m_work(std::move(work)) {}
+    void RunOnce() {
+        if (!m_isTaken.exchange(true)) {
+            std::exchange(m_work, nullptr)();  // Its own state (a file's bytes) goes as soon as it is done.
+        }
+    }
+    /// Unless it has been taken, it never runs.
+    void Drop() {
+        if (!m_isTaken.exchange(true)) {
+            m_work = nullptr;
+        }
+    }
+
+private:
+    std::atomic<bool> m_isTaken = false;
+    std::function<void()> m_work;
+};
+
+/// Queues the job for the workers.
+void Start(std::shared_ptr<Job> job);
+
+}  // namespace Detail
+
+/// The result of a piece of work. Waiting for it runs the work on the waiting thread if no worker has started it yet,
+/// so a wait never queues behind other work, and a worker that waits for work of its own never waits for ever. It
+/// waits for the work when it goes or is replaced, so work that reads its owner's members never outlives them.
+template <class Result>
+class Future : public std::future<Result> {
+public:
+    Future() = default;
+    Future(std::future<Result>&& future, std::shared_ptr<Detail::Job> job)
+        : std::future<Result>(std::move(future)), m_job(std::move(job)) {}
+    Future(Future&&) noexcept = default;
+    Future& operator=(Future&& other) noexcept {
+        Settle();
+        std::future<Result>::operator=(std::move(other));
+        m_job = std::move(other.m_job);
+        return *this;
+    }
+    ~Future() { Settle(); }
+
+    Result get() {
+        Help();
+        return std::future<Result>::get();
+    }
+    void wait() const {
+        Help();
+        std::future<Result>::wait();
+    }
+    /// Lets go of the result: work that no worker has taken yet is never done, and work under way is waited for.
+    void Drop() {
+        if (m_job) {
+            m_job->Drop();
+        }
+        *this = {};
+    }
+
+private:
+    void Help() const {
+        if (m_job) {
+            m_job->RunOnce();
+        }
+    }
+    void Settle() {
+        if (this->valid()) {
+            wait();
+        }
+    }
+
+    std::shared_ptr<Detail::Job> m_job;
+};
+
+/// Starts `work` on one of the workers, first come first served, and counts it while it waits and runs, so that a
+/// measure of the process's memory can wait for a quiet moment instead of reading a picture or a sound half decoded.
+/// A room starts some thirty pictures at once: a fixed number of workers saves a thread for each.
 template <class Work>
-[[nodiscard]] std::future<std::invoke_result_t<std::decay_t<Work>&>> Run(Work&& work) {
+[[nodiscard]] Future<std::invoke_result_t<std::decay_t<Work>&>> Run(Work&& work) {
+    using Result = std::invoke_result_t<std::decay_t<Work>&>;
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::forward<Work>(work));
+    std::future<Result> result = task->get_future();
+    auto job = std::make_shared<Detail::Job>([task = std::move(task)] { (*task)(); });
     Running().fetch_add(1);
-    return std::async(std::launch::async, [work = std::forward<Work>(work)]() mutable {
-        struct Ended {
-            ~Ended() { Running().fetch_sub(1); }
-        } ended;
-        return work();
-    });
+    Detail::Start(job);
+    return Future<Result>(std::move(result), std::move(job));
 }
 
 /// Waits until no such work runs, at most `limit`; gives whether that moment came.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -177,6 +178,46 @@ std::optional<std::string> Read(const Path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) {
         return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<OpenFile> OpenFile::Open(const Path& file) {
+    AwaitWrites(file);
+    const int number = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (number < 0 || fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (number >= 0) {
+            close(number);
+        }
+        return std::nullopt;
+    }
+    return OpenFile(number, static_cast<std::uint64_t>(status.st_size));
+}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept
+    : m_number(std::exchange(other.m_number, -1)), m_size(std::exchange(other.m_size, 0)) {}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+    std::swap(m_number, other.m_number);  // The other closes this one's file when it goes.
+    std::swap(m_size, other.m_size);
+    return *this;
+}
+
+OpenFile::~OpenFile() {
+    if (m_number >= 0) {
+        close(m_number);
+    }
+}
+
+std::optional<std::string> OpenFile::Read(std::uint64_t offset, std::size_t count) const {
+    std::string bytes(count, '\0');
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t got = pread(m_number, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (got == 0 || (got < 0 && errno != EINTR)) {
+            return std::nullopt;
+        }
+        done += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
     }
     return bytes;
 }

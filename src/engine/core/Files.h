@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,6 +26,28 @@ bool IsSafeRelativePath(std::string_view name);
 
 /// The whole file, or none when it cannot be read. A background write to it is waited for.
 std::optional<std::string> Read(const Path& file);
+
+/// A file held open for reading. It keeps the bytes that it had when it was opened, even once it has been replaced,
+/// so that it can be read later and on another thread.
+class OpenFile {
+public:
+    /// None when it is not a file that can be read. A background write to it is waited for first.
+    static std::optional<OpenFile> Open(const Path& file);
+    OpenFile(OpenFile&& other) noexcept;
+    OpenFile& operator=(OpenFile&& other) noexcept;
+    ~OpenFile();
+
+    std::uint64_t Size() const { return m_size; }
+    /// The `count` bytes from `offset`, or none when they cannot all be read.
+    std::optional<std::string> Read(std::uint64_t offset, std::size_t count) const;
+    std::optional<std::string> ReadAll() const { return Read(0, m_size); }
+
+private:
+    OpenFile(int number, std::uint64_t size) : m_number(number), m_size(size) {}
+
+    int m_number = -1;
+    std::uint64_t m_size = 0;
+};
 
 /// The one way to write a file: beside it, flushed to disk, then renamed over it. Makes missing folders.
 /// Throws `std::system_error` on failure, and the old file is then still whole.

@@ -188,6 +188,29 @@ bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
     return IsPng(bytes) || StartsWith(bytes, JPEG_START);
 }
 
+/// Enough for the header of every picture that the game ships; one whose size is stated further in is read whole.
+constexpr std::size_t HEAD_BYTES = 4096;
+constexpr std::array<std::uint8_t, 8> PNG_END{'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+constexpr std::array<std::uint8_t, 2> JPEG_END{0xFF, 0xD9};
+constexpr std::size_t TAIL_BYTES = PNG_END.size();
+
+std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+/// The size from a file's first bytes, when its last bytes end it as such a picture does. Both may be the whole file.
+std::optional<IVec2> SizeFrom(std::span<const std::uint8_t> head, std::span<const std::uint8_t> tail) {
+    const bool isPng = head.size() > PNG_END.size() && IsPng(head);
+    const bool ends = isPng ? std::ranges::equal(tail.last(PNG_END.size()), PNG_END)
+                            : tail.size() > JPEG_END.size() && std::ranges::equal(tail.last(JPEG_END.size()), JPEG_END);
+    IVec2 size;
+    if (!IsPngOrJpeg(head) || !ends ||
+        !stbi_info_from_memory(head.data(), static_cast<int>(head.size()), &size.x, &size.y, nullptr)) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 }  // namespace
 
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
@@ -234,24 +257,26 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
     return picture;
 }
 
-std::optional<IVec2> Picture::SizeOf(std::span<const std::uint8_t> bytes) {
-    constexpr std::array<std::uint8_t, 8> PNG_END{'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    constexpr std::array<std::uint8_t, 2> JPEG_END{0xFF, 0xD9};
-    const bool isPng = bytes.size() > PNG_END.size() && IsPng(bytes);
-    const bool ends = isPng
-                          ? std::ranges::equal(bytes.last(PNG_END.size()), PNG_END)
-                          : bytes.size() > JPEG_END.size() && std::ranges::equal(bytes.last(JPEG_END.size()), JPEG_END);
-    IVec2 size;
-    if (!IsPngOrJpeg(bytes) || !ends ||
-        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
-        return std::nullopt;
+std::optional<IVec2> Picture::SizeOf(std::span<const std::uint8_t> bytes) { return SizeFrom(bytes, bytes); }
+
+std::optional<IVec2> Picture::SizeOf(const Files::OpenFile& file) {
+    if (file.Size() > HEAD_BYTES + TAIL_BYTES) {
+        const auto head = file.Read(0, HEAD_BYTES);
+        const auto tail = file.Read(file.Size() - TAIL_BYTES, TAIL_BYTES);
+        if (!head || !tail) {
+            return std::nullopt;
+        }
+        if (const auto size = SizeFrom(AsBytes(*head), AsBytes(*tail))) {
+            return size;
+        }
     }
-    return size;
+    const auto bytes = file.ReadAll();
+    return bytes ? SizeOf(AsBytes(*bytes)) : std::nullopt;
 }
 
 Picture Picture::Load(const std::filesystem::path& file) {
     const auto bytes = Files::Read(file);
-    auto picture = bytes ? Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : std::nullopt;
+    auto picture = bytes ? Decode(AsBytes(*bytes)) : std::nullopt;
     if (!picture) {
         throw std::runtime_error(fmt::format("{}: the picture is {}", file.string(), bytes ? "damaged" : "missing"));
     }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -42,6 +43,8 @@ struct Picture {
     /// The size that PNG or JPEG bytes state, from their header, when they also end as such a file does; none
     /// otherwise. It is far quicker than decoding them, and refuses bytes that are cut short.
     static std::optional<IVec2> SizeOf(std::span<const std::uint8_t> bytes);
+    /// The same for a file, reading only its first and last few bytes when its header lies among them.
+    static std::optional<IVec2> SizeOf(const Files::OpenFile& file);
     /// Reads a PNG or JPEG file. Throws an error that names the file.
     static Picture Load(const std::filesystem::path& file);
 

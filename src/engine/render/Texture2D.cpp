@@ -27,6 +27,10 @@ std::pair<int, float> BilinearStart(float coordinate, int size) {
     return {static_cast<int>(corner), texel - corner};
 }
 
+bool IsEveryPixelOpaque(const Picture& picture) {
+    return std::ranges::all_of(picture.Pixels, [](Color32 pixel) { return pixel.a == FULL_ALPHA; });
+}
+
 void RequireInside(const PixelRect& area, const Texture& texture) {
     if (!texture.Area().Contains(area)) {
         throw std::out_of_range("The area reaches outside the texture");
@@ -52,36 +56,44 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : m_format(for
 Texture2D::Texture2D(Picture picture) { SetPicture(std::move(picture)); }
 
 Texture2D::Texture2D(const Path& file) : m_file(file) {
-    auto bytes = Files::Read(file);
-    const auto size =
-        bytes ? Picture::SizeOf({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : std::nullopt;
+    auto opened = Files::OpenFile::Open(file);
+    const auto size = opened ? Picture::SizeOf(*opened) : std::nullopt;
     if (!size) {
         // A shipped picture that a damaged install broke: the game goes on without it, and the content check fails.
-        Log::Error("{}: the picture is {}, and is left out", file.string(), bytes ? "damaged" : "unreadable");
+        Log::Error("{}: the picture is {}, and is left out", file.string(), opened ? "damaged" : "unreadable");
         SetPicture(Picture(1, 1));
         return;
     }
     m_picture.Width = size->x;
     m_picture.Height = size->y;
     m_changedArea = Area();
-    // The task outlives its call until the pixels are taken, so the file's bytes go as soon as they are decoded.
-    m_decoding = Background::Run([bytes = std::move(*bytes)]() mutable {
-        const auto file = std::move(bytes);
-        return Picture::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+    // The worker reads the file as it was opened here, and its bytes go as soon as they are decoded.
+    m_decoding = Background::Run([opened = std::move(*opened)]() -> std::optional<Decoded> {
+        const auto bytes = opened.ReadAll();
+        auto picture = bytes ? Picture::Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()})
+                             : std::nullopt;
+        if (!picture) {
+            return std::nullopt;
+        }
+        const bool isOpaque = IsEveryPixelOpaque(*picture);
+        return Decoded{std::move(*picture), isOpaque};
     });
 }
+
+Texture2D::~Texture2D() { m_decoding.Drop(); }
 
 void Texture2D::AwaitDecoding() const {
     if (!m_decoding.valid()) {
         return;
     }
     // Waiting, when it is not yet done, keeps a replay's pictures the same on any machine.
-    std::optional<Picture> decoded = m_decoding.get();
-    if (!decoded || IVec2(decoded->Width, decoded->Height) != IVec2(Width(), Height())) {
+    std::optional<Decoded> decoded = m_decoding.get();
+    if (!decoded || IVec2(decoded->Pixels.Width, decoded->Pixels.Height) != IVec2(Width(), Height())) {
         Log::Error("{}: the picture is damaged, and is left out", m_file.string());
-        decoded = Picture(Width(), Height());
+        decoded = Decoded{Picture(Width(), Height()), false};
     }
-    m_picture = std::move(*decoded);
+    m_picture = std::move(decoded->Pixels);
+    m_isOpaque = decoded->IsOpaque;
 }
 
 const std::shared_ptr<Texture2D>& Texture2D::White() {
@@ -165,7 +177,7 @@ void Texture2D::SetPicture(Picture picture) {
     if (picture.Width != Width() || picture.Height != Height()) {
         m_gpu.reset();
     }
-    m_decoding = {};
+    m_decoding.Drop();
     m_picture = std::move(picture);
     m_file.clear();
     m_changedArea = {};
@@ -193,10 +205,9 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 }
 
 bool Texture2D::IsOpaque() const {
+    AwaitDecoding();    // The worker found it out.
     if (!m_isOpaque) {  // Known whenever the pixels have been let go.
-        AwaitDecoding();
-        m_isOpaque = m_format == TextureFormat::RGB24 ||
-                     std::ranges::all_of(m_picture.Pixels, [](Color32 pixel) { return pixel.a == FULL_ALPHA; });
+        m_isOpaque = m_format == TextureFormat::RGB24 || IsEveryPixelOpaque(m_picture);
     }
     return *m_isOpaque;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <future>
 
+#include "engine/core/Background.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -25,10 +25,13 @@ public:
     /// A transparent texture (black for RGB24).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture2D(Picture picture);
-    /// Reads a PNG or JPEG file, which it may read again later. Throws an error that names the file when it is missing,
-    /// not a picture, or cut short. Its pixels are decoded on another thread until they are first needed, so that
-    /// loading many pictures costs about as long as the largest; damage found then is logged, and leaves it blank.
+    /// Reads a PNG or JPEG file, which it may read again later. A file that is missing, not a picture, or cut short is
+    /// logged with its name and gives one transparent pixel. Only the file's ends are read here: a worker reads and
+    /// decodes the rest until the pixels are first needed, so that loading many pictures costs the frame little;
+    /// damage found then is logged, and leaves it blank.
     explicit Texture2D(const Path& file);
+    /// A picture let go of before a worker has taken it is never decoded, as when a room built ahead is dropped.
+    ~Texture2D() override;
 
     /// One white pixel, shared.
     static const std::shared_ptr<Texture2D>& White();
@@ -81,8 +84,15 @@ private:
     /// Takes over the pixels that are being decoded, if they are.
     void AwaitDecoding() const;
 
+    /// What a worker makes of the file: with a room's pictures decoding at once, the main thread has no time to
+    /// look at every pixel for whether the upload must premultiply them.
+    struct Decoded {
+        Picture Pixels;
+        bool IsOpaque = false;
+    };
+
     mutable Picture m_picture;
-    mutable std::future<std::optional<Picture>> m_decoding;
+    mutable Background::Future<std::optional<Decoded>> m_decoding;
     Path m_file;  ///< Empty once the pixels differ from the file's, or when there is none.
     mutable bool m_keepsPixels = false;
     TextureFormat m_format = TextureFormat::RGBA32;

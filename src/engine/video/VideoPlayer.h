@@ -1,10 +1,10 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Background.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ContentEvent.h"
@@ -112,12 +112,12 @@ private:
 
     std::shared_ptr<WebRequest> m_download;
     std::filesystem::path m_downloadFile;
-    std::future<Media> m_opening;
+    Background::Future<Media> m_opening;
     Media m_media;
     std::shared_ptr<Voice> m_voice;
     std::unique_ptr<Texture2D> m_picture;
     /// Uses the decoder, so it is declared after it and ends first.
-    std::future<std::vector<Color32>> m_ahead;
+    Background::Future<std::vector<Color32>> m_ahead;
     std::int64_t m_aheadFrame = -1;
 
     double m_clock = 0;

@@ -2,6 +2,7 @@
 
 #include "RenderTest.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/core/Background.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
@@ -235,6 +236,112 @@ TEST_F(Textures, APictureDamagedInsideIsLoggedAndBlankOnceNeeded) {
     Graphics::Blit(*texture, target);
     EXPECT_EQ(target.Read().At(20, 20).a, 0);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Art/Spoilt.png")));
+}
+
+/// What this thread has read from files so far, in bytes.
+std::int64_t BytesReadHere() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    std::int64_t value = 0;
+    while (io >> key >> value && key != "rchar:") {
+    }
+    return value;
+}
+
+int ThreadsNow() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key && key != "Threads:") {
+    }
+    int threads = 0;
+    status >> threads;
+    return threads;
+}
+
+TEST_F(Textures, ManyPicturesMadeAtOnceAreReadOnAFewWorkersAndArriveWholeUnlessLetGoOfFirst) {
+    constexpr int PICTURES = 48;
+    constexpr int SIDE = 96;  // Noise of this size makes a file of some 36 KiB.
+    constexpr std::int64_t READ_PER_PICTURE = 8 << 10;
+    std::vector<Picture> pictures;
+    std::uint32_t noise = 1;
+    for (int index = 0; index < PICTURES; ++index) {
+        Picture& picture = pictures.emplace_back(SIDE, SIDE);
+        for (Color32& pixel : picture.Pixels) {
+            noise = noise * 1664525 + 1013904223;
+            pixel = Color32(noise >> 24, noise >> 16, noise >> 8, index % 2 == 0 ? 255 : noise);
+        }
+        WritePicture(fmt::format("Art/Noise{}.png", index), picture);
+    }
+    const int threadsBefore = ThreadsNow();
+    const std::int64_t readBefore = BytesReadHere();
+    std::vector<std::unique_ptr<Texture2D>> textures;
+    for (int index = 0; index < PICTURES; ++index) {
+        textures.push_back(
+            std::make_unique<Texture2D>(TempFolder() / "assets" / fmt::format("Art/Noise{}.png", index)));
+    }
+    EXPECT_LT(BytesReadHere() - readBefore, PICTURES * READ_PER_PICTURE);
+    EXPECT_LE(ThreadsNow() - threadsBefore, Background::WorkerCount());
+    for (int index = 0; index < PICTURES; ++index) {
+        EXPECT_EQ(textures[index]->IsOpaque(), index % 2 == 0) << index;
+        EXPECT_EQ(textures[index]->GetPicture().Pixels, pictures[index].Pixels) << index;
+    }
+
+    // As a room built ahead and dropped: what no worker has taken yet is not decoded, here or anywhere.
+    const std::int64_t readBeforeDropping = BytesReadHere();
+    for (int index = 0; index < PICTURES; ++index) {
+        const Texture2D dropped(TempFolder() / "assets" / fmt::format("Art/Noise{}.png", index));
+    }
+    EXPECT_LT(BytesReadHere() - readBeforeDropping, PICTURES * READ_PER_PICTURE);
+}
+
+TEST_F(Textures, APictureReadFromItsEndsIsLeftOutWithTheWordThatSaysWhy) {
+    const Picture noise = [] {
+        Picture picture(64, 64);
+        std::uint32_t value = 7;
+        for (Color32& pixel : picture.Pixels) {
+            value = value * 1664525 + 1013904223;
+            pixel = Color32(value >> 24, value >> 16, value >> 8, 255);
+        }
+        return picture;
+    }();
+    const std::vector<std::uint8_t> png = noise.EncodePng();
+    std::vector<std::uint8_t> cut = png;
+    cut.resize(cut.size() - 24);
+    // A JPEG may hold thousands of bytes before the part that gives its size.
+    std::vector<std::uint8_t> jpeg = noise.EncodeJpeg(90);
+    constexpr std::size_t NOTE_BYTES = 6000;
+    std::vector<std::uint8_t> note{0xFF, 0xE1, NOTE_BYTES >> 8, NOTE_BYTES & 0xFF};
+    note.resize(2 + NOTE_BYTES, 'x');
+    jpeg.insert(jpeg.begin() + 2, note.begin(), note.end());
+    ASSERT_GT(cut.size(), 8u << 10);  // Far more than its ends.
+
+    struct Case {
+        std::string name;
+        std::optional<std::vector<std::uint8_t>> bytes;  ///< None: no such file.
+        std::string error;
+    };
+    const std::vector<Case> cases{{"Whole.png", png, ""},
+                                  {"Noted.jpg", jpeg, ""},
+                                  {"Cut.png", cut, "Cut.png: the picture is damaged, and is left out"},
+                                  {"Gone.png", std::nullopt, "Gone.png: the picture is unreadable, and is left out"},
+                                  {"Folder.png", std::vector<std::uint8_t>{}, "Folder.png: the picture is unreadable"}};
+    for (const Case& test : cases) {
+        const Path file = TempFolder() / "assets" / test.name;
+        if (test.name == "Folder.png") {
+            std::filesystem::create_directories(file);
+        } else if (test.bytes) {
+            WriteAsset(test.name, std::string(test.bytes->begin(), test.bytes->end()));
+        }
+        const Texture2D texture(file);
+        if (test.error.empty()) {
+            EXPECT_EQ(texture.Size(), Vec2(64, 64)) << test.name;
+            EXPECT_EQ(texture.GetPicture().Pixels, Picture::Decode(*test.bytes)->Pixels) << test.name;
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << test.name;
+        } else {
+            EXPECT_EQ(texture.Size(), Vec2(1, 1)) << test.name;
+            EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(test.error))) << test.name;
+        }
+    }
 }
 
 TEST_F(Textures, ASpriteSharesItsPicturesTextureAndTakesItsSettings) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Background.h"
 #include "engine/core/Task.h"
 
 namespace Engine {
@@ -27,7 +27,7 @@ private:
 
     static Task<> FinishWhenUnpacked(std::shared_ptr<BundleOpenRequest> request);
 
-    std::future<std::shared_ptr<UnpackedBundle>> m_unpacking;
+    Background::Future<std::shared_ptr<UnpackedBundle>> m_unpacking;
     std::shared_ptr<Bundle> m_bundle;
 };
 

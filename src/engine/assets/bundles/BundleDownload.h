@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <optional>
 
 #include "engine/assets/bundles/Hash128.h"
+#include "engine/core/Background.h"
 #include "engine/core/Files.h"
 
 namespace Engine {
@@ -42,7 +42,7 @@ private:
     Path m_file;
     std::optional<std::uint32_t> m_crc;
     std::shared_ptr<WebRequest> m_request;
-    std::future<bool> m_check;
+    Background::Future<bool> m_check;
     bool m_isDone = false;
     std::string m_error;
 };

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Background.h"
+
+namespace Engine {
+namespace {
+
+TEST(BackgroundWork, ManyPiecesAtOnceShareAFewWorkersAndEachGivesItsOwnResult) {
+    constexpr int PIECES = 64;
+    std::atomic<int> atOnce = 0;
+    std::atomic<int> mostAtOnce = 0;
+    std::vector<Background::Future<int>> results;
+    for (int piece = 0; piece < PIECES; ++piece) {
+        results.push_back(Background::Run([piece, &atOnce, &mostAtOnce] {
+            const int now = ++atOnce;
+            int most = mostAtOnce;
+            while (now > most && !mostAtOnce.compare_exchange_weak(most, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            --atOnce;
+            if (piece == PIECES / 2) {
+                throw std::runtime_error("no good");
+            }
+            return piece * piece;
+        }));
+    }
+    for (int piece = 0; piece < PIECES; ++piece) {
+        if (piece == PIECES / 2) {
+            EXPECT_THROW(results[piece].get(), std::runtime_error);
+        } else {
+            EXPECT_EQ(results[piece].get(), piece * piece);
+        }
+    }
+    EXPECT_LE(mostAtOnce, Background::WorkerCount());
+    EXPECT_GE(Background::WorkerCount(), 2);
+    EXPECT_TRUE(Background::AwaitQuiet(std::chrono::seconds(5)));
+}
+
+TEST(BackgroundWork, AWaitRunsWorkThatNoWorkerHasTakenAndAResultThatGoesWaitsForItsWork) {
+    std::atomic<bool> isReleased = false;
+    std::vector<Background::Future<void>> busy;
+    for (int worker = 0; worker < Background::WorkerCount(); ++worker) {
+        busy.push_back(Background::Run([&isReleased] {
+            while (!isReleased) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }));
+    }
+    EXPECT_EQ(Background::Run([] { return 7; }).get(), 7);
+    // Each worker waits for work of its own, queued behind the rest.
+    std::vector<Background::Future<int>> nested;
+    for (int piece = 0; piece < 2 * Background::WorkerCount(); ++piece) {
+        nested.push_back(Background::Run([] { return Background::Run([] { return 5; }).get(); }));
+    }
+    isReleased = true;
+    EXPECT_TRUE(std::ranges::all_of(nested, [](Background::Future<int>& result) { return result.get() == 5; }));
+
+    std::atomic<int> ended = 0;
+    const auto slowly = [&ended] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++ended;
+    };
+    { const Background::Future<void> dropped = Background::Run(slowly); }
+    EXPECT_EQ(ended, 1);
+    Background::Future<void> replaced = Background::Run(slowly);
+    replaced = {};
+    EXPECT_EQ(ended, 2);
+}
+
+}  // namespace
+}  // namespace Engine
