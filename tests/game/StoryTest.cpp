@@ -244,6 +244,20 @@ TEST_F(RoomsAhead, ARoomBuiltAheadLoadsALittleInEachFrameAndIsFinishedWhenItIsWa
     }
 }
 
+TEST_F(RoomsAhead, TheRoomThatACinemaEndsInIsBuiltOverItsLastSecondsAndAppearsAsSoonAsBefore) {
+    Play(R"({"GameFlowId": 10101, "Type": "Cinema", "Value": "Storm", "IsAuto": true, "IsTransition": true,
+             "TransitionEnter": "Default", "TransitionExit": "Default",
+             "Results": [{"Action": {"Type": "Panoramic_Enter", "Value": "Kitchen"}}]},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Kitchen/Stove", "IsAuto": true})");
+    const VideoPlayer& player = *Scenes::FindComponent<VideoPlayer>();
+    EXPECT_EQ(Flow(), 10101);
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoading("Kitchen"); }));
+    constexpr float FADE_OUT = 1;  // The step's exit transition, by which the cinema ends early.
+    EXPECT_NEAR(player.Length() - FADE_OUT - player.Clock(), 1.5, 0.05);
+    ExpectTheKitchenReadyAheadAndShownOnTime();
+    EXPECT_TRUE(Reaches(10201));
+}
+
 TEST_F(RoomsAhead, ARoomBuiltAheadWhileItIsStillBeingLeftIsDroppedAloneAndTheRoomLeavesOnTime) {
     Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
     constexpr float UNLOAD_DELAY = 2;
