@@ -198,7 +198,8 @@ void Main::CinemaStart(const ActionEvent& event, bool isPigment, Action fnComple
                                       ? TransitionHandler::GetTransitionInfo(step->TransitionExit).Duration
                                       : 0;
             CinemaManager::I()->Play(event.Value, isPigment, fadeOut, fnCompleted);
-            if (const std::string room = step ? RoomAfter(*step) : ""; !room.empty()) {
+            // A pigment's cinema plays inside a puzzle's step, which ends later.
+            if (const std::string room = step && !isPigment ? RoomAfter(*step) : ""; !room.empty()) {
                 CinemaManager::I()->BeforeEnd(ROOM_AHEAD_OF_CINEMA_END,
                                               InGame([room] { PanoramicManager::I()->Prepare(room); }));
             }
