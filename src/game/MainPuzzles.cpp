@@ -3,6 +3,7 @@
 #include "game/Main.h"
 #include "game/cinema/CinemaManager.h"
 #include "game/npc/NPCManager.h"
+#include "game/world/PanoramicManager.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "recognition/TrainedModelLoader.h"
 #include "services/camera/CameraController.h"
@@ -36,6 +37,18 @@ MoveLock LockForMove() {
 FadeAction PuzzleFade() { return {PuzzleManager::I(), &PuzzleManager::Fade}; }
 
 FadeAction CinemaFade() { return {CinemaManager::I(), &CinemaManager::ShowCinema}; }
+
+/// Seconds before a cinema's end at which the room that it ends in begins to be built, a little each frame. Built
+/// while the whole cinema played, the room held much more at the peak of the stories; built at its end, the whole
+/// room fell in one frame.
+constexpr float ROOM_AHEAD_OF_CINEMA_END = 1.5f;
+
+/// The room that a step moves into when it ends, or nothing.
+std::string RoomAfter(const GameFlowInfo& step) {
+    const auto move = std::ranges::find(step.Results, ActionType::Panoramic_Enter,
+                                        [](const GameFlowResult& result) { return result.Action.Type; });
+    return move != step.Results.end() ? move->Action.Value : "";
+}
 
 }  // namespace
 
@@ -185,6 +198,11 @@ void Main::CinemaStart(const ActionEvent& event, bool isPigment, Action fnComple
                                       ? TransitionHandler::GetTransitionInfo(step->TransitionExit).Duration
                                       : 0;
             CinemaManager::I()->Play(event.Value, isPigment, fadeOut, fnCompleted);
+            // A pigment's cinema plays inside a puzzle's step, which ends later.
+            if (const std::string room = step && !isPigment ? RoomAfter(*step) : ""; !room.empty()) {
+                CinemaManager::I()->BeforeEnd(ROOM_AHEAD_OF_CINEMA_END,
+                                              InGame([room] { PanoramicManager::I()->Prepare(room); }));
+            }
         }));
 }
 

@@ -217,6 +217,47 @@ TEST_F(RoomsAhead, ARoomIsBuiltWhileTheMaskComesDownAndAppearsAsSoonAsBefore) {
     ExpectTheKitchenReadyAheadAndShownOnTime();
 }
 
+TEST_F(RoomsAhead, ARoomBuiltAheadLoadsALittleInEachFrameAndIsFinishedWhenItIsWantedSooner) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    RaiseAction(Panoramic_Enter, "Kitchen");
+    long mostInAFrame = 0;
+    while (!Scenes::IsLoaded("Kitchen")) {
+        const auto before = static_cast<long>(Resources::LoadedCount());
+        Step();
+        mostInAFrame = std::max(mostInAFrame, static_cast<long>(Resources::LoadedCount()) - before);
+    }
+    EXPECT_LE(mostInAFrame, 2);  // A sprite of the room's sheet with its picture.
+
+    // Switched to before it is built: what is left is built at once, and the room appears as one loaded then would.
+    for (const bool isSync : {true, false}) {
+        SCOPED_TRACE(isSync);
+        const std::string next = isSync ? "Studio" : "Kitchen";
+        PanoramicManager::I()->Prepare(next);
+        Step();
+        PanoramicManager::I()->SwitchPanoramic(isSync, next, {}, 0);
+        if (!isSync) {
+            Step();
+        }
+        EXPECT_FALSE(Scenes::IsLoaded(next));
+        Step();
+        EXPECT_TRUE(Scenes::IsLoaded(next));
+    }
+}
+
+TEST_F(RoomsAhead, TheRoomThatACinemaEndsInIsBuiltOverItsLastSecondsAndAppearsAsSoonAsBefore) {
+    Play(R"({"GameFlowId": 10101, "Type": "Cinema", "Value": "Storm", "IsAuto": true, "IsTransition": true,
+             "TransitionEnter": "Default", "TransitionExit": "Default",
+             "Results": [{"Action": {"Type": "Panoramic_Enter", "Value": "Kitchen"}}]},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Kitchen/Stove", "IsAuto": true})");
+    const VideoPlayer& player = *Scenes::FindComponent<VideoPlayer>();
+    EXPECT_EQ(Flow(), 10101);
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoading("Kitchen"); }));
+    constexpr float FADE_OUT = 1;  // The step's exit transition, by which the cinema ends early.
+    EXPECT_NEAR(player.Length() - FADE_OUT - player.Clock(), 1.5, 0.05);
+    ExpectTheKitchenReadyAheadAndShownOnTime();
+    EXPECT_TRUE(Reaches(10201));
+}
+
 TEST_F(RoomsAhead, ARoomBuiltAheadWhileItIsStillBeingLeftIsDroppedAloneAndTheRoomLeavesOnTime) {
     Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
     constexpr float UNLOAD_DELAY = 2;

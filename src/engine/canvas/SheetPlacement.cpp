@@ -1,5 +1,6 @@
 #include "engine/canvas/SheetPlacement.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assets/Resources.h"
@@ -17,22 +18,28 @@ void SheetPlacement::OnCreate() {
         PlaceChildren(Owner(), Vec3(0), NO_ROTATION);
     }
     m_fetched.clear();
+    m_unfetched.clear();
 }
 
-void SheetPlacement::OnBuilt() {
-    if (!m_sheet) {
-        return;
-    }
-    // Loads what `GiveSprite` will give.
-    ForEachPart(Owner(), [this](const SceneObject& object) {
-        const auto* image = object.GetComponent<Image>();
-        const auto* renderer = object.GetComponent<SpriteRenderer>();
-        if ((image && !image->GetSprite()) || (renderer && !renderer->GetSprite())) {
-            if (auto sprite = Resources::Load<Sprite>(SpritePath(*m_sheet, object.Name()))) {
-                m_fetched.push_back(std::move(sprite));
+bool SheetPlacement::OnBuilt() {
+    if (m_sheet && !std::exchange(m_isListed, true)) {
+        // What `GiveSprite` will give.
+        ForEachPart(Owner(), [this](const SceneObject& object) {
+            const auto* image = object.GetComponent<Image>();
+            const auto* renderer = object.GetComponent<SpriteRenderer>();
+            if ((image && !image->GetSprite()) || (renderer && !renderer->GetSprite())) {
+                m_unfetched.push_back(SpritePath(*m_sheet, object.Name()));
             }
+        });
+        std::ranges::reverse(m_unfetched);
+    }
+    if (!m_unfetched.empty()) {
+        if (auto sprite = Resources::Load<Sprite>(m_unfetched.back())) {
+            m_fetched.push_back(std::move(sprite));
         }
-    });
+        m_unfetched.pop_back();
+    }
+    return m_unfetched.empty();
 }
 
 void SheetPlacement::ForEachPart(const SceneObject& parent,

@@ -24,8 +24,8 @@ public:
 
 protected:
     void OnCreate() override;
-    /// Loads the sprites that placing will give, so that they are decoded by then.
-    void OnBuilt() override;
+    /// Loads the sprites that placing will give, one a call, so that they are decoded by then.
+    bool OnBuilt() override;
 
 private:
     /// The pose is that of `parent` as seen from this object.
@@ -39,6 +39,8 @@ private:
 
     std::shared_ptr<SheetLayout> m_sheet;
     std::vector<std::shared_ptr<Sprite>> m_fetched;  ///< Held from the build until placing takes them.
+    std::vector<std::string> m_unfetched;            ///< The paths still to load after a build, the next one last.
+    bool m_isListed = false;
 };
 
 }  // namespace Engine

@@ -81,7 +81,9 @@ protected:
     virtual void OnApplicationQuit() {}
     /// When a scene that holds it has been built in the background, before any of it is created: a place to start
     /// loading what it will show, so that the pictures decode while the scene waits. It must change nothing else.
-    virtual void OnBuilt() {}
+    /// Each call loads one thing at most, and gives true once there is nothing left; until then it is called again,
+    /// so that a scene built ahead loads a few things in each frame.
+    virtual bool OnBuilt() { return true; }
 
 private:
     friend class SceneObject;

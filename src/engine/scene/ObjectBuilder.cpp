@@ -28,16 +28,12 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildTemplate(const Json& descriptio
     return root;
 }
 
-std::unique_ptr<SceneObject> ObjectBuilder::BuildScene(const Json& description, const std::string& file,
-                                                       std::string name) {
-    if (!description["objects"].IsArray() || description.AsObject().size() != 1) {
-        Reader(file).Fail("a scene is {\"objects\": [...]}");
+std::unique_ptr<SceneObject> ObjectBuilder::BuildScene(Json description, const std::string& file, std::string name) {
+    SceneBuild build(std::move(description), file, std::move(name));
+    while (!build.IsRead()) {
+        build.ReadNext();
     }
-    auto holder = std::make_unique<SceneObject>(std::move(name));
-    ObjectBuilder builder;
-    builder.AddChildren(*holder, description["objects"], {file, holder.get()});
-    builder.Finish(*holder);
-    return holder;
+    return build.Take();
 }
 
 std::unique_ptr<SceneObject> ObjectBuilder::Copy(const SceneObject& source) {
@@ -187,16 +183,31 @@ void ObjectBuilder::InheritLayers(SceneObject& object) const {
 
 void ObjectBuilder::Finish(SceneObject& top) {
     InheritLayers(top);
-    for (const PendingRead& read : m_reads) {
-        SceneObject& owner = read.component->Owner();
-        Reader reader(read.origin.file);
-        reader.SetScope(&owner, read.origin.top);
-        reader.At(read.component->Describe(), [&] {
-            read.component->GetTypeInfo().Read(*read.component, *read.fields, reader);
-            reader.Finish();
-        });
-        std::ranges::move(reader.TakeDependencies(), std::back_inserter(owner.m_dependencies));
-    }
+    std::ranges::for_each(m_reads, Read);
 }
+
+void ObjectBuilder::Read(const PendingRead& read) {
+    SceneObject& owner = read.component->Owner();
+    Reader reader(read.origin.file);
+    reader.SetScope(&owner, read.origin.top);
+    reader.At(read.component->Describe(), [&] {
+        read.component->GetTypeInfo().Read(*read.component, *read.fields, reader);
+        reader.Finish();
+    });
+    std::ranges::move(reader.TakeDependencies(), std::back_inserter(owner.m_dependencies));
+}
+
+SceneBuild::SceneBuild(Json description, const std::string& file, std::string name)
+    : m_description(std::move(description)), m_holder(std::make_unique<SceneObject>(std::move(name))) {
+    if (!m_description["objects"].IsArray() || m_description.AsObject().size() != 1) {
+        Reader(file).Fail("a scene is {\"objects\": [...]}");
+    }
+    m_builder.AddChildren(*m_holder, m_description["objects"], {file, m_holder.get()});
+    m_builder.InheritLayers(*m_holder);
+}
+
+void SceneBuild::ReadNext() { ObjectBuilder::Read(m_builder.m_reads.at(m_next++)); }
+
+std::unique_ptr<SceneObject> SceneBuild::Take() { return std::move(m_holder); }
 
 }  // namespace Engine

@@ -18,10 +18,12 @@ class ObjectBuilder {
 public:
     static std::unique_ptr<SceneObject> BuildTemplate(const Json& description, const std::string& file);
     /// The result is the scene's hidden holder, with the roots as its children.
-    static std::unique_ptr<SceneObject> BuildScene(const Json& description, const std::string& file, std::string name);
+    static std::unique_ptr<SceneObject> BuildScene(Json description, const std::string& file, std::string name);
     static std::unique_ptr<SceneObject> Copy(const SceneObject& source);
 
 private:
+    friend class SceneBuild;
+
     /// The file that a description comes from, and the object that "/" means in it.
     struct Origin {
         std::string file;
@@ -46,10 +48,33 @@ private:
                        Reader& reader);
     void InheritLayers(SceneObject& object) const;
     void Finish(SceneObject& top);
+    static void Read(const PendingRead& read);
 
     std::vector<PendingRead> m_reads;
     std::vector<std::shared_ptr<Template>> m_templates;  ///< Keeps alive the descriptions that `m_reads` point into.
     std::unordered_set<const SceneObject*> m_withOwnLayer;
+};
+
+/// A scene whose objects and components are made at once, and whose components then read their fields one at a time,
+/// so that a scene built ahead can spread its loading over frames. Its objects may be taken once every component has
+/// read its own.
+class SceneBuild {
+public:
+    /// Throws a `ContentError`, as `ObjectBuilder::BuildScene` does.
+    SceneBuild(Json description, const std::string& file, std::string name);
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+
+    bool IsRead() const { return m_next == m_builder.m_reads.size(); }
+    /// Reads the fields of the next component, which may load what it shows. Throws a `ContentError`.
+    void ReadNext();
+    std::unique_ptr<SceneObject> Take();
+
+private:
+    Json m_description;  ///< The components' reads point into it.
+    ObjectBuilder m_builder;
+    std::unique_ptr<SceneObject> m_holder;
+    std::size_t m_next = 0;
 };
 
 }  // namespace Engine

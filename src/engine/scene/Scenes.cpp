@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/assets/Resources.h"
@@ -11,6 +12,11 @@ namespace Engine {
 namespace {
 
 constexpr float PROGRESS_WHEN_BUILT = 0.9f;
+/// How far a scene that waits for its activation goes in one frame: a component reading its fields, or fetching one
+/// thing, is a step, and the frame's share ends early after a step that loads a new asset. Counting steps and loads
+/// rather than time gives a replay the same frames on any machine.
+constexpr int STEPS_PER_FRAME = 16;
+constexpr std::size_t NEW_ASSETS_PER_FRAME = 1;
 
 std::string FileOf(std::string_view name) { return fmt::format("Scenes/{}.scene.json", name); }
 
@@ -21,6 +27,36 @@ Path Locate(std::string_view name) {
     }
     return *file;
 }
+
+Json ReadDescription(std::string_view name) {
+    Json description;
+    Reader(FileOf(name)).At({}, [&] { description = Json::Parse(Files::Read(Locate(name)).value_or("")); });
+    return description;
+}
+
+/// What a load may still do in this frame.
+class Share {
+public:
+    static Share Whole() { return Share(true); }
+    static Share OfFrame() { return Share(false); }
+
+    /// Whether one more step fits, which it then takes.
+    bool Take() {
+        if (!m_isWhole &&
+            (m_steps == STEPS_PER_FRAME || Resources::LoadedCount() >= m_assetsAtStart + NEW_ASSETS_PER_FRAME)) {
+            return false;
+        }
+        ++m_steps;
+        return true;
+    }
+
+private:
+    explicit Share(bool isWhole) : m_isWhole(isWhole), m_assetsAtStart(Resources::LoadedCount()) {}
+
+    bool m_isWhole;
+    int m_steps = 0;
+    std::size_t m_assetsAtStart;
+};
 
 }  // namespace
 
@@ -59,10 +95,14 @@ public:
     }
 
     void Cancel(const SceneRequest& request) {
-        const auto pending = std::ranges::find_if(
-            m_loads, [&](const Load& load) { return load.request.get() == &request && !load.IsOver(); });
-        if (pending != m_loads.end()) {
+        if (Load* pending = Find(request)) {
             pending->request->m_isDone = true;
+        }
+    }
+
+    void FinishBuilding(const SceneRequest& request) {
+        if (Load* pending = Find(request); pending && !pending->holder) {
+            Build(*pending, Share::Whole());
         }
     }
 
@@ -94,13 +134,20 @@ private:
     struct Load {
         std::string name;
         SceneMode mode;
-        std::unique_ptr<SceneObject> holder;
+        std::unique_ptr<SceneObject> holder;  ///< Once it is built.
         std::shared_ptr<SceneRequest> request;
+        std::unique_ptr<SceneBuild> build;  ///< While a load in the background builds it.
+        std::vector<Component*> unfetched;  ///< What is built in the background and has not fetched yet, last first.
         bool isActivated = false;
-        bool isFetchOwed = false;  ///< Built in the background, and its components have not fetched yet.
 
         bool IsOver() const { return isActivated || request->IsDone(); }
     };
+
+    Load* Find(const SceneRequest& request) {
+        const auto pending = std::ranges::find_if(
+            m_loads, [&](const Load& load) { return load.request.get() == &request && !load.IsOver(); });
+        return pending != m_loads.end() ? &*pending : nullptr;
+    }
 
     static void Complete(SceneRequest& request) {
         request.m_progress = 1;
@@ -112,25 +159,45 @@ private:
         if (load.IsOver()) {
             return;
         }
+        // A scene that may appear is built whole, and one that waits for that goes on by a share of each frame.
+        Share share = load.request->IsActivationAllowed() ? Share::Whole() : Share::OfFrame();
         if (!load.holder) {
-            try {
-                load.holder = Scenes::Build(load.name);
-            } catch (const std::exception& error) {
-                load.request->m_error = error.what();
+            Build(load, share);
+            return;  // A frame after the build, so that what is fetched spreads over the next frames.
+        }
+        while (!load.unfetched.empty() && share.Take()) {
+            Component* component = load.unfetched.back();
+            bool isFetched = true;
+            RunLogged(component, [&] { isFetched = component->OnBuilt(); });
+            if (isFetched) {
+                load.unfetched.pop_back();
             }
-            load.request->m_progress = PROGRESS_WHEN_BUILT;
-            load.request->m_isDone = !load.holder;
-            load.isFetchOwed = load.holder != nullptr;
+        }
+        if (load.unfetched.empty() && load.request->IsActivationAllowed()) {
+            Activate(load);
+        }
+    }
+
+    /// Goes on with a load's build by `share`; once its components have all read their fields, it is built.
+    static void Build(Load& load, Share share) {
+        try {
+            if (!load.build && share.Take()) {
+                load.build = std::make_unique<SceneBuild>(ReadDescription(load.name), FileOf(load.name), load.name);
+            }
+            while (load.build && !load.build->IsRead() && share.Take()) {
+                load.build->ReadNext();
+            }
+        } catch (const std::exception& error) {
+            load.request->m_error = error.what();
+            load.request->m_isDone = true;
+            load.build = nullptr;
             return;
         }
-        // A frame after the build, so that a scene built ahead spreads its loading over two frames.
-        if (std::exchange(load.isFetchOwed, false)) {
-            for (Component* component : load.holder->GetComponentsInChildren<Component>(Inactive::Include)) {
-                RunLogged(component, [&] { component->OnBuilt(); });
-            }
-        }
-        if (load.request->IsActivationAllowed()) {
-            Activate(load);
+        if (load.build && load.build->IsRead()) {
+            load.holder = std::exchange(load.build, nullptr)->Take();
+            load.unfetched = load.holder->GetComponentsInChildren<Component>(Inactive::Include);
+            std::ranges::reverse(load.unfetched);
+            load.request->m_progress = PROGRESS_WHEN_BUILT;
         }
     }
 
@@ -155,9 +222,7 @@ namespace Scenes {
 bool Exists(std::string_view name) { return Resources::FindFile(FileOf(name)).has_value(); }
 
 std::unique_ptr<SceneObject> Build(std::string_view name) {
-    Json description;
-    Reader(FileOf(name)).At({}, [&] { description = Json::Parse(Files::Read(Locate(name)).value_or("")); });
-    return ObjectBuilder::BuildScene(description, FileOf(name), std::string(name));
+    return ObjectBuilder::BuildScene(ReadDescription(name), FileOf(name), std::string(name));
 }
 
 void Load(std::string_view name, SceneMode mode) { SceneLoader::Get().Begin(name, mode, Build(name)); }
@@ -170,6 +235,8 @@ std::shared_ptr<SceneRequest> LoadInBackground(std::string_view name, SceneMode 
 std::shared_ptr<SceneRequest> Unload(std::string_view name) { return SceneLoader::Get().Unload(name); }
 
 void Cancel(const SceneRequest& request) { SceneLoader::Get().Cancel(request); }
+
+void FinishBuilding(const SceneRequest& request) { SceneLoader::Get().FinishBuilding(request); }
 
 bool IsLoaded(std::string_view name) { return std::ranges::count(LoadedNames(), name) > 0; }
 

@@ -43,13 +43,19 @@ bool Exists(std::string_view name);
 std::unique_ptr<SceneObject> Build(std::string_view name);
 /// The objects appear in the next frame. A missing or broken scene throws a `ContentError`.
 void Load(std::string_view name, SceneMode mode = SceneMode::Additive);
-/// A missing scene throws; a broken one is done without completing, and its request tells why.
+/// A missing scene throws; a broken one is done without completing, and its request tells why. It is built in the next
+/// frame, or, while its activation is not allowed, over the next frames, a few components at a time; then each of
+/// its components may fetch what it will show (`Component::OnBuilt`) over the frames after, and the scene activates
+/// once they have and activation is allowed.
 std::shared_ptr<SceneRequest> LoadInBackground(std::string_view name, SceneMode mode = SceneMode::Additive);
 /// Destroys the scene's objects at the end of the frame, or cancels its load. Null when there is no such scene.
 std::shared_ptr<SceneRequest> Unload(std::string_view name);
 /// Cancels this one load if it has not activated yet, and leaves alone every other copy of its scene: a room may
 /// still be shown while a copy of it is built ahead.
 void Cancel(const SceneRequest& request);
+/// Builds at once what is still to be built of this load, if it is in the background, so that it is built (or failed)
+/// when this returns, as a scene built now would be; its fetching and its activation go on in the next frame.
+void FinishBuilding(const SceneRequest& request);
 
 bool IsLoaded(std::string_view name);
 bool IsLoading(std::string_view name);

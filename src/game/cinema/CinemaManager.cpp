@@ -175,11 +175,16 @@ void CinemaManager::Play(const std::string& key, bool isPigment, float fadeOutDu
     }
     AddCues(info);
     const Action end{this, [this, key, isPigment, fnComplete] { End(key, isPigment, fnComplete); }};
+    m_endsAt = m_videoPlayer->Length() - std::max(fadeOutDuration, 0.f);
     if (fadeOutDuration > 0) {
-        m_subscribes.push_back({m_videoPlayer->Length() - fadeOutDuration, end});
+        m_subscribes.push_back({m_endsAt, end});
     } else {
         m_onVideoEnd.Add(end);
     }
+}
+
+void CinemaManager::BeforeEnd(float seconds, Action action) {
+    m_subscribes.push_back({m_endsAt - seconds, std::move(action)});
 }
 
 void CinemaManager::AddCues(const Cinemas::CinemaInfo& info) {

@@ -41,6 +41,9 @@ public:
     /// Plays the prepared clip. It ends `fadeOutDuration` before the clip does, with `Cinema_End` or, for a pigment,
     /// `Cinema_Pigment`; the picture runs on under the fade.
     void Play(const std::string& key, bool isPigment, float fadeOutDuration, Action fnComplete = {});
+    /// Runs `action` once the playing cinema's clock is `seconds` from the moment it ends, or at once if it is nearer;
+    /// it is dropped when the cinema ends or stops before that.
+    void BeforeEnd(float seconds, Action action);
     /// Breaks off without an event or a callback.
     void Stop();
     void UnloadVideo(const std::string& key);
@@ -80,6 +83,7 @@ private:
     Event<> m_onVideoEnd;
     Event<> m_frameReady;
     std::vector<Cue> m_subscribes;
+    double m_endsAt = 0;  ///< By the playing cinema's clock.
     Tween m_fade;
     bool m_isTaken = false;  ///< From a `Prepare` with a callback until that cinema's end.
 };

@@ -128,6 +128,9 @@ void PanoramicManager::LoadSceneSync(const std::string& current, const std::stri
     }
     Unload(current);
     const std::shared_ptr<SceneRequest> prepared = TakePrepared(nextScene);
+    if (prepared) {
+        Scenes::FinishBuilding(*prepared);  // What it has not built ahead yet.
+    }
     if (prepared && !prepared->IsDone() && prepared->Progress() >= PROGRESS_LOADED) {
         prepared->AllowActivation(true);  // Appears in the next frame, as a scene loaded now would.
     } else if (!nextScene.empty()) {
@@ -156,11 +159,11 @@ Routine PanoramicManager::LoadPanoramicAsync(std::string scene, Action onLoaded,
         load = Scenes::LoadInBackground(scene);
         load->AllowActivation(false);
     }
-    // A prepared scene is built already, and still waits a frame as one that is built now would.
-    do {
-        ShowProgress(load->Progress());
-        co_await NextFrame();
-    } while (!load->IsDone() && load->Progress() < PROGRESS_LOADED);
+    // A prepared scene is built already, or nearly, and still waits a frame as one that is built now would; what is
+    // left of it is built in that frame, as the whole of an unprepared one is.
+    ShowProgress(load->Progress());
+    co_await NextFrame();
+    Scenes::FinishBuilding(*load);
     if (!load->Error().empty()) {
         LoadManager::StopForBrokenFile(load->Error());  // The story cannot go on without its room.
         co_return;

@@ -4,6 +4,7 @@ namespace Engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Lifetime = EngineTest;
 
@@ -120,6 +121,46 @@ TEST_F(Lifetime, ScenesLoadInALaterFrameAndCanBeHeldBackOrCancelled) {
     Scenes::Unload("Room");
     Step(3);
     EXPECT_FALSE(Scenes::Find("R"));
+}
+
+TEST_F(Lifetime, AHeldBackSceneIsBuiltOverFramesAndCanBeFinishedAtOnce) {
+    // More components than a frame's share reads; in the broken copy the last one's field is misspelt.
+    std::string many;
+    for (int i = 0; i < 40; ++i) {
+        many += fmt::format(R"({{"name": "P{}", "Probe": {{}}}}, )", i);
+    }
+    WriteAsset("Scenes/Hall.scene.json", fmt::format(R"({{"objects": [{}{{"name": "Last", "Probe": {{}}}}]}})", many));
+    WriteAsset("Scenes/Broken.scene.json",
+               fmt::format(R"({{"objects": [{}{{"name": "Last", "Probe": {{"mode": 1}}}}]}})", many));
+    for (const std::string_view name : {"Hall", "Broken"}) {
+        SCOPED_TRACE(name);
+        const auto spread = Scenes::LoadInBackground(name);
+        const auto hurried = Scenes::LoadInBackground(name);
+        spread->AllowActivation(false);
+        hurried->AllowActivation(false);
+        Step();
+        EXPECT_FALSE(spread->IsDone());
+        EXPECT_LT(spread->Progress(), 0.9f);
+        Scenes::FinishBuilding(*hurried);
+        const auto expectBuilt = [&](const SceneRequest& request) {
+            if (name == "Broken") {
+                EXPECT_TRUE(request.IsDone());
+                EXPECT_THAT(request.Error(), HasSubstr("Broken.scene.json"));
+            } else {
+                EXPECT_FALSE(request.IsDone());
+                EXPECT_FLOAT_EQ(request.Progress(), 0.9f);
+            }
+        };
+        expectBuilt(*hurried);
+        Step(3);
+        expectBuilt(*spread);
+        EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+        Scenes::Cancel(*spread);
+        hurried->AllowActivation(true);
+        Step();
+        EXPECT_EQ(Scenes::IsLoaded(name), name == "Hall");
+        EXPECT_EQ(Probe::TakeJournal().size(), name == "Hall" ? 41 * 2 + 41 : 0);  // Created, enabled, started.
+    }
 }
 
 TEST_F(Lifetime, TheQuitHookRunsBeforeAnythingIsDestroyed) {
