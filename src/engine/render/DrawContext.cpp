@@ -325,26 +325,30 @@ struct DrawContext::Pass {
         }
     }
 
-    /// Where a draw that differs from the last may differ: all that it reaches now or reached then, or, when only
-    /// parts of the textures that it shows have changed, where those parts land.
+    /// Where a draw that differs from the last may differ: all that it reaches now and all that it reached then, or,
+    /// when only parts of the textures that it shows have changed, where those parts land.
     static PixelRects ChangedReach(const GpuTexture::LastPass::Work& now, const GpuTexture::LastPass::Work& then) {
-        const PixelRect both = now.Reach.Union(then.Reach);
+        PixelRects both(now.Reach);
+        both.Add(then.Reach);
         if (!now.Shown || !then.Shown || now.Shown->Fingerprint != then.Shown->Fingerprint ||
             now.Shown->SourceCount != then.Shown->SourceCount) {
-            return PixelRects(both);
+            return both;
         }
         PixelRects reach;
         for (std::size_t index = 0; index < now.Shown->SourceCount; ++index) {
             const auto& source = now.Shown->Sources[index];
             if (source.Texture != then.Shown->Sources[index].Texture) {
-                return PixelRects(both);
+                return both;
             }
             const std::optional<PixelRects> texels = source.Texture->ChangedSince(then.Shown->Sources[index].Version);
             if (!texels) {
-                return PixelRects(both);
+                return both;
             }
             for (const PixelRect& part : texels->Rects()) {
-                reach.Add(WhereTexelsLand(part, now.Shown->Origin, source.PixelsPerTexel).Intersection(both));
+                const PixelRect landed = WhereTexelsLand(part, now.Shown->Origin, source.PixelsPerTexel);
+                for (const PixelRect& drawn : both.Rects()) {
+                    reach.Add(landed.Intersection(drawn));
+                }
             }
         }
         return reach;

@@ -242,6 +242,16 @@ void PixelRects::Add(const PixelRects& other) {
     }
 }
 
+void PixelRects::RemoveWithin(const PixelRect& area) {
+    for (std::size_t index = 0; index < m_count;) {
+        if (area.Contains(m_rects[index])) {
+            m_rects[index] = m_rects[--m_count];
+        } else {
+            ++index;
+        }
+    }
+}
+
 std::int64_t PixelRects::PixelCount() const {
     std::int64_t count = 0;
     for (const PixelRect& rect : Rects()) {

@@ -39,6 +39,8 @@ public:
     /// A rectangle that meets (or touches) one held joins it. With no room left, it joins the one that grows least.
     void Add(PixelRect rect);
     void Add(const PixelRects& other);
+    /// Lets go of those that lie wholly within `area`.
+    void RemoveWithin(const PixelRect& area);
 
     std::span<const PixelRect> Rects() const { return std::span(m_rects).first(m_count); }
     bool IsEmpty() const { return m_count == 0; }

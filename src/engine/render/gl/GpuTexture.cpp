@@ -149,7 +149,14 @@ void GpuTexture::Clear(Color color, const PixelRect& area) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.X, area.Y, area.Width, area.Height);
     ClearBoundTarget(color);
-    NoteDrawn(area, color.a >= 1);
+    if (color.a > 0) {
+        NoteDrawn(area, color.a >= 1);
+        return;
+    }
+    // What a clear to transparent takes in holds nothing any more, as a caption cleared where a pass is drawn again.
+    m_usedParts.RemoveWithin(area);
+    m_usedArea = m_usedParts.Bounds();
+    m_isOpaque = false;
 }
 
 void GpuTexture::NoteReplaced(bool isOpaque) {
