@@ -250,6 +250,22 @@ TEST_F(Cameras, ChangesFarApartAreDrawnAgainEachInItsPlaceAlsoAsAPanelLeavesTheS
     }
 }
 
+TEST_F(Cameras, ACaptionThatLeavesALayerDrawnAgainInPartLeavesNothingUsedWhereItWas) {
+    Camera& camera = MakeCamera();
+    camera.BackgroundColor = Color(0, 0, 0, 0);
+    SpriteRenderer& caption = MakeBlock({8, 40, 40, 8}, WHITE);
+    caption.SetSprite(
+        std::make_shared<Sprite>(std::make_shared<Texture2D>(Picture(1, 1, WHITE)), Rect{0, 0, 1, 1}, Vec2(0), 1));
+    MakeBlock({52, 4, 8, 8}, RED);
+    camera.Render();
+    camera.Render();
+
+    caption.GetTransform().SetPosition({-80, 40, 0});
+    camera.Render();
+    // Whatever shows the layer need only show the button.
+    EXPECT_EQ(camera.TargetTexture->UsedArea(), (PixelRect{52, 4, 8, 8}));
+}
+
 TEST_F(Cameras, WhenPartOfAShownCanvasIsPaintedOnlyWherePartLandsIsDrawnAgain) {
     Camera& camera = MakeCamera();
     RenderTexture canvas(SIDE / 2, SIDE / 2);  // Shown at twice its size.
