@@ -117,19 +117,50 @@ std::shared_ptr<RenderTexture> Bloom::MakeGlow(const RenderTexture& scene) {
     if (isKept && m_glowScene == version) {
         return m_glowStages.back();
     }
-    const std::optional<PixelRect> changed = isKept ? scene.Gpu().ChangedSince(m_glowScene) : std::nullopt;
+    const std::optional<PixelRects> changed = isKept ? scene.Gpu().ChangedSince(m_glowScene) : std::nullopt;
     if (!isKept) {
         m_glowStages.clear();
         for (int stage = 0; stage < 1 + 2 * passes; ++stage) {
             m_glowStages.push_back(RenderTexture::GetTemporary(width, height));
         }
     }
-    DrawGlow(scene, changed ? std::optional(
-                                  Blur::Reached(*changed, IVec2(scene.Width(), scene.Height()), IVec2(width, height)))
-                            : std::nullopt);
+    if (changed) {
+        for (const PixelRect& part : GlowParts(*changed, IVec2(scene.Width(), scene.Height()))) {
+            DrawGlow(scene, part);
+        }
+    } else {
+        DrawGlow(scene, std::nullopt);
+    }
     m_glowPrint = print.Value();
     m_glowScene = version;
     return m_glowStages.back();
+}
+
+// Each stage reads only around what it makes again, so parts whose glows stay apart are made again one by one,
+// just as together, and the glow changes only around each.
+std::vector<PixelRect> Bloom::GlowParts(const PixelRects& changed, IVec2 sceneSize) const {
+    const IVec2 size(m_glowStages.front()->Width(), m_glowStages.front()->Height());
+    const auto glowOf = [&](PixelRect area) {
+        for (std::size_t stage = 1; stage + 1 < m_glowStages.size(); stage += 2) {
+            area = Blur::Softened(area, size, GLOW_RADIUS);
+        }
+        return area;
+    };
+    std::vector<PixelRect> parts;
+    for (const PixelRect& rect : changed.Rects()) {
+        PixelRect part = Blur::Reached(rect, sceneSize, size);
+        for (auto meeting = parts.begin(); meeting != parts.end();) {
+            if (glowOf(part).Intersection(glowOf(*meeting)).IsEmpty()) {
+                ++meeting;
+                continue;
+            }
+            part = part.Union(*meeting);
+            parts.erase(meeting);
+            meeting = parts.begin();
+        }
+        parts.push_back(part);
+    }
+    return parts;
 }
 
 void Bloom::DrawGlow(const RenderTexture& scene, std::optional<PixelRect> area) {

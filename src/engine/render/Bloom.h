@@ -37,6 +37,8 @@ protected:
 
 private:
     std::shared_ptr<RenderTexture> MakeGlow(const RenderTexture& scene);
+    /// The glow's texels to make again for a change of the scene, in parts whose glows do not meet.
+    std::vector<PixelRect> GlowParts(const PixelRects& changed, IVec2 sceneSize) const;
     /// Makes the glow's stages from the scene within the glow's texels `area`, or whole.
     void DrawGlow(const RenderTexture& scene, std::optional<PixelRect> area);
     bool IsLeftToImage() const;

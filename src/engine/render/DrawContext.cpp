@@ -171,14 +171,22 @@ struct DrawContext::Pass {
             return;
         }
         const std::optional<Pairing> pairing = isTargetAsLeft ? std::optional(PairWith(last)) : std::nullopt;
-        const std::optional<PixelRect> changed = pairing ? ChangedArea(last, *pairing) : std::nullopt;
+        const std::optional<PixelRects> changed = pairing ? ChangedArea(last, *pairing) : std::nullopt;
         if (isKnown) {
             KeepBlurs(last, pairing);
         }
+        const std::optional<PixelRect> redrawn = changed ? std::optional(changed->Bounds()) : std::nullopt;
         for (std::size_t index = 0; index < HeldWork.size(); ++index) {
             const Work& work = HeldWork[index];
-            if (const PixelRect area = changed ? work.Area.Intersection(*changed) : work.Area; !area.IsEmpty()) {
-                Do(work, area, isKnown ? Steps[index].Backdrop.get() : nullptr, changed);
+            Blur::Kept* backdrop = isKnown ? Steps[index].Backdrop.get() : nullptr;
+            if (!changed) {
+                Do(work, work.Area, backdrop);
+                continue;
+            }
+            for (const PixelRect& part : changed->Rects()) {
+                if (const PixelRect area = work.Area.Intersection(part); !area.IsEmpty()) {
+                    Do(work, area, backdrop, redrawn);
+                }
             }
         }
         if (isKnown) {
@@ -187,69 +195,100 @@ struct DrawContext::Pass {
     }
 
     /// Which step of the last pass each step of this one goes on from. Passes of as many steps pair theirs in order.
-    /// When draws came or went, as a spark that leaves the screen, the steps alike at the start and at the end pair,
-    /// and those between are new, and the last pass's between them are gone.
+    /// When draws came or went, as a panel that slides off the screen, the steps pair in order on either side of
+    /// those that came or went, which are taken to sit where the fewest pixels then change.
     struct Pairing {
         std::vector<std::optional<std::size_t>> Then;
-        std::size_t GoneFrom = 0;
+        std::size_t GoneFrom = 0;  ///< The last pass's steps that are gone now.
         std::size_t GoneTo = 0;
+        std::size_t GoneBefore = 0;  ///< The step of this pass before which those were.
     };
 
     Pairing PairWith(const GpuTexture::LastPass& last) const {
         const std::size_t now = Steps.size();
         const std::size_t then = last.Steps.size();
+        const std::size_t shorter = std::min(now, then);
+        const std::size_t gap = std::max(now, then) - shorter;
         Pairing pairing{std::vector<std::optional<std::size_t>>(now)};
-        if (now == then) {
+        if (gap == 0) {
             for (std::size_t step = 0; step < now; ++step) {
                 pairing.Then[step] = step;
             }
             return pairing;
         }
-        const auto alike = [&](std::size_t step, std::size_t lastStep) {
-            return Steps[step].Fingerprint == last.Steps[lastStep].Fingerprint;
+        // Step `step` of the shorter pass, and the step of the longer that it pairs with before the gap or after it.
+        const auto pairOf = [&](std::size_t step, bool isAfterGap) {
+            const std::size_t longer = isAfterGap ? step + gap : step;
+            return now < then ? std::pair(step, longer) : std::pair(longer, step);
         };
-        const std::size_t shorter = std::min(now, then);
-        std::size_t start = 0;
-        while (start < shorter && alike(start, start)) {
-            pairing.Then[start] = start;
-            ++start;
+        const auto changedBy = [&](std::pair<std::size_t, std::size_t> steps) -> std::int64_t {
+            const GpuTexture::LastPass::Work& step = Steps[steps.first];
+            const GpuTexture::LastPass::Work& lastStep = last.Steps[steps.second];
+            return step.Fingerprint == lastStep.Fingerprint ? 0 : ChangedReach(step, lastStep).PixelCount();
+        };
+        const auto& longerSteps = now < then ? last.Steps : Steps;
+        // The pixels changed with the gap at each place, the first `at` steps of the shorter pass pairing before it.
+        std::vector<std::int64_t> afterGap(shorter + 1, 0);
+        for (std::size_t step = shorter; step-- > 0;) {
+            afterGap[step] = afterGap[step + 1] + changedBy(pairOf(step, true));
         }
-        std::size_t end = 0;
-        while (end < shorter - start && alike(now - 1 - end, then - 1 - end)) {
-            pairing.Then[now - 1 - end] = then - 1 - end;
-            ++end;
+        std::int64_t inGap = 0;
+        for (std::size_t step = 0; step < gap; ++step) {
+            inGap += longerSteps[step].Reach.PixelCount();
         }
-        pairing.GoneFrom = start;
-        pairing.GoneTo = then - end;
+        std::size_t best = 0;
+        std::int64_t bestChanged = inGap + afterGap[0];
+        std::int64_t beforeGap = 0;
+        for (std::size_t at = 1; at <= shorter; ++at) {
+            beforeGap += changedBy(pairOf(at - 1, false));
+            inGap += longerSteps[at - 1 + gap].Reach.PixelCount() - longerSteps[at - 1].Reach.PixelCount();
+            if (const std::int64_t changed = beforeGap + inGap + afterGap[at]; changed < bestChanged) {
+                best = at;
+                bestChanged = changed;
+            }
+        }
+        for (std::size_t step = 0; step < shorter; ++step) {
+            const auto [nowStep, lastStep] = pairOf(step, step >= best);
+            pairing.Then[nowStep] = lastStep;
+        }
+        if (then > now) {
+            pairing.GoneFrom = best;
+            pairing.GoneTo = best + gap;
+            pairing.GoneBefore = best;
+        }
         return pairing;
     }
 
-    /// Where the pass differs from the last, when that is a small share of the target. A draw that blurs what lies
-    /// beneath it carries each change before it as far as its blur spreads it.
-    std::optional<PixelRect> ChangedArea(const GpuTexture::LastPass& last, const Pairing& pairing) const {
+    /// Where the pass differs from the last, when that is a small share of the target: in a few parts, so that
+    /// changes far apart, as a panel sliding off the edge and a hand in the middle, do not take in all between them.
+    /// A draw that blurs what lies beneath it carries each change before it as far as its blur spreads it, and keeps
+    /// its blur whole only where the pass is drawn again, so such a pass is drawn again in one part.
+    std::optional<PixelRects> ChangedArea(const GpuTexture::LastPass& last, const Pairing& pairing) const {
         const IVec2 size(Target.Width(), Target.Height());
-        PixelRect changed;
+        PixelRects changed;
+        bool hasBlurs = false;
         // What the last pass drew with draws that are gone now, in their place among the others.
         const auto addGone = [&] {
             for (std::size_t gone = pairing.GoneFrom; gone < pairing.GoneTo; ++gone) {
                 if (last.Steps[gone].BackdropRadius > 0) {
                     return false;
                 }
-                changed = changed.Union(last.Steps[gone].Reach);
+                changed.Add(last.Steps[gone].Reach);
             }
             return true;
         };
         for (std::size_t step = 0; step < Steps.size(); ++step) {
-            if (step == pairing.GoneFrom && !addGone()) {
+            if (step == pairing.GoneBefore && !addGone()) {
                 return std::nullopt;
             }
             const GpuTexture::LastPass::Work& now = Steps[step];
             const bool blurs = now.BackdropRadius > 0;
+            hasBlurs = hasBlurs || blurs;
             if (!pairing.Then[step]) {
                 if (blurs) {
                     return std::nullopt;
                 }
-                changed = changed.Union(now.Reach);
+                changed.Add(now.Reach);
                 continue;
             }
             const GpuTexture::LastPass::Work& then = last.Steps[*pairing.Then[step]];
@@ -259,15 +298,18 @@ struct DrawContext::Pass {
                 return std::nullopt;
             }
             if (now.Fingerprint != then.Fingerprint) {
-                changed = changed.Union(ChangedReach(now, then));
+                changed.Add(ChangedReach(now, then));
             } else if (blurs && !changed.IsEmpty()) {
-                changed = changed.Union(Blur::Spread(changed, size, now.BackdropRadius));
+                changed.Add(Blur::Spread(changed.Bounds(), size, now.BackdropRadius));
             }
         }
-        if (pairing.GoneFrom >= Steps.size() && !addGone()) {
+        if (pairing.GoneBefore >= Steps.size() && !addGone()) {
             return std::nullopt;
         }
-        return changed.PixelCount() * 2 < Target.Area().PixelCount() ? std::optional(changed) : std::nullopt;
+        if (hasBlurs) {
+            changed = PixelRects(changed.Bounds());
+        }
+        return changed.PixelCount() * 4 < Target.Area().PixelCount() * 3 ? std::optional(changed) : std::nullopt;
     }
 
     /// Each draw that blurs its backdrop keeps its blur for the next pass, the one of the last pass where it goes on
@@ -283,29 +325,33 @@ struct DrawContext::Pass {
         }
     }
 
-    /// Where a draw that differs from the last may differ: all that it reaches now or reached then, or, when only
-    /// parts of the textures that it shows have changed, where those parts land.
-    static PixelRect ChangedReach(const GpuTexture::LastPass::Work& now, const GpuTexture::LastPass::Work& then) {
-        const PixelRect both = now.Reach.Union(then.Reach);
+    /// Where a draw that differs from the last may differ: all that it reaches now and all that it reached then, or,
+    /// when only parts of the textures that it shows have changed, where those parts land.
+    static PixelRects ChangedReach(const GpuTexture::LastPass::Work& now, const GpuTexture::LastPass::Work& then) {
+        PixelRects both(now.Reach);
+        both.Add(then.Reach);
         if (!now.Shown || !then.Shown || now.Shown->Fingerprint != then.Shown->Fingerprint ||
             now.Shown->SourceCount != then.Shown->SourceCount) {
             return both;
         }
-        PixelRect reach;
+        PixelRects reach;
         for (std::size_t index = 0; index < now.Shown->SourceCount; ++index) {
             const auto& source = now.Shown->Sources[index];
             if (source.Texture != then.Shown->Sources[index].Texture) {
                 return both;
             }
-            const std::optional<PixelRect> texels = source.Texture->ChangedSince(then.Shown->Sources[index].Version);
+            const std::optional<PixelRects> texels = source.Texture->ChangedSince(then.Shown->Sources[index].Version);
             if (!texels) {
                 return both;
             }
-            if (!texels->IsEmpty()) {
-                reach = reach.Union(WhereTexelsLand(*texels, now.Shown->Origin, source.PixelsPerTexel));
+            for (const PixelRect& part : texels->Rects()) {
+                const PixelRect landed = WhereTexelsLand(part, now.Shown->Origin, source.PixelsPerTexel);
+                for (const PixelRect& drawn : both.Rects()) {
+                    reach.Add(landed.Intersection(drawn));
+                }
             }
         }
-        return reach.Intersection(both);
+        return reach;
     }
 
     /// A pixel blends the texels around the point where its centre lands.

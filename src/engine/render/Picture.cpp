@@ -231,6 +231,66 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
             std::max(Y + Height, other.Y + other.Height) - bottom};
 }
 
+void PixelRects::Add(PixelRect rect) {
+    if (rect.IsEmpty()) {
+        return;
+    }
+    for (bool isJoined = true; isJoined;) {
+        isJoined = false;
+        std::size_t closest = 0;
+        for (std::size_t index = 0; index < m_count; ++index) {
+            const PixelRect grown{rect.X - 1, rect.Y - 1, rect.Width + 2, rect.Height + 2};
+            if (!grown.Intersection(m_rects[index]).IsEmpty()) {
+                closest = index;
+                isJoined = true;
+                break;
+            }
+            const auto growth = [&](std::size_t other) {
+                return rect.Union(m_rects[other]).PixelCount() - m_rects[other].PixelCount();
+            };
+            closest = growth(index) < growth(closest) ? index : closest;
+        }
+        if (isJoined || m_count == MOST) {
+            rect = rect.Union(m_rects[closest]);
+            m_rects[closest] = m_rects[--m_count];
+            isJoined = true;
+        }
+    }
+    m_rects[m_count++] = rect;
+}
+
+void PixelRects::Add(const PixelRects& other) {
+    for (const PixelRect& rect : other.Rects()) {
+        Add(rect);
+    }
+}
+
+void PixelRects::RemoveWithin(const PixelRect& area) {
+    for (std::size_t index = 0; index < m_count;) {
+        if (area.Contains(m_rects[index])) {
+            m_rects[index] = m_rects[--m_count];
+        } else {
+            ++index;
+        }
+    }
+}
+
+std::int64_t PixelRects::PixelCount() const {
+    std::int64_t count = 0;
+    for (const PixelRect& rect : Rects()) {
+        count += rect.PixelCount();
+    }
+    return count;
+}
+
+PixelRect PixelRects::Bounds() const {
+    PixelRect bounds;
+    for (const PixelRect& rect : Rects()) {
+        bounds = bounds.Union(rect);
+    }
+    return bounds;
+}
+
 Picture::Picture(int width, int height, Color32 fill) : Width(width), Height(height) {
     if (width < 0 || height < 0) {
         throw std::invalid_argument(fmt::format("A picture cannot be {}x{}", width, height));

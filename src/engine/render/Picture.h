@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,32 @@ struct PixelRect {
     PixelRect Union(const PixelRect& other) const;
     bool Contains(const PixelRect& other) const { return Intersection(other) == other; }
     bool operator==(const PixelRect&) const = default;
+};
+
+/// A few rectangles that hold all that is added to them, and never meet: a pixel lies in one of them at most, so
+/// work done in each in turn does each pixel once. Far-apart areas stay apart, as a change at the edge of the screen
+/// and another in the middle, while the bounds of both would take in most of the screen.
+class PixelRects {
+public:
+    static constexpr std::size_t MOST = 4;
+
+    PixelRects() = default;
+    explicit PixelRects(const PixelRect& rect) { Add(rect); }
+
+    /// A rectangle that meets (or touches) one held joins it. With no room left, it joins the one that grows least.
+    void Add(PixelRect rect);
+    void Add(const PixelRects& other);
+    /// Lets go of those that lie wholly within `area`.
+    void RemoveWithin(const PixelRect& area);
+
+    std::span<const PixelRect> Rects() const { return std::span(m_rects).first(m_count); }
+    bool IsEmpty() const { return m_count == 0; }
+    std::int64_t PixelCount() const;
+    PixelRect Bounds() const;
+
+private:
+    std::array<PixelRect, MOST> m_rects{};
+    std::size_t m_count = 0;
 };
 
 /// Pixels in main memory: straight (not premultiplied) alpha, bottom row first.

@@ -78,9 +78,9 @@ std::optional<PixelRect> Window::ChangedSinceShown() const {
     if (m_isPresentOwed || age <= 0 || static_cast<std::size_t>(age) > KEPT_FRAMES) {
         return std::nullopt;
     }
-    const std::optional<PixelRect> changed =
+    const std::optional<PixelRects> changed =
         RenderPipeline::Get().ScreenTexture().Gpu().ChangedSince(m_shownVersions[age - 1]);
-    return changed && !changed->IsEmpty() ? changed : std::nullopt;
+    return changed && !changed->IsEmpty() ? std::optional(changed->Bounds()) : std::nullopt;
 }
 
 Picture Window::Shown() const {

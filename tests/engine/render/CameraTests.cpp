@@ -184,6 +184,88 @@ TEST_F(Cameras, WhenAFewDrawsChangeComeOrGoOnlyWhatTheyReachIsDrawnAgain) {
     }
 }
 
+TEST_F(Cameras, ChangesFarApartAreDrawnAgainEachInItsPlaceAlsoAsAPanelLeavesTheScreen) {
+    // As a stroke ends on a page: a panel slides off the left edge, the page takes a dab of paint, and the hand that
+    // holds the brush moves far to the right. Each is a draw of its own.
+    Camera& camera = MakeCamera();
+    camera.BackgroundColor = Color::Black();
+    const auto ownTexture = [](SpriteRenderer& block) {
+        block.SetSprite(
+            std::make_shared<Sprite>(std::make_shared<Texture2D>(Picture(1, 1, WHITE)), Rect{0, 0, 1, 1}, Vec2(0), 1));
+    };
+    ownTexture(MakeBlock({0, 0, SIDE, SIDE}, BLUE));
+    SpriteRenderer& panel = MakeBlock({0, 8, 4, 40}, GREEN);
+    ownTexture(panel);
+    const auto page = std::make_shared<Texture2D>(Picture(SIDE, SIDE, {255, 255, 255, 64}));
+    MakeBlock({0, 0, 1, 1}, WHITE).SetSprite(std::make_shared<Sprite>(page, Rect{0, 0, SIDE, SIDE}, Vec2(0), 1));
+    SpriteRenderer& hand = MakeBlock({50, 20, 8, 8}, RED);
+    ownTexture(hand);
+    // What the screen shows of the camera's picture follows it in the same parts.
+    RenderTexture screen(SIDE, SIDE);
+    const auto show = [&] {
+        DrawContext context(screen, screen.Area(), Mat4(1), &camera);
+        context.Clear(Color::Black());
+        context.DrawQuads(MakeQuad({-1, -1, 2, 2}), {camera.TargetTexture.get()});
+    };
+    GpuTexture& target = camera.TargetTexture->Gpu();
+
+    struct Case {
+        const char* What;
+        float PanelX;
+    };
+    for (const Case& step : {Case{"the panel moves", -2}, Case{"the panel leaves", -10}}) {
+        SCOPED_TRACE(step.What);
+        panel.GetTransform().SetPosition({0, 8, 0});
+        hand.GetTransform().SetPosition({50, 20, 0});
+        for (int settle = 0; settle < 2; ++settle) {
+            camera.Render();
+            show();
+        }
+
+        panel.GetTransform().SetPosition({step.PanelX, 8, 0});
+        page->SetPixels32({24, 24, 4, 4}, std::vector<Color32>(16, RED));
+        page->Gpu();  // Painted before the pass, as a canvas is by its own camera.
+        hand.GetTransform().SetPosition({53, 22, 0});
+        const std::int64_t before = target.DrawnPixels();
+        const std::int64_t shownBefore = screen.Gpu().DrawnPixels();
+        camera.Render();
+        show();
+        // The panel's place (4 by 40), the dab with the filter's reach (8 by 8) and the hand's two places (11 by
+        // 10), each under as many draws as reach there; a whole pass draws the 64 by 64 picture twice.
+        EXPECT_GT(target.DrawnPixels(), before);
+        EXPECT_LE(target.DrawnPixels() - before, 2 * 4 * 40 + 2 * 8 * 8 + 3 * 11 * 10);
+        EXPECT_LE(screen.Gpu().DrawnPixels() - shownBefore, 2 * (6 * 42 + 10 * 10 + 13 * 12));
+        const Picture partly = camera.TargetTexture->Read();
+        const Picture shown = screen.Read();
+        EXPECT_EQ(partly.At(25, 25), Color32(255, 0, 0, 255));
+        EXPECT_EQ(partly.At(55, 25), RED);
+
+        camera.TargetTexture->Clear(Color::White());
+        screen.Clear(Color::White());
+        camera.Render();
+        show();
+        EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it";
+        EXPECT_EQ(screen.Read().Pixels, shown.Pixels) << "as a whole pass shows it";
+        page->SetPixels32({24, 24, 4, 4}, std::vector<Color32>(16, {255, 255, 255, 64}));
+    }
+}
+
+TEST_F(Cameras, ACaptionThatLeavesALayerDrawnAgainInPartLeavesNothingUsedWhereItWas) {
+    Camera& camera = MakeCamera();
+    camera.BackgroundColor = Color(0, 0, 0, 0);
+    SpriteRenderer& caption = MakeBlock({8, 40, 40, 8}, WHITE);
+    caption.SetSprite(
+        std::make_shared<Sprite>(std::make_shared<Texture2D>(Picture(1, 1, WHITE)), Rect{0, 0, 1, 1}, Vec2(0), 1));
+    MakeBlock({52, 4, 8, 8}, RED);
+    camera.Render();
+    camera.Render();
+
+    caption.GetTransform().SetPosition({-80, 40, 0});
+    camera.Render();
+    // Whatever shows the layer need only show the button.
+    EXPECT_EQ(camera.TargetTexture->UsedArea(), (PixelRect{52, 4, 8, 8}));
+}
+
 TEST_F(Cameras, WhenPartOfAShownCanvasIsPaintedOnlyWherePartLandsIsDrawnAgain) {
     Camera& camera = MakeCamera();
     RenderTexture canvas(SIDE / 2, SIDE / 2);  // Shown at twice its size.

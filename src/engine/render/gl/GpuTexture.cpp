@@ -49,14 +49,14 @@ void GpuTexture::Touch(std::optional<PixelRect> area) {
     m_version = ++s_lastVersion;
 }
 
-std::optional<PixelRect> GpuTexture::ChangedSince(std::uint64_t version) const {
-    PixelRect changed;
+std::optional<PixelRects> GpuTexture::ChangedSince(std::uint64_t version) const {
+    PixelRects changed;
     if (version == m_version) {
         return changed;
     }
     for (std::size_t back = 1; back <= std::min(m_changeCount, KEPT_CHANGES); ++back) {
         const Change& change = m_changes[(m_changeCount - back) % KEPT_CHANGES];
-        changed = changed.Union(change.Area);
+        changed.Add(change.Area);
         if (change.From == version) {
             return changed;
         }
@@ -133,13 +133,8 @@ void GpuTexture::Clear(Color color) {
     Touch();
     // A clear to transparent need only reach what has been drawn, as in a layer with a few buttons. A large share
     // is cleared whole, which the device does faster than piece by piece.
-    std::int64_t usedPixels = 0;
-    for (const PixelRect& part : UsedParts()) {
-        usedPixels += part.PixelCount();
-    }
-    const bool clearsParts = isTransparent && !m_waitingClear && usedPixels * 2 < m_area.PixelCount();
-    m_clearPartCount = clearsParts ? m_usedPartCount : 0;
-    std::copy_n(m_usedParts.begin(), m_clearPartCount, m_clearParts.begin());
+    const bool clearsParts = isTransparent && !m_waitingClear && m_usedParts.PixelCount() * 2 < m_area.PixelCount();
+    m_clearParts = clearsParts ? m_usedParts : PixelRects();
     m_waitingClear = color;
     SetUsed(isTransparent ? PixelRect{} : m_area);
     m_isOpaque = color.a >= 1;
@@ -154,7 +149,14 @@ void GpuTexture::Clear(Color color, const PixelRect& area) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.X, area.Y, area.Width, area.Height);
     ClearBoundTarget(color);
-    NoteDrawn(area, color.a >= 1);
+    if (color.a > 0) {
+        NoteDrawn(area, color.a >= 1);
+        return;
+    }
+    // What a clear to transparent takes in holds nothing any more, as a caption cleared where a pass is drawn again.
+    m_usedParts.RemoveWithin(area);
+    m_usedArea = m_usedParts.Bounds();
+    m_isOpaque = false;
 }
 
 void GpuTexture::NoteReplaced(bool isOpaque) {
@@ -170,38 +172,12 @@ void GpuTexture::NoteDrawn(const PixelRect& area, bool keepsOpacity) {
 
 void GpuTexture::SetUsed(const PixelRect& area) {
     m_usedArea = area;
-    m_usedParts[0] = area;
-    m_usedPartCount = area.IsEmpty() ? 0 : 1;
+    m_usedParts = PixelRects(area);
 }
 
-// A part that meets another joins it. With no room left, the new part joins the one that grows least by it.
-void GpuTexture::AddUsedPart(PixelRect part) {
-    if (part.IsEmpty()) {
-        return;
-    }
+void GpuTexture::AddUsedPart(const PixelRect& part) {
     m_usedArea = m_usedArea.Union(part);
-    for (bool isJoined = true; isJoined;) {
-        isJoined = false;
-        std::size_t closest = 0;
-        for (std::size_t index = 0; index < m_usedPartCount; ++index) {
-            const PixelRect grown{part.X - 1, part.Y - 1, part.Width + 2, part.Height + 2};
-            if (!grown.Intersection(m_usedParts[index]).IsEmpty()) {
-                closest = index;
-                isJoined = true;
-                break;
-            }
-            const auto growth = [&](std::size_t other) {
-                return part.Union(m_usedParts[other]).PixelCount() - m_usedParts[other].PixelCount();
-            };
-            closest = growth(index) < growth(closest) ? index : closest;
-        }
-        if (isJoined || m_usedPartCount == MAX_USED_PARTS) {
-            part = part.Union(m_usedParts[closest]);
-            m_usedParts[closest] = m_usedParts[--m_usedPartCount];
-            isJoined = true;
-        }
-    }
-    m_usedParts[m_usedPartCount++] = part;
+    m_usedParts.Add(part);
 }
 
 void GpuTexture::Copy(GpuTexture& source, const PixelRect& area, IVec2 shift) {
@@ -259,16 +235,16 @@ void GpuTexture::BindFramebuffer() {
     }
     if (m_waitingClear) {
         glDisable(GL_SCISSOR_TEST);
-        for (const PixelRect& part : std::span(m_clearParts).first(m_clearPartCount)) {
+        for (const PixelRect& part : m_clearParts.Rects()) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(part.X, part.Y, part.Width, part.Height);
             ClearBoundTarget(*m_waitingClear);
         }
-        if (m_clearPartCount == 0) {
+        if (m_clearParts.IsEmpty()) {
             ClearBoundTarget(*m_waitingClear);
         }
         m_waitingClear.reset();
-        m_clearPartCount = 0;
+        m_clearParts = {};
     }
 }
 

@@ -30,7 +30,7 @@ public:
     const PixelRect& UsedArea() const { return m_usedArea; }
     /// A few rectangles within the used area, outside which every pixel is transparent too. Sparse content, such as
     /// a few buttons in the corners of a layer, keeps most of the area out of them.
-    std::span<const PixelRect> UsedParts() const { return std::span(m_usedParts).first(m_usedPartCount); }
+    std::span<const PixelRect> UsedParts() const { return m_usedParts.Rects(); }
     /// The pixels that draws into the texture have reached so far, each draw counting all of its scissor. This is
     /// what drawing into it has cost.
     std::int64_t DrawnPixels() const { return m_drawnPixels; }
@@ -47,9 +47,9 @@ public:
     /// Changes whenever the pixels may have changed. No two textures ever have the same version, so a version also
     /// tells which texture it belongs to.
     std::uint64_t Version() const { return m_version; }
-    /// What may have changed since the texture had `version`, when that was among its last few versions: an empty
-    /// rectangle when it still has it. None when that is not known, as for another texture's version.
-    std::optional<PixelRect> ChangedSince(std::uint64_t version) const;
+    /// What may have changed since the texture had `version`, when that was among its last few versions: nothing
+    /// when it still has it. None when that is not known, as for another texture's version.
+    std::optional<PixelRects> ChangedSince(std::uint64_t version) const;
     /// What a pass that drew the whole texture left, so that the same pass can be left out while nothing else
     /// touches the texture, and a pass that differs in a few draws can be drawn again only where they reach.
     struct LastPass {
@@ -119,7 +119,6 @@ public:
     void Settle();
 
 private:
-    static constexpr std::size_t MAX_USED_PARTS = 4;
     /// Enough for the draws of a few frames into a painted canvas.
     static constexpr std::size_t KEPT_CHANGES = 32;
 
@@ -134,7 +133,7 @@ private:
     void Touch(std::optional<PixelRect> area = std::nullopt);
     /// Binds the framebuffer after any waiting clear, without counting as a change.
     void BindFramebuffer();
-    void AddUsedPart(PixelRect part);
+    void AddUsedPart(const PixelRect& part);
 
     PixelRect m_area;
     unsigned m_texture = 0;
@@ -144,11 +143,9 @@ private:
     WrapMode m_wrap = WrapMode::Repeat;
     std::optional<Color> m_waitingClear;
     /// Where a waiting clear to transparent is needed, when that is a small share of the area; none for everywhere.
-    std::array<PixelRect, MAX_USED_PARTS> m_clearParts{};
-    std::size_t m_clearPartCount = 0;
+    PixelRects m_clearParts;
     PixelRect m_usedArea;
-    std::array<PixelRect, MAX_USED_PARTS> m_usedParts{};
-    std::size_t m_usedPartCount = 0;
+    PixelRects m_usedParts;
     bool m_isOpaque = false;
     std::int64_t m_drawnPixels = 0;
     static inline std::int64_t s_allDrawnPixels = 0;
