@@ -43,11 +43,15 @@ FadeAction CinemaFade() { return {CinemaManager::I(), &CinemaManager::ShowCinema
 /// room fell in one frame.
 constexpr float ROOM_AHEAD_OF_CINEMA_END = 1.5f;
 
-/// The room that a step moves into when it ends, or nothing.
-std::string RoomAfter(const GameFlowInfo& step) {
+/// The room that a step moves into when it ends, or nothing: the one that it enters, or, when the step that follows
+/// begins another chapter, that chapter's first room.
+std::string RoomAfter(const GameFlowInfo& step, const GameFlowInfo* next) {
     const auto move = std::ranges::find(step.Results, ActionType::Panoramic_Enter,
                                         [](const GameFlowResult& result) { return result.Action.Type; });
-    return move != step.Results.end() ? move->Action.Value : "";
+    if (move != step.Results.end()) {
+        return move->Action.Value;
+    }
+    return next && next->Chapter() != step.Chapter() ? PanoramicManager::GetPanoramic(next->Chapter()) : "";
 }
 
 }  // namespace
@@ -199,7 +203,8 @@ void Main::CinemaStart(const ActionEvent& event, bool isPigment, Action fnComple
                                       : 0;
             CinemaManager::I()->Play(event.Value, isPigment, fadeOut, fnCompleted);
             // A pigment's cinema plays inside a puzzle's step, which ends later.
-            if (const std::string room = step && !isPigment ? RoomAfter(*step) : ""; !room.empty()) {
+            if (const std::string room = step && !isPigment ? RoomAfter(*step, m_flowManager.NextStep()) : "";
+                !room.empty()) {
                 CinemaManager::I()->BeforeEnd(ROOM_AHEAD_OF_CINEMA_END,
                                               InGame([room] { PanoramicManager::I()->Prepare(room); }));
             }

@@ -258,6 +258,25 @@ TEST_F(RoomsAhead, TheRoomThatACinemaEndsInIsBuiltOverItsLastSecondsAndAppearsAs
     EXPECT_TRUE(Reaches(10201));
 }
 
+TEST_F(RoomsAhead, TheFirstRoomOfTheNextChapterIsBuiltOverTheLastCinemaOfTheChapterBefore) {
+    Play(R"({"GameFlowId": 40101, "Type": "Cinema", "Value": "Storm", "IsAuto": true, "IsTransition": true,
+             "TransitionEnter": "Default", "TransitionExit": "Default"},
+            {"GameFlowId": 50101, "Type": "NPC_Click", "Value": "StudioNight/LightSwitch", "IsAuto": true})",
+         FlowData(Chapter::Ch4));
+    const VideoPlayer& player = *Scenes::FindComponent<VideoPlayer>();
+    EXPECT_EQ(Flow(), 40101);
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoading("StudioNight"); }));
+    constexpr float FADE_OUT = 1;
+    EXPECT_NEAR(player.Length() - FADE_OUT - player.Clock(), 1.5, 0.05);
+    EXPECT_EQ(PanoramicManager::I()->Current(), "Studio");
+    ASSERT_TRUE(RunUntil([] { return PanoramicManager::I()->Current() == "StudioNight"; }));
+    Step();
+    EXPECT_FALSE(Scenes::IsLoaded("StudioNight"));
+    Step();
+    EXPECT_TRUE(Scenes::IsLoaded("StudioNight"));  // When it would have appeared, built then.
+    EXPECT_TRUE(Reaches(50101));
+}
+
 TEST_F(RoomsAhead, ARoomBuiltAheadWhileItIsStillBeingLeftIsDroppedAloneAndTheRoomLeavesOnTime) {
     Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
     constexpr float UNLOAD_DELAY = 2;
