@@ -25,6 +25,9 @@ public:
     /// A transparent texture (black for RGB24).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture2D(Picture picture);
+    /// Takes pixels of which only `changed` differs from transparent, as a worker can make them ahead: the rest is not
+    /// sent to the device, whose copy starts transparent as well.
+    Texture2D(Picture picture, const PixelRect& changed);
     /// Reads a PNG or JPEG file, which it may read again later. Throws an error that names the file when it is missing,
     /// not a picture, or cut short. Its pixels are decoded on another thread until they are first needed, so that
     /// loading many pictures costs about as long as the largest; damage found then is logged, and leaves it blank.
