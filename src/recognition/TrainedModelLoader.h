@@ -22,4 +22,10 @@ void SetCurrentModel(std::shared_ptr<SVMTrainedModelBinary> model);
 /// one ends the routine with a SerializationError.
 Engine::Routine LoadModel(Engine::Action fnPuzzleStartEvent = {});
 
+/// Unpacks and reads the model on a worker, for the next LoadModel to take instead of doing that work in its own
+/// frame, which costs tens of milliseconds. That load still waits for the same fetch and ends in the same frame, and
+/// takes the worker's model only if it was read from the very bytes fetched; otherwise, or when the worker could not
+/// read it, the load does everything itself and reports what went wrong. A second call before that load does nothing.
+void ReadAhead();
+
 }  // namespace ImageRecognition::TrainedModelLoader

@@ -1,3 +1,4 @@
+#include "engine/core/Background.h"
 #include "engine/system/Gzip.h"
 #include "letter-page/Page.h"
 #include "recognition/HOGDescriptor.h"
@@ -89,6 +90,47 @@ TEST_F(LetterModelTest, TheShippedModelReadsPlainWritingOfAnySize) {
         }
     }
     EXPECT_EQ(model->Predict(std::vector<double>(HOGDescriptor::LENGTH)), "Unknow") << "a blank page";
+}
+
+TEST_F(LetterModelTest, AModelReadAheadIsTakenByTheLoadWhichEndsInTheSameFrameAndJudgesAlike) {
+    const Path unpacked = Files::DataFolder() / "TrainedModel.bat";
+    const auto loadFrames = [this] {
+        const std::int64_t start = Time::Frame();
+        EXPECT_TRUE(Load());
+        return Time::Frame() - start;
+    };
+    const std::int64_t plainFrames = loadFrames();
+    const auto plain = CurrentModel();
+    const auto& plainMachines = plain->CreateSVM();
+
+    TrainedModelLoader::ReadAhead();
+    ASSERT_TRUE(Background::AwaitQuiet(std::chrono::seconds(60)));
+    // The load's frame could not write the model now; the worker did, before.
+    std::filesystem::remove(unpacked);
+    std::filesystem::create_directories(unpacked / "in the way");
+    EXPECT_EQ(loadFrames(), plainFrames);
+    EXPECT_THAT(LogLines(), testing::Not(Contains(HasSubstr("Cannot unpack"))));
+    const auto ahead = CurrentModel();
+    ASSERT_NE(ahead, plain);
+    const auto& aheadMachines = ahead->CreateSVM();
+    ASSERT_EQ(aheadMachines.size(), plainMachines.size());
+    const Drawing a{{{0, 0}, {38, 100}, {76, 0}}, {{14, 38}, {62, 38}}};
+    const Drawing k{{{0, 100}, {0, 0}}, {{60, 100}, {0, 48}, {64, 0}}};
+    for (const std::vector<Drawing>& letters : std::vector<std::vector<Drawing>>{{a}, {k}, {k, a}}) {
+        const auto description = LetterReading::Of(*Letters::WriteOnPage(InARow(letters, 250))).Description;
+        for (std::size_t i = 0; i < plainMachines.size(); ++i) {
+            EXPECT_EQ(aheadMachines[i].Symbol, plainMachines[i].Symbol);
+            EXPECT_EQ(aheadMachines[i].Machine.Compute(description), plainMachines[i].Machine.Compute(description));
+        }
+    }
+
+    // A model shipped after the worker read the last one is the one that the load takes.
+    std::filesystem::remove_all(unpacked);
+    TrainedModelLoader::ReadAhead();
+    ASSERT_TRUE(Background::AwaitQuiet(std::chrono::seconds(60)));
+    Ship(SmallModel().ToGraph());
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(CurrentModel()->TrainedData.at(0).Symbol, "Q");
 }
 
 TEST_F(LetterModelTest, ASecondLoadLeavesTheFirstModelWorking) {

@@ -6,6 +6,7 @@
 #include "game/flow/GameFlowBase.h"
 #include "game/world/PanoramicManager.h"
 #include "puzzles/framework/PuzzleManager.h"
+#include "recognition/TrainedModelLoader.h"
 #include "services/audio/PraxAudioManager.h"
 #include "services/language/LanguageManager.h"
 #include "services/save/PigmentCacher.h"
@@ -212,6 +213,9 @@ void GameFlowBase::Preload(const GameFlowInfo& info) const {
         PreloadCinema(info.Value);
     } else if (info.Type == GameFlowType::Puzzle) {
         PuzzleManager::I()->Load(info.Value, info.IsAuto);
+        if (PuzzleManager::GetPuzzleExtraType(info.Value) == PuzzleExtraType::Preload_ZodiSign) {
+            ImageRecognition::TrainedModelLoader::ReadAhead();  // The puzzle's start waits for the model.
+        }
         const PigmentColor pigment = PuzzleManager::I()->GetPigmentCinema(FlowMode, info.Value);
         if (pigment != PigmentColor::Unknown) {
             PreloadCinema(PigmentCacher::GetCinema(pigment));

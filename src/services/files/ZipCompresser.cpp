@@ -12,35 +12,50 @@ namespace {
 
 std::shared_ptr<WebRequest> Fetch(const Path& file) { return WebRequest::ReadFile(file); }
 
+std::string UnpackFailure(const Path& source, const std::exception& error) {
+    return fmt::format("Cannot unpack {}: {}", source.string(), error.what());
+}
+
 void Unpack(const WebRequest& request, const Path& source, const Path& target, LogLevel failureLevel,
             const std::function<void(std::string)>& onUnpacked = {}) {
-    std::string bytes;
+    Unpacked unpacked;
     try {
         if (!request.Succeeded()) {
             throw std::runtime_error(request.Error());
         }
-        bytes = Gzip::Decompress(request.Body());
+        unpacked = UnpackToFile(request.Body(), source, target);
     } catch (const std::exception& error) {
-        Log::Write(failureLevel, fmt::format("Cannot unpack {}: {}", source.string(), error.what()));
+        Log::Write(failureLevel, UnpackFailure(source, error));
         return;
     }
-    try {
-        Files::Replace(target, bytes);
-    } catch (const std::system_error& error) {
-        Log::Write(onUnpacked ? LogLevel::Warning : failureLevel,
-                   fmt::format("Cannot unpack {}: {}", source.string(), error.what()));
+    if (!unpacked.writeFailure.empty()) {
+        Log::Write(onUnpacked ? LogLevel::Warning : failureLevel, unpacked.writeFailure);
     }
     if (onUnpacked) {
-        onUnpacked(std::move(bytes));
+        onUnpacked(std::move(unpacked.bytes));
     }
 }
 
 }  // namespace
 
+Unpacked UnpackToFile(std::string_view packed, const Path& compressFileName, const Path& decompressFileName) {
+    Unpacked unpacked{Gzip::Decompress(packed), {}};
+    try {
+        Files::Replace(decompressFileName, unpacked.bytes);
+    } catch (const std::system_error& error) {
+        unpacked.writeFailure = UnpackFailure(compressFileName, error);
+    }
+    return unpacked;
+}
+
 Routine DecompressToFileAsync(Path compressFileName, Path decompressFileName,
-                              std::function<void(std::string)> onUnpacked) {
+                              std::function<void(std::string)> onUnpacked,
+                              std::function<bool(std::string_view)> isUnpackedAhead) {
     const auto request = Fetch(compressFileName);
     co_await request;
+    if (isUnpackedAhead && request->Succeeded() && isUnpackedAhead(request->Body())) {
+        co_return;
+    }
     Unpack(*request, compressFileName, decompressFileName, LogLevel::Error, onUnpacked);
 }
 
