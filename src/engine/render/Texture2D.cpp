@@ -55,7 +55,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : m_format(for
 
 Texture2D::Texture2D(Picture picture) { SetPicture(std::move(picture)); }
 
-Texture2D::Texture2D(Picture picture, const PixelRect& changed) : m_readsOnlySetPixels(true) {
+Texture2D::Texture2D(Picture picture, const PixelRect& changed) {
     SetPicture(std::move(picture));
     m_changedArea = changed;
 }
@@ -109,8 +109,8 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
 void Texture2D::Resize(int width, int height) {
     SetPicture(Picture(width, height));
     if (!m_gpu && m_format == TextureFormat::RGBA32) {
-        // The device's copy starts transparent as well, so only what is drawn into it later goes up: a large picture
-        // that is drawn into a little at a time sends those few pixels rather than megabytes of nothing.
+        // The device's copy starts transparent as well, so only what is drawn into it later goes up: a new glyph
+        // atlas sends a few glyphs rather than sixteen megabytes of nothing.
         m_changedArea = {};
     }
 }
@@ -219,7 +219,7 @@ bool Texture2D::IsOpaque() const {
 
 GpuTexture& Texture2D::Gpu() const {
     if (!m_gpu) {
-        m_gpu = std::make_unique<GpuTexture>(Width(), Height(), !m_readsOnlySetPixels);
+        m_gpu = std::make_unique<GpuTexture>(Width(), Height());
     }
     if (!m_changedArea.IsEmpty()) {
         AwaitDecoding();

@@ -25,10 +25,8 @@ public:
     /// A transparent texture (black for RGB24).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture2D(Picture picture);
-    /// Takes pixels of which only `changed` is read before it is set again, as for a glyph atlas whose every glyph is
-    /// set with the blank margin that drawing it reads: the rest goes to the device only once it is set, and the
-    /// device's copy is not cleared first. So the pixels can be made ahead, on a worker say, and a new page costs the
-    /// frame that needs it no clearing.
+    /// Takes pixels of which only `changed` differs from transparent, as a worker can make them ahead: the rest is not
+    /// sent to the device, whose copy starts transparent as well.
     Texture2D(Picture picture, const PixelRect& changed);
     /// Reads a PNG or JPEG file, which it may read again later. A file that is missing, not a picture, or cut short is
     /// logged with its name and gives one transparent pixel. Only the file's ends are read here: a worker reads and
@@ -103,7 +101,6 @@ private:
     TextureFormat m_format = TextureFormat::RGBA32;
     mutable PixelRect m_changedArea;         ///< Not yet uploaded.
     mutable std::optional<bool> m_isOpaque;  ///< Worked out on demand.
-    bool m_readsOnlySetPixels = false;       ///< So the device need not clear its copy.
 };
 
 }  // namespace Engine

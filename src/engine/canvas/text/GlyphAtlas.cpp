@@ -110,15 +110,13 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
         }
     }
 
-    // The blank margin is set too, since the page's pixels reach the device only where they are set.
-    std::vector<Color32> pixels(static_cast<std::size_t>(cell.x) * cell.y);
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            pixels[(y + MARGIN) * cell.x + x + MARGIN] = {255, 255, 255, bitmap.coverage[y * bitmap.width + x]};
-        }
+    std::vector<Color32> pixels;
+    pixels.reserve(bitmap.coverage.size());
+    for (const std::uint8_t coverage : bitmap.coverage) {
+        pixels.push_back({255, 255, 255, coverage});
     }
-    m_texture->SetPixels32({m_cursor.x, m_cursor.y, cell.x, cell.y}, pixels);
     const IVec2 corner = m_cursor + MARGIN;
+    m_texture->SetPixels32({corner.x, corner.y, bitmap.width, bitmap.height}, pixels);
     m_cursor.x += cell.x;
     m_shelfHeight = std::max(m_shelfHeight, cell.y);
     if (!m_nextPixels.valid() && 8 * (m_cursor.y + m_shelfHeight) > NEARLY_FULL_EIGHTHS * m_texture->Height()) {

@@ -19,9 +19,8 @@ class Kept;
 /// of what has been drawn into it, so that later draws can skip blending and empty regions.
 class GpuTexture {
 public:
-    /// Starts transparent, or, unless `isCleared`, with pixels that nothing may read before they are uploaded, which
-    /// saves clearing them (and the wait for the drawing queued before that clear).
-    GpuTexture(int width, int height, bool isCleared = true);
+    /// Starts transparent.
+    GpuTexture(int width, int height);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
