@@ -55,11 +55,6 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : m_format(for
 
 Texture2D::Texture2D(Picture picture) { SetPicture(std::move(picture)); }
 
-Texture2D::Texture2D(Picture picture, const PixelRect& changed) {
-    SetPicture(std::move(picture));
-    m_changedArea = changed;
-}
-
 Texture2D::Texture2D(const Path& file) : m_file(file) {
     auto opened = Files::OpenFile::Open(file);
     const auto size = opened ? Picture::SizeOf(*opened) : std::nullopt;

@@ -25,9 +25,6 @@ public:
     /// A transparent texture (black for RGB24).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture2D(Picture picture);
-    /// Takes pixels of which only `changed` differs from transparent, as a worker can make them ahead: the rest is not
-    /// sent to the device, whose copy starts transparent as well.
-    Texture2D(Picture picture, const PixelRect& changed);
     /// Reads a PNG or JPEG file, which it may read again later. A file that is missing, not a picture, or cut short is
     /// logged with its name and gives one transparent pixel. Only the file's ends are read here: a worker reads and
     /// decodes the rest until the pixels are first needed, so that loading many pictures costs the frame little;

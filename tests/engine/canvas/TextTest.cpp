@@ -1,8 +1,6 @@
 #include "CanvasTest.h"
 #include "engine/canvas/Text.h"
-#include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/core/Utf8.h"
-#include "engine/render/Texture2D.h"
 
 namespace Engine {
 namespace {
@@ -122,39 +120,6 @@ TEST_F(TextTest, GlyphsSurviveAnAtlasThatFillsUp) {
     m_text.SetEnabled(false);
     const auto isInk = [](Color32 pixel) { return pixel.r > 128; };
     EXPECT_NEAR(CountPixels(isInk), std::ranges::count_if(before.Pixels, isInk), 5);
-}
-
-TEST_F(TextTest, AGlyphAtlasGrowsTallerWithEveryGlyphWhereItWasAndDrawnAlike) {
-    Font& font = *m_text.GetFont();
-    GlyphAtlas& atlas = font.Atlas();
-    char32_t next = U'一';
-    const auto fillUntilTheTextureChanges = [&] {
-        for (const auto texture = atlas.CurrentTexture(); atlas.CurrentTexture() == texture;) {
-            atlas.Find(font.FindGlyph(next++, false, false), 90, 0);
-        }
-        return IVec2(atlas.CurrentTexture()->Width(), atlas.CurrentTexture()->Height());
-    };
-    const auto texelsOf = [&](const GlyphAtlas::Entry& entry) {
-        const Vec2 size = atlas.CurrentTexture()->Size();
-        const IVec2 corner(entry.uv.Min() * size);
-        const IVec2 extent = IVec2(entry.uv.Max() * size) - corner;
-        return std::pair(corner, atlas.CurrentTexture()->GetPixels32({corner.x, corner.y, extent.x, extent.y}));
-    };
-
-    EXPECT_EQ(fillUntilTheTextureChanges(), IVec2(2048, 1024));
-    m_text.SetText("潮水");
-    Step();
-    const Picture drawn = Screen::Capture();
-    const FontGlyph tide = font.FindGlyph(U'潮', false, false);
-    const auto before = texelsOf(atlas.Find(tide, 90, 0));
-
-    EXPECT_EQ(fillUntilTheTextureChanges(), IVec2(2048, 2048));
-    EXPECT_TRUE(texelsOf(atlas.Find(tide, 90, 0)) == before);
-    m_text.SetText("潮");
-    m_text.ShownLines();  // The text is laid out, and its glyphs found, afresh.
-    m_text.SetText("潮水");
-    Step();
-    EXPECT_TRUE(Screen::Capture().Pixels == drawn.Pixels);
 }
 
 TEST_F(TextTest, AFontWithAMissingFileIsAContentError) {

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
 
 #include "engine/canvas/Font.h"
 #include "engine/canvas/text/FontFace.h"
-#include "engine/render/Picture.h"
 
 namespace Engine {
 
 class Texture2D;
 
-/// One texture with the glyphs of a font that have been drawn. When it is full it grows: a page twice as wide as it is
-/// tall grows as tall as it is wide, keeping every glyph where it was, and a square page starts afresh, twice as wide
-/// and as tall as before. So a page is never much larger than its glyphs need, and each glyph lands where it would
-/// on a square page.
+/// One texture with the glyphs of a font that have been drawn. When it is full it starts afresh, larger.
 class GlyphAtlas {
 public:
     struct Entry {
@@ -33,9 +28,6 @@ public:
 
 private:
     void StartAfresh();
-    void Grow();
-    /// The next page's blank pixels, which a worker clears once the page is nearly full.
-    Picture NextPixels();
     Entry Add(const GlyphBitmap& bitmap);
 
     std::shared_ptr<Texture2D> m_texture;
@@ -43,7 +35,6 @@ private:
     Rect m_solidUv;
     IVec2 m_cursor{0};  ///< Glyphs stand side by side on shelves.
     int m_shelfHeight = 0;
-    std::future<Picture> m_nextPixels;
 };
 
 }  // namespace Engine
