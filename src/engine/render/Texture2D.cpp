@@ -102,12 +102,24 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
 }
 
 void Texture2D::Resize(int width, int height) {
-    SetPicture(Picture(width, height));
-    if (!m_gpu && m_format == TextureFormat::RGBA32) {
-        // The device's copy starts transparent as well, so only what is drawn into it later goes up: a new glyph
-        // atlas sends a few glyphs rather than sixteen megabytes of nothing.
-        m_changedArea = {};
+    if (m_format != TextureFormat::RGBA32 || (m_gpu && IVec2(width, height) == IVec2(Width(), Height()))) {
+        SetPicture(Picture(width, height));
+        return;
     }
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("A texture needs at least one pixel");
+    }
+    // A blank picture is made in main memory only when something reads or changes it, and the device's copy starts
+    // transparent as well, so only what is drawn into it later goes up: a blank page that a canvas starts from costs
+    // nothing, and a new glyph atlas sends a few glyphs rather than sixteen megabytes of nothing.
+    m_gpu.reset();
+    m_decoding.Drop();
+    m_file.clear();
+    m_picture = Picture();
+    m_picture.Width = width;
+    m_picture.Height = height;
+    m_changedArea = {};
+    m_isOpaque = false;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -230,7 +242,7 @@ GpuTexture& Texture2D::Gpu() const {
 const Picture& Texture2D::Pixels() const {
     AwaitDecoding();
     if (!HoldsPixels()) {
-        m_picture = Picture::Load(m_file);
+        m_picture = m_file.empty() ? Picture(Width(), Height()) : Picture::Load(m_file);
     }
     m_keepsPixels = true;
     return m_picture;

@@ -22,7 +22,7 @@ enum class TextureFormat { RGBA32, RGB24 };
 /// changes stay in main memory.
 class Texture2D : public Texture {
 public:
-    /// A transparent texture (black for RGB24).
+    /// A transparent texture (black for RGB24). A transparent one takes no main memory until it is read or changed.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture2D(Picture picture);
     /// Reads a PNG or JPEG file, which it may read again later. A file that is missing, not a picture, or cut short is
@@ -39,7 +39,7 @@ public:
     int Width() const override { return m_picture.Width; }
     int Height() const override { return m_picture.Height; }
     TextureFormat Format() const { return m_format; }
-    /// Changes the size and clears the pixels.
+    /// Changes the size and clears the pixels; a transparent texture then takes no main memory, as a new one.
     void Resize(int width, int height);
 
     /// Coordinates outside the texture follow the wrap mode.
