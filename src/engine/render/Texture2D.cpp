@@ -177,6 +177,26 @@ void Texture2D::SetPixels32(const PixelRect& area, std::span<const Color32> pixe
     MarkChanged(area);
 }
 
+void Texture2D::WriteToDevice(const PixelRect& area, std::span<const Color32> pixels) {
+    if (HoldsPixels() || m_decoding.valid() || !m_file.empty() || m_format != TextureFormat::RGBA32) {
+        SetPixels32(area, pixels);
+        return;
+    }
+    if (area.IsEmpty()) {
+        return;
+    }
+    RequireInside(area, *this);
+    if (pixels.size() != static_cast<size_t>(area.Width) * area.Height) {
+        throw std::invalid_argument("The number of pixels does not match the area");
+    }
+    Picture part;
+    part.Width = area.Width;
+    part.Height = area.Height;
+    part.Pixels.assign(pixels.begin(), pixels.end());
+    Gpu().UploadPart(part, {area.X, area.Y}, false);
+    m_isOpaque = false;
+}
+
 void Texture2D::Fill(Color32 color) {
     std::ranges::fill(PixelsToChange().Pixels, color);
     MarkChanged(Area());
@@ -242,7 +262,10 @@ GpuTexture& Texture2D::Gpu() const {
 const Picture& Texture2D::Pixels() const {
     AwaitDecoding();
     if (!HoldsPixels()) {
-        m_picture = m_file.empty() ? Picture(Width(), Height()) : Picture::Load(m_file);
+        // Without a file, what is not in main memory is on the device, or blank.
+        m_picture = !m_file.empty() ? Picture::Load(m_file)
+                    : m_gpu         ? m_gpu->ReadStraight(Area())
+                                    : Picture(Width(), Height());
     }
     m_keepsPixels = true;
     return m_picture;

@@ -58,6 +58,10 @@ public:
     /// These throw when the count does not match or the area reaches outside the texture.
     void SetPixels32(std::span<const Color32> pixels);
     void SetPixels32(const PixelRect& area, std::span<const Color32> pixels);
+    /// Writes an area straight into the device's copy, for a texture that code fills in and never reads, as a glyph
+    /// atlas: so no picture of the whole is kept in main memory. A texture that holds its pixels in main memory, or
+    /// has them from a file, takes the write there as SetPixels32 does. Pixels asked for later are read back.
+    void WriteToDevice(const PixelRect& area, std::span<const Color32> pixels);
     void Fill(Color32 color);
     /// Takes the picture's size and pixels.
     void SetPicture(Picture picture);

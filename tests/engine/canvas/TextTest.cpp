@@ -124,7 +124,7 @@ TEST_F(TextTest, GlyphsSurviveAnAtlasThatFillsUp) {
     EXPECT_NEAR(CountPixels(isInk), std::ranges::count_if(before.Pixels, isInk), 5);
 }
 
-TEST_F(TextTest, AnAtlasThatNoTextShowsAnyMoreIsLetGoAndTheSameTextLooksTheSameAfter) {
+TEST_F(TextTest, AnAtlasKeepsNoCopyInMainMemoryAndIsLetGoOnceNoTextShowsItYetTheTextLooksTheSameAfter) {
     // Large letters grow their font's atlas, and once the puzzle that showed them has gone nothing shows them.
     std::u32string flood(200, U'一');
     std::iota(flood.begin(), flood.end(), U'一');
@@ -135,6 +135,7 @@ TEST_F(TextTest, AnAtlasThatNoTextShowsAnyMoreIsLetGoAndTheSameTextLooksTheSameA
     word->SetText("潮水");
     CountPixels([](Color32) { return true; });  // Glyphs go into the atlas when their text is drawn.
     const std::weak_ptr<Texture2D> grown = letters.GetFont()->Atlas().CurrentTexture();
+    EXPECT_FALSE(grown.lock()->HoldsPixels());  // The glyphs went straight to the device.
     letters.Owner().Destroy();
     Resources::ReleaseUnused();
     CountPixels([](Color32) { return true; });

@@ -62,7 +62,7 @@ TEST_F(Textures, APictureFromAFileLeavesMainMemoryOnceDrawnUnlessTheGameReadsIt)
     EXPECT_TRUE(made.HoldsPixels());
 }
 
-TEST_F(Textures, ABlankTextureTakesMainMemoryOnlyOnceItIsReadOrChanged) {
+TEST_F(Textures, ABlankTextureTakesMainMemoryOnlyOnceItIsReadOrChangedThere) {
     // A canvas's blank start page is drawn and never read: it needs no picture in main memory.
     Texture2D page(64, 32);
     RenderTexture target(64, 32);
@@ -82,6 +82,15 @@ TEST_F(Textures, ABlankTextureTakesMainMemoryOnlyOnceItIsReadOrChanged) {
     Graphics::Blit(page, target);
     EXPECT_EQ(target.Read().At(1, 1), RED);
     EXPECT_EQ(target.Read().At(2, 1), NOTHING);
+
+    // Written on the device, as glyphs are, it still takes none, and reads back what was written.
+    Texture2D atlas(64, 32);
+    atlas.WriteToDevice({2, 3, 2, 1}, std::vector{FAINT_ORANGE, GREEN});
+    Graphics::Blit(atlas, target);
+    EXPECT_FALSE(atlas.HoldsPixels());
+    EXPECT_THAT(target.Read().At(2, 3), LooksLike(FAINT_ORANGE));
+    EXPECT_THAT(atlas.GetPixels32()[3 * 64 + 3], LooksLike(GREEN));
+    EXPECT_EQ(atlas.GetPixels32()[3 * 64 + 4], NOTHING);
 }
 
 TEST_F(Textures, BilinearReadsHaveTexelCentresAtHalfOffsets) {

@@ -107,7 +107,7 @@ void GlyphAtlas::Draw(const GlyphBitmap& bitmap, IVec2 corner) {
     for (const std::uint8_t coverage : bitmap.coverage) {
         pixels.push_back({255, 255, 255, coverage});
     }
-    m_texture->SetPixels32({corner.x, corner.y, bitmap.width, bitmap.height}, pixels);
+    m_texture->WriteToDevice({corner.x, corner.y, bitmap.width, bitmap.height}, pixels);
 }
 
 }  // namespace Engine
