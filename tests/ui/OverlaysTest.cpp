@@ -1,4 +1,6 @@
+#include "engine/assets/Resources.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/Sprite.h"
 #include "platform/achievements/AchievementManager.h"
 #include "services/events/DomainEvents.h"
 #include "services/input/BackController.h"
@@ -30,6 +32,26 @@ TEST_F(OverlaysTest, TheLoadingCounterStopsAtTheProgressAndCompletesOnce) {
     RunFor(2);
     EXPECT_EQ(TextOf("Sheet/Number"), "100");
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(OverlaysTest, AChapterTitlesPictureIsHeldOnlyWhileItsTitleShows) {
+    // The in-game screens name the titles of all ten chapters, and only the one that shows needs its picture.
+    IngameUI& hud = OpenHud();
+    const auto heldElsewhere = [this](std::string_view path) {
+        Resources::ReleaseUnused();
+        Step();
+        return Resources::Load<Sprite>(path).use_count() > 2;  // This one and the cache's.
+    };
+    EXPECT_FALSE(heldElsewhere("Art/UI/Titles/Chapter3"));
+
+    bool isShown = false;
+    hud.PlayChapterTitle(Chapter::Ch3, [&] { isShown = true; });
+    RunFor(1);
+    EXPECT_TRUE(heldElsewhere("Art/UI/Titles/Chapter3"));
+    EXPECT_FALSE(heldElsewhere("Art/UI/Titles/Chapter4"));
+    RunFor(5);
+    EXPECT_TRUE(isShown);
+    EXPECT_FALSE(heldElsewhere("Art/UI/Titles/Chapter3"));
 }
 
 TEST_F(OverlaysTest, TheBackKeyReachesTheDialogOnlyOnceItIsUp) {

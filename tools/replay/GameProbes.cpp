@@ -14,6 +14,7 @@
 #include "game/world/PanoramicManager.h"
 #include "game/world/street/StreetNPC.h"
 #include "puzzles/framework/PuzzleManager.h"
+#include "recognition/TrainedModelLoader.h"
 #include "services/audio/AmbientManager.h"
 #include "services/audio/BGMManager.h"
 #include "services/camera/CameraController.h"
@@ -131,6 +132,9 @@ const ProbeRegistration PROBES[] = {
     GameProbe("room", 0, [](ProbeArguments) { return PanoramicManager::I()->Current(); }),
     GameProbe("lock", 0, [](ProbeArguments) { return ReadingOf(static_cast<int>(InputManager::I()->LockType())); }),
     GameProbe("puzzle", 0, [](ProbeArguments) { return PuzzleManager::I()->ActivatedPuzzleKey(); }),
+    GameProbe(
+        "letter-model", 0,
+        [](ProbeArguments) { return ReadingOf(ImageRecognition::TrainedModelLoader::CurrentModel() != nullptr); }),
     GameProbe("puzzle-state", 1, [](ProbeArguments key) { return EnumName(PuzzleManager::I()->GetState(key[0])); }),
     GameProbe("item", 1, ReadItem),
     GameProbe("progress", 0, ReadProgress),

@@ -29,6 +29,11 @@ AT_PROGRAM_START(mallopt(M_ARENA_MAX, MEMORY_POOLS));
 constexpr int OWN_PAGES_FROM_BYTES = 16 << 20;
 AT_PROGRAM_START(mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES));
 
+std::vector<Releasing*>& AllReleasing() {
+    static std::vector<Releasing*> releasing;
+    return releasing;
+}
+
 std::vector<AssetLoader>& AllLoaders() {
     static std::vector<AssetLoader> loaders;
     return loaders;
@@ -216,6 +221,9 @@ struct Sweeper : System {
         }
         if (std::exchange(isRequested, false)) {
             ResourceCache::Get().ReleaseUnused();
+            for (Releasing* releasing : std::vector(AllReleasing())) {
+                releasing->ReleaseUnused();
+            }
             isTrimWanted = true;
         }
         if (isTrimWanted &&
@@ -231,6 +239,10 @@ struct Sweeper : System {
 };
 
 }  // namespace
+
+Releasing::Releasing() { AllReleasing().push_back(this); }
+
+Releasing::~Releasing() { std::erase(AllReleasing(), this); }
 
 namespace Resources {
 

@@ -47,6 +47,21 @@ struct AssetLoader {
     Function load;
 };
 
+/// Something that keeps a cache of its own beside the loaded assets, as a font keeps its glyph atlas, and lets go of
+/// what nothing uses whenever unused assets are released.
+class Releasing {
+public:
+    Releasing(const Releasing&) = delete;
+    Releasing& operator=(const Releasing&) = delete;
+
+    /// Called on the main thread once the unused assets are gone.
+    virtual void ReleaseUnused() = 0;
+
+protected:
+    Releasing();
+    ~Releasing();
+};
+
 /// The shipped assets, by path without the file ending: "Settings/AudioSetting", "Art/Kitchen/Kettle".
 namespace Resources {
 
@@ -90,7 +105,8 @@ std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
 /// A shipped file by its path with the ending, if it exists.
 std::optional<Path> FindFile(std::string_view relativePath);
 
-/// Frees, at the end of this frame, every loaded asset that nothing refers to.
+/// Frees, at the end of this frame, every loaded asset that nothing refers to, and lets each `Releasing` let go of
+/// what it keeps that nothing uses.
 void ReleaseUnused();
 std::size_t LoadedCount();
 

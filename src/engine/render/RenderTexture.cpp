@@ -35,28 +35,6 @@ struct TemporaryPool {
 
 bool IsFree(const PooledTexture& pooled) { return pooled.Texture.use_count() == 1; }
 
-/// For each alpha, each premultiplied channel's straight value, rounded. A whole page is read at once, so a division
-/// for each channel would cost more than the reading.
-using UnpremultiplyTable = std::array<std::array<std::uint8_t, 256>, 256>;
-
-UnpremultiplyTable MakeUnpremultiplyTable() {
-    UnpremultiplyTable table{};
-    for (int alpha = 1; alpha < 256; ++alpha) {
-        for (int channel = 0; channel < 256; ++channel) {
-            table[alpha][channel] = static_cast<std::uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
-        }
-    }
-    return table;
-}
-
-void Unpremultiply(std::span<Color32> pixels) {
-    static const UnpremultiplyTable TABLE = MakeUnpremultiplyTable();
-    for (Color32& pixel : pixels) {
-        const auto& straight = TABLE[pixel.a];
-        pixel = {straight[pixel.r], straight[pixel.g], straight[pixel.b], pixel.a};
-    }
-}
-
 }  // namespace
 
 REGISTER_TYPE(RenderTexture, Texture);
@@ -119,9 +97,7 @@ Picture RenderTexture::Read(const PixelRect& area) const {
     if (inside.Intersection(UsedArea()).IsEmpty()) {
         return Picture(inside.Width, inside.Height);
     }
-    Picture picture = Gpu().Download(inside);
-    Unpremultiply(picture.Pixels);
-    return picture;
+    return Gpu().ReadStraight(inside);
 }
 
 bool RenderTexture::IsOpaque() const { return m_gpu && m_gpu->IsOpaque(); }

@@ -102,12 +102,24 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
 }
 
 void Texture2D::Resize(int width, int height) {
-    SetPicture(Picture(width, height));
-    if (!m_gpu && m_format == TextureFormat::RGBA32) {
-        // The device's copy starts transparent as well, so only what is drawn into it later goes up: a new glyph
-        // atlas sends a few glyphs rather than sixteen megabytes of nothing.
-        m_changedArea = {};
+    if (m_format != TextureFormat::RGBA32 || (m_gpu && IVec2(width, height) == IVec2(Width(), Height()))) {
+        SetPicture(Picture(width, height));
+        return;
     }
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("A texture needs at least one pixel");
+    }
+    // A blank picture is made in main memory only when something reads or changes it, and the device's copy starts
+    // transparent as well, so only what is drawn into it later goes up: a blank page that a canvas starts from costs
+    // nothing, and a new glyph atlas sends a few glyphs rather than sixteen megabytes of nothing.
+    m_gpu.reset();
+    m_decoding.Drop();
+    m_file.clear();
+    m_picture = Picture();
+    m_picture.Width = width;
+    m_picture.Height = height;
+    m_changedArea = {};
+    m_isOpaque = false;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -163,6 +175,26 @@ void Texture2D::SetPixels32(const PixelRect& area, std::span<const Color32> pixe
                           &picture.At(area.X, area.Y + row));
     }
     MarkChanged(area);
+}
+
+void Texture2D::WriteToDevice(const PixelRect& area, std::span<const Color32> pixels) {
+    if (HoldsPixels() || m_decoding.valid() || !m_file.empty() || m_format != TextureFormat::RGBA32) {
+        SetPixels32(area, pixels);
+        return;
+    }
+    if (area.IsEmpty()) {
+        return;
+    }
+    RequireInside(area, *this);
+    if (pixels.size() != static_cast<size_t>(area.Width) * area.Height) {
+        throw std::invalid_argument("The number of pixels does not match the area");
+    }
+    Picture part;
+    part.Width = area.Width;
+    part.Height = area.Height;
+    part.Pixels.assign(pixels.begin(), pixels.end());
+    Gpu().UploadPart(part, {area.X, area.Y}, false);
+    m_isOpaque = false;
 }
 
 void Texture2D::Fill(Color32 color) {
@@ -230,7 +262,10 @@ GpuTexture& Texture2D::Gpu() const {
 const Picture& Texture2D::Pixels() const {
     AwaitDecoding();
     if (!HoldsPixels()) {
-        m_picture = Picture::Load(m_file);
+        // Without a file, what is not in main memory is on the device, or blank.
+        m_picture = !m_file.empty() ? Picture::Load(m_file)
+                    : m_gpu         ? m_gpu->ReadStraight(Area())
+                                    : Picture(Width(), Height());
     }
     m_keepsPixels = true;
     return m_picture;

@@ -22,7 +22,7 @@ enum class TextureFormat { RGBA32, RGB24 };
 /// changes stay in main memory.
 class Texture2D : public Texture {
 public:
-    /// A transparent texture (black for RGB24).
+    /// A transparent texture (black for RGB24). A transparent one takes no main memory until it is read or changed.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture2D(Picture picture);
     /// Reads a PNG or JPEG file, which it may read again later. A file that is missing, not a picture, or cut short is
@@ -39,7 +39,7 @@ public:
     int Width() const override { return m_picture.Width; }
     int Height() const override { return m_picture.Height; }
     TextureFormat Format() const { return m_format; }
-    /// Changes the size and clears the pixels.
+    /// Changes the size and clears the pixels; a transparent texture then takes no main memory, as a new one.
     void Resize(int width, int height);
 
     /// Coordinates outside the texture follow the wrap mode.
@@ -58,6 +58,10 @@ public:
     /// These throw when the count does not match or the area reaches outside the texture.
     void SetPixels32(std::span<const Color32> pixels);
     void SetPixels32(const PixelRect& area, std::span<const Color32> pixels);
+    /// Writes an area straight into the device's copy, for a texture that code fills in and never reads, as a glyph
+    /// atlas: so no picture of the whole is kept in main memory. A texture that holds its pixels in main memory, or
+    /// has them from a file, takes the write there as SetPixels32 does. Pixels asked for later are read back.
+    void WriteToDevice(const PixelRect& area, std::span<const Color32> pixels);
     void Fill(Color32 color);
     /// Takes the picture's size and pixels.
     void SetPicture(Picture picture);

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Sequence.h"
 #include "engine/animation/Tweens.h"
+#include "engine/assets/Resources.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
@@ -30,12 +31,16 @@ void ChapterTitleHandler::Reflect(TypeBuilder<ChapterTitleHandler>& type) {
 void ChapterTitleHandler::OnCreate() {
     m_image = GetComponent<Image>();
     UIHepler::SetImageAlpha(m_image, 0, true);
+    for (ChapterTitleInfo& title : m_sprites) {
+        title.SpritePath = title.Sprite ? title.Sprite->ResourcePath() : "";
+        title.Sprite.reset();
+    }
 }
 
 void ChapterTitleHandler::Show(Chapter chapter, Action fnCompleted) {
     const auto found = std::ranges::find(m_sprites, chapter, &ChapterTitleInfo::Chapter);
     const ChapterTitleInfo title = found == m_sprites.end() ? ChapterTitleInfo() : *found;
-    m_image->SetSprite(title.Sprite);
+    m_image->SetSprite(Resources::Load<Sprite>(title.SpritePath));
     if (m_caption) {
         m_caption->SetText(LanguageManager::I().GetMessage(title.Caption));
     }
@@ -44,6 +49,7 @@ void ChapterTitleHandler::Show(Chapter chapter, Action fnCompleted) {
 
     const auto finish = [this, fnCompleted] {
         UIHepler::SetImageAlpha(m_image, 0, true);
+        m_image->SetSprite(nullptr);
         fnCompleted();
     };
     Sequence::Create()

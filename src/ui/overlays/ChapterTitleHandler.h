@@ -17,13 +17,15 @@ namespace Marlo::UI {
 
 struct ChapterTitleInfo {
     Marlo::Chapter Chapter = Marlo::Chapter::Unknown;
+    /// Let go once the handler is made: a title's picture is loaded again only for its own chapter.
     std::shared_ptr<Engine::Sprite> Sprite;
     std::string Caption;  ///< A text key, so that one picture serves every language.
+    std::string SpritePath;
 
     static void Reflect(TypeBuilder<ChapterTitleInfo>& type);
 };
 
-/// Fades a chapter's title picture in and out, on the image of its object.
+/// Fades a chapter's title picture in and out, on the image of its object. Only the title that shows is in memory.
 class ChapterTitleHandler : public Component {
 public:
     void Show(Chapter chapter, Action fnCompleted);

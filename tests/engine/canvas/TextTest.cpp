@@ -1,6 +1,8 @@
 #include "CanvasTest.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 namespace {
@@ -120,6 +122,35 @@ TEST_F(TextTest, GlyphsSurviveAnAtlasThatFillsUp) {
     m_text.SetEnabled(false);
     const auto isInk = [](Color32 pixel) { return pixel.r > 128; };
     EXPECT_NEAR(CountPixels(isInk), std::ranges::count_if(before.Pixels, isInk), 5);
+}
+
+TEST_F(TextTest, AnAtlasKeepsNoCopyInMainMemoryAndIsLetGoOnceNoTextShowsItYetTheTextLooksTheSameAfter) {
+    // Large letters grow their font's atlas, and once the puzzle that showed them has gone nothing shows them.
+    std::u32string flood(200, U'一');
+    std::iota(flood.begin(), flood.end(), U'一');
+    constexpr std::string_view WORD = R"({"size": [600, 200], "Text": {"fontSize": 40}})";
+    Text& letters = Put<Text>(R"({"size": [1900, 1000], "Text": {"fontSize": 90}})");
+    letters.SetText(Utf8::Encode(flood));
+    Text* word = &Put<Text>(WORD);
+    word->SetText("潮水");
+    CountPixels([](Color32) { return true; });  // Glyphs go into the atlas when their text is drawn.
+    const std::weak_ptr<Texture2D> grown = letters.GetFont()->Atlas().CurrentTexture();
+    EXPECT_FALSE(grown.lock()->HoldsPixels());  // The glyphs went straight to the device.
+    letters.Owner().Destroy();
+    Resources::ReleaseUnused();
+    CountPixels([](Color32) { return true; });
+    EXPECT_FALSE(grown.expired());
+    const Picture before = Screen::Capture();
+
+    word->Owner().Destroy();
+    Resources::ReleaseUnused();
+    Step();
+    EXPECT_TRUE(grown.expired());
+
+    word = &Put<Text>(WORD);
+    word->SetText("潮水");
+    Step();
+    EXPECT_TRUE(Screen::Capture().Pixels == before.Pixels);
 }
 
 TEST_F(TextTest, AFontWithAMissingFileIsAContentError) {

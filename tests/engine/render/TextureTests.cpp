@@ -62,6 +62,37 @@ TEST_F(Textures, APictureFromAFileLeavesMainMemoryOnceDrawnUnlessTheGameReadsIt)
     EXPECT_TRUE(made.HoldsPixels());
 }
 
+TEST_F(Textures, ABlankTextureTakesMainMemoryOnlyOnceItIsReadOrChangedThere) {
+    // A canvas's blank start page is drawn and never read: it needs no picture in main memory.
+    Texture2D page(64, 32);
+    RenderTexture target(64, 32);
+    target.Clear(BLUE.ToColor());
+    Graphics::Blit(page, target);
+    EXPECT_FALSE(page.HoldsPixels());
+    EXPECT_FALSE(page.IsOpaque());
+    EXPECT_EQ(target.Read().At(40, 20), NOTHING);
+
+    page.Resize(16, 8);
+    EXPECT_FALSE(page.HoldsPixels());
+    EXPECT_EQ(page.GetPixel(15, 7), NOTHING.ToColor());
+    EXPECT_TRUE(page.HoldsPixels());
+
+    page.Resize(64, 32);
+    page.SetPixel(1, 1, RED.ToColor());
+    Graphics::Blit(page, target);
+    EXPECT_EQ(target.Read().At(1, 1), RED);
+    EXPECT_EQ(target.Read().At(2, 1), NOTHING);
+
+    // Written on the device, as glyphs are, it still takes none, and reads back what was written.
+    Texture2D atlas(64, 32);
+    atlas.WriteToDevice({2, 3, 2, 1}, std::vector{FAINT_ORANGE, GREEN});
+    Graphics::Blit(atlas, target);
+    EXPECT_FALSE(atlas.HoldsPixels());
+    EXPECT_THAT(target.Read().At(2, 3), LooksLike(FAINT_ORANGE));
+    EXPECT_THAT(atlas.GetPixels32()[3 * 64 + 3], LooksLike(GREEN));
+    EXPECT_EQ(atlas.GetPixels32()[3 * 64 + 4], NOTHING);
+}
+
 TEST_F(Textures, BilinearReadsHaveTexelCentresAtHalfOffsets) {
     const Texture2D texture(Corners());
     EXPECT_EQ(texture.GetPixelBilinear(0.25f, 0.25f), RED.ToColor());

@@ -12,18 +12,36 @@ constexpr int LARGEST_SIZE = 4096;
 constexpr int MARGIN = 2;  // Transparent pixels around a glyph, of which the quad takes in one.
 constexpr int SOLID_SIZE = 4;
 
+GlyphBitmap SolidBitmap() {
+    return {SOLID_SIZE, SOLID_SIZE, 0, 0, std::vector<std::uint8_t>(SOLID_SIZE * SOLID_SIZE, 255)};
+}
+
 }  // namespace
 
 const std::shared_ptr<Texture2D>& GlyphAtlas::CurrentTexture() {
-    if (!m_texture) {
+    if (!m_texture && m_size > 0) {
+        // Back from being let go, at its size, with the glyphs drawn again where they were as they are asked for.
+        m_texture = std::make_shared<Texture2D>(m_size, m_size);
+        Draw(SolidBitmap(), m_solid.corner);
+    } else if (!m_texture) {
         StartAfresh();
     }
     return m_texture;
 }
 
+void GlyphAtlas::ReleaseUnused() {
+    // Every text keeps the texture that its glyphs are in, so one held here alone shows nothing.
+    if (m_texture && m_texture.use_count() == 1) {
+        m_texture.reset();
+        for (auto& [key, place] : m_places) {
+            place.isDrawn = false;
+        }
+    }
+}
+
 Rect GlyphAtlas::SolidUv() {
     CurrentTexture();
-    return m_solidUv;
+    return m_solid.entry.uv;
 }
 
 GlyphAtlas::Entry GlyphAtlas::Find(const FontGlyph& glyph, int pixelSize, int outlinePixels) {
@@ -32,27 +50,33 @@ GlyphAtlas::Entry GlyphAtlas::Find(const FontGlyph& glyph, int pixelSize, int ou
     }
     const GlyphLook look{pixelSize, outlinePixels, glyph.Embolden, glyph.Slant};
     const std::tuple key(glyph.Face, glyph.Index, look);
-    if (const auto known = m_entries.find(key); known != m_entries.end()) {
-        return known->second;
+    if (const auto known = m_places.find(key); known != m_places.end()) {
+        Place& place = known->second;
+        if (!place.isDrawn && place.entry.area.width > 0) {
+            CurrentTexture();
+            Draw(glyph.Face->Rasterise(glyph.Index, look), place.corner);
+            place.isDrawn = true;
+        }
+        return place.entry;
     }
-    const Entry entry = Add(glyph.Face->Rasterise(glyph.Index, look));
-    m_entries.emplace(key, entry);
-    return entry;
+    const Place place = Add(glyph.Face->Rasterise(glyph.Index, look));
+    m_places.emplace(key, place);
+    return place.entry;
 }
 
 void GlyphAtlas::StartAfresh() {
-    const int size = m_texture ? std::min(2 * m_texture->Width(), LARGEST_SIZE) : FIRST_SIZE;
-    m_texture = std::make_shared<Texture2D>(size, size);
-    m_entries.clear();
+    m_size = m_size > 0 ? std::min(2 * m_size, LARGEST_SIZE) : FIRST_SIZE;
+    m_texture = std::make_shared<Texture2D>(m_size, m_size);
+    m_places.clear();
     m_cursor = {0, 0};
     m_shelfHeight = 0;
 
-    const GlyphBitmap solid{SOLID_SIZE, SOLID_SIZE, 0, 0, std::vector<std::uint8_t>(SOLID_SIZE * SOLID_SIZE, 255)};
-    const Vec2 middle = Add(solid).uv.Center();
-    m_solidUv = Rect::FromCorners(middle, middle);
+    m_solid = Add(SolidBitmap());
+    const Vec2 middle = m_solid.entry.uv.Center();
+    m_solid.entry.uv = Rect::FromCorners(middle, middle);
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
+GlyphAtlas::Place GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     const IVec2 cell = IVec2(bitmap.width, bitmap.height) + 2 * MARGIN;
     if (bitmap.coverage.empty() || std::max(cell.x, cell.y) > FIRST_SIZE) {
         return {};
@@ -64,21 +88,26 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
         StartAfresh();
     }
 
-    std::vector<Color32> pixels;
-    pixels.reserve(bitmap.coverage.size());
-    for (const std::uint8_t coverage : bitmap.coverage) {
-        pixels.push_back({255, 255, 255, coverage});
-    }
     const IVec2 corner = m_cursor + MARGIN;
-    m_texture->SetPixels32({corner.x, corner.y, bitmap.width, bitmap.height}, pixels);
+    Draw(bitmap, corner);
     m_cursor.x += cell.x;
     m_shelfHeight = std::max(m_shelfHeight, cell.y);
 
     const Vec2 size(bitmap.width, bitmap.height);
     const Vec2 fromPen(bitmap.left, bitmap.bottom);
-    return {
-        Rect::FromCorners(fromPen - 1.0f, fromPen + size + 1.0f),
-        Rect::FromCorners((Vec2(corner) - 1.0f) / m_texture->Size(), (Vec2(corner) + size + 1.0f) / m_texture->Size())};
+    return {{Rect::FromCorners(fromPen - 1.0f, fromPen + size + 1.0f),
+             Rect::FromCorners((Vec2(corner) - 1.0f) / m_texture->Size(),
+                               (Vec2(corner) + size + 1.0f) / m_texture->Size())},
+            corner};
+}
+
+void GlyphAtlas::Draw(const GlyphBitmap& bitmap, IVec2 corner) {
+    std::vector<Color32> pixels;
+    pixels.reserve(bitmap.coverage.size());
+    for (const std::uint8_t coverage : bitmap.coverage) {
+        pixels.push_back({255, 255, 255, coverage});
+    }
+    m_texture->WriteToDevice({corner.x, corner.y, bitmap.width, bitmap.height}, pixels);
 }
 
 }  // namespace Engine

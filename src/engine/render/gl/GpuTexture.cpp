@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "engine/render/gl/GlContext.h"
 #include "engine/system/JobHandle.h"
@@ -28,6 +30,28 @@ void ClearBoundTarget(Color color) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// For each alpha, each premultiplied channel's straight value, rounded. A whole page is read at once, so a division
+/// for each channel would cost more than the reading.
+using UnpremultiplyTable = std::array<std::array<std::uint8_t, 256>, 256>;
+
+UnpremultiplyTable MakeUnpremultiplyTable() {
+    UnpremultiplyTable table{};
+    for (int alpha = 1; alpha < 256; ++alpha) {
+        for (int channel = 0; channel < 256; ++channel) {
+            table[alpha][channel] = static_cast<std::uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
+        }
+    }
+    return table;
+}
+
+void Unpremultiply(std::span<Color32> pixels) {
+    static const UnpremultiplyTable TABLE = MakeUnpremultiplyTable();
+    for (Color32& pixel : pixels) {
+        const auto& straight = TABLE[pixel.a];
+        pixel = {straight[pixel.r], straight[pixel.g], straight[pixel.b], pixel.a};
+    }
 }
 
 }  // namespace
@@ -82,6 +106,14 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOpaque) {
+    Send(picture, {area.X, area.Y}, area, isOpaque);
+}
+
+void GpuTexture::UploadPart(const Picture& part, IVec2 corner, bool isOpaque) {
+    Send(part, IVec2(0), {corner.x, corner.y, part.Width, part.Height}, isOpaque);
+}
+
+void GpuTexture::Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque) {
     if (m_waitingClear && !area.Contains(m_area)) {
         BindFramebuffer();  // What the upload leaves out is cleared first.
     }
@@ -95,7 +127,7 @@ void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOp
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     };
     if (isOpaque) {
-        send(&picture.At(area.X, area.Y), picture.Width);
+        send(&picture.At(from.x, from.y), picture.Width);
         return;
     }
     // A room's picture has millions of pixels: they are converted a band of rows on each worker, into memory that is
@@ -106,15 +138,21 @@ void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOp
     JobHandle::Schedule(bandCount, [&](std::size_t band) {
         const int firstRow = static_cast<int>(band) * ROWS_PER_BAND;
         for (int y = firstRow; y < std::min(firstRow + ROWS_PER_BAND, area.Height); ++y) {
-            const Color32* from = &picture.At(area.X, area.Y + y);
+            const Color32* row = &picture.At(from.x, from.y + y);
             std::uint8_t* to = &converted[y * rowLength * sizeof(Color32)];
             for (std::size_t x = 0; x < rowLength; ++x, to += sizeof(Color32)) {
-                const Color32 pixel = Premultiplied(from[x]);
+                const Color32 pixel = Premultiplied(row[x]);
                 std::memcpy(to, &pixel, sizeof(Color32));
             }
         }
     }).Complete();
     send(converted.get(), area.Width);
+}
+
+Picture GpuTexture::ReadStraight(const PixelRect& area) {
+    Picture picture = Download(area);
+    Unpremultiply(picture.Pixels);
+    return picture;
 }
 
 Picture GpuTexture::Download(const PixelRect& area) {

@@ -93,8 +93,12 @@ public:
 
     /// Copies an area of a picture of the same size. The rest keeps what it had, which is transparent on a new texture.
     void Upload(const Picture& picture, const PixelRect& area, bool isOpaque);
+    /// Copies a whole smaller picture to the place whose lower left corner is given.
+    void UploadPart(const Picture& part, IVec2 corner, bool isOpaque);
     /// The pixels as they are stored, premultiplied.
     Picture Download(const PixelRect& area);
+    /// The pixels with straight alpha, as code sees them.
+    Picture ReadStraight(const PixelRect& area);
 
     /// Clears the texture just before it is next used, unless it is painted over first.
     void Clear(Color color);
@@ -119,6 +123,7 @@ public:
     void Settle();
 
 private:
+    void Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque);
     /// Enough for the draws of a few frames into a painted canvas.
     static constexpr std::size_t KEPT_CHANGES = 32;
 

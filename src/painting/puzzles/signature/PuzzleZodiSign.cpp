@@ -107,6 +107,12 @@ void PuzzleZodiSign::BindModel() {
 
 void PuzzleZodiSign::Unload() {
     MarloAnalyticsManager::UnregisterQuitAnalytic({this, &PuzzleZodiSign::SendAnalyticsOnLeave});
+    // Once the signature is done nothing reads letters again, and the model's machines hold some nine megabytes.
+    // A signature left unfinished keeps them, for the way back to the easel.
+    if (PuzzleManager::I()->IsPassPuzzle(Key)) {
+        m_svmMatcher.reset();
+        ImageRecognition::TrainedModelLoader::SetCurrentModel(nullptr);
+    }
 }
 
 void PuzzleZodiSign::OnBrushDown() {
