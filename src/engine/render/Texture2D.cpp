@@ -37,6 +37,18 @@ void RequireInside(const PixelRect& area, const Texture& texture) {
     }
 }
 
+/// Whether there are pixels to set: none for an empty area. Throws when they do not fill `area` inside the texture.
+bool HasPixelsToSet(const PixelRect& area, std::span<const Color32> pixels, const Texture& texture) {
+    if (area.IsEmpty()) {
+        return false;
+    }
+    RequireInside(area, texture);
+    if (pixels.size() != static_cast<size_t>(area.Width) * area.Height) {
+        throw std::invalid_argument("The number of pixels does not match the area");
+    }
+    return true;
+}
+
 std::shared_ptr<Asset> LoadTexture(const Path& file, const std::string& resourcePath) {
     const PictureSettings settings = PictureSettings::Of(resourcePath);
     auto texture = std::make_shared<Texture2D>(file);
@@ -162,12 +174,8 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 void Texture2D::SetPixels32(std::span<const Color32> pixels) { SetPixels32(Area(), pixels); }
 
 void Texture2D::SetPixels32(const PixelRect& area, std::span<const Color32> pixels) {
-    if (area.IsEmpty()) {
+    if (!HasPixelsToSet(area, pixels, *this)) {
         return;
-    }
-    RequireInside(area, *this);
-    if (pixels.size() != static_cast<size_t>(area.Width) * area.Height) {
-        throw std::invalid_argument("The number of pixels does not match the area");
     }
     Picture& picture = PixelsToChange();
     for (int row = 0; row < area.Height; ++row) {
@@ -182,12 +190,8 @@ void Texture2D::WriteToDevice(const PixelRect& area, std::span<const Color32> pi
         SetPixels32(area, pixels);
         return;
     }
-    if (area.IsEmpty()) {
+    if (!HasPixelsToSet(area, pixels, *this)) {
         return;
-    }
-    RequireInside(area, *this);
-    if (pixels.size() != static_cast<size_t>(area.Width) * area.Height) {
-        throw std::invalid_argument("The number of pixels does not match the area");
     }
     Picture part;
     part.Width = area.Width;
