@@ -23,7 +23,7 @@ struct ModelReadAhead {
 
 struct LoadedModel {
     std::shared_ptr<SVMTrainedModelBinary> model;
-    std::future<ModelReadAhead> readAhead;
+    Background::Future<ModelReadAhead> readAhead;
 };
 
 struct ModelFiles {
@@ -52,7 +52,7 @@ void SetCurrentModel(std::shared_ptr<SVMTrainedModelBinary> model) {
 }
 
 void ReadAhead() {
-    std::future<ModelReadAhead>& readAhead = Runtime::Service<LoadedModel>().readAhead;
+    Background::Future<ModelReadAhead>& readAhead = Runtime::Service<LoadedModel>().readAhead;
     if (readAhead.valid()) {
         return;
     }
@@ -75,7 +75,7 @@ void ReadAhead() {
 Routine LoadModel(Action fnPuzzleStartEvent) {
     Log::Info("Start load trained model");
     const auto [source, target] = FilesOfModel();
-    std::future<ModelReadAhead> readAhead = std::move(Runtime::Service<LoadedModel>().readAhead);
+    Background::Future<ModelReadAhead> readAhead = std::move(Runtime::Service<LoadedModel>().readAhead);
     std::shared_ptr<SVMTrainedModelBinary> takenAhead;
     const auto isReadAhead = [&readAhead, &takenAhead](std::string_view packed) {
         ModelReadAhead read = readAhead.get();
