@@ -30,6 +30,8 @@ TEST(BackgroundWork, ManyPiecesAtOnceShareAFewWorkersAndEachGivesItsOwnResult) {
             return piece * piece;
         }));
     }
+    // Left to the workers alone: a wait would run a piece that none has taken yet on this thread as well.
+    EXPECT_TRUE(Background::AwaitQuiet(std::chrono::seconds(5)));
     for (int piece = 0; piece < PIECES; ++piece) {
         if (piece == PIECES / 2) {
             EXPECT_THROW(results[piece].get(), std::runtime_error);
@@ -39,7 +41,6 @@ TEST(BackgroundWork, ManyPiecesAtOnceShareAFewWorkersAndEachGivesItsOwnResult) {
     }
     EXPECT_LE(mostAtOnce, Background::WorkerCount());
     EXPECT_GE(Background::WorkerCount(), 2);
-    EXPECT_TRUE(Background::AwaitQuiet(std::chrono::seconds(5)));
 }
 
 TEST(BackgroundWork, AWaitRunsWorkThatNoWorkerHasTakenAndAResultThatGoesWaitsForItsWork) {
