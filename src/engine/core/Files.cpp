@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <fstream>
 #include <future>
 #include <mutex>
 #include <set>
@@ -168,18 +167,8 @@ bool IsSafeRelativePath(std::string_view name) {
 }
 
 std::optional<std::string> Read(const Path& file) {
-    AwaitWrites(file);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) {
-        return std::nullopt;
-    }
-    std::string bytes(size, '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) {
-        return std::nullopt;
-    }
-    return bytes;
+    const std::optional<OpenFile> opened = OpenFile::Open(file);
+    return opened ? opened->ReadAll() : std::nullopt;
 }
 
 std::optional<OpenFile> OpenFile::Open(const Path& file) {
