@@ -88,8 +88,10 @@ std::optional<PixelRects> GpuTexture::ChangedSince(std::uint64_t version) const 
     return std::nullopt;
 }
 
-GpuTexture::GpuTexture(int width, int height)
-    : m_area{0, 0, width, height}, m_waitingClear(Color(0, 0, 0, 0)), m_version(++s_lastVersion) {
+GpuTexture::GpuTexture(int width, int height, bool isCleared)
+    : m_area{0, 0, width, height},
+      m_waitingClear(isCleared ? std::optional(Color(0, 0, 0, 0)) : std::nullopt),
+      m_version(++s_lastVersion) {
     GlContext::Require();
     glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);

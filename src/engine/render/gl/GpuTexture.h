@@ -19,8 +19,9 @@ class Kept;
 /// of what has been drawn into it, so that later draws can skip blending and empty regions.
 class GpuTexture {
 public:
-    /// Starts transparent.
-    GpuTexture(int width, int height);
+    /// Starts transparent, or, unless `isCleared`, with whatever the device has there: for a texture that is only
+    /// ever read where it has been written, which saves the clear and the wait for the drawing queued before it.
+    GpuTexture(int width, int height, bool isCleared = true);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
