@@ -250,7 +250,7 @@ bool Texture2D::IsOpaque() const {
 
 GpuTexture& Texture2D::Gpu() const {
     if (!m_gpu) {
-        m_gpu = std::make_unique<GpuTexture>(Width(), Height());
+        m_gpu = std::make_unique<GpuTexture>(Width(), Height(), !m_isReadOnlyWhereWritten);
     }
     if (!m_changedArea.IsEmpty()) {
         AwaitDecoding();
