@@ -1,7 +1,10 @@
 #include "CanvasTest.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GpuTexture.h"
 
@@ -212,6 +215,32 @@ TEST_F(TextTest, AFullAtlasGoesOnWithAHalfPageThatGrowsWithEveryGlyphWhereItWasA
     m_text.SetText("潮水");
     Step();
     EXPECT_TRUE(Screen::Capture().Pixels == drawn.Pixels);
+}
+
+TEST_F(TextTest, NewGlyphsGoUpWithoutMakingALayerThatChangesInPartBeDrawnWhole) {
+    SceneObject& rig = Make(R"({"children": [
+        {"name": "Eye", "Camera": {"orthographic": true, "orthographicSize": 360}},
+        {"name": "Hud", "Canvas": {"mode": "Camera", "camera": "Eye"}, "children": [
+            {"name": "Back", "stretch": true, "Image": {"color": "#246"}},
+            {"name": "Line", "size": [600, 100], "Text": {"fontSize": 40}}]}]})");
+    const auto layer = std::make_shared<RenderTexture>(1280, 720);
+    rig.GetComponentInChildren<Camera>()->TargetTexture = layer;
+    Put<RawImage>(R"({"stretch": true, "RawImage": {}})").SetTexture(layer);
+    Text& line = *rig.GetComponentInChildren<Text>();
+    Screen::SetDrawing(true);
+    const auto drawnFor = [&](std::string text) {
+        line.SetText(std::move(text));
+        const std::int64_t before = layer->Gpu().DrawnPixels();
+        Step();
+        return layer->Gpu().DrawnPixels() - before;
+    };
+    drawnFor("潮水");
+    drawnFor("涨退");
+    drawnFor("潮水");
+
+    const std::int64_t known = drawnFor("涨退");
+    EXPECT_LT(known, layer->Area().PixelCount() / 4);
+    EXPECT_LT(drawnFor("潮汐"), 2 * known) << "new glyphs in the middle of the layer's pass";
 }
 
 TEST_F(TextTest, AFontWithAMissingFileIsAContentError) {

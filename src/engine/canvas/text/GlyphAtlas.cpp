@@ -152,7 +152,9 @@ void GlyphAtlas::Draw(const GlyphBitmap& bitmap, IVec2 corner) {
                 bitmap.coverage[y * bitmap.width + x];
         }
     }
-    m_texture->WriteToDevice({corner.x - MARGIN, corner.y - MARGIN, cell.x, cell.y}, pixels);
+    // A glyph's place is written once a page, before any text can read it, so drawing that holds back goes on.
+    constexpr bool IS_UNREAD = true;
+    m_texture->WriteToDevice({corner.x - MARGIN, corner.y - MARGIN, cell.x, cell.y}, pixels, IS_UNREAD);
 }
 
 }  // namespace Engine
