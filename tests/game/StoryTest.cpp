@@ -1,4 +1,6 @@
 #include "GameTest.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/system/Screen.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/npc/NPCManager.h"
@@ -242,6 +244,28 @@ TEST_F(RoomsAhead, ARoomBuiltAheadLoadsALittleInEachFrameAndIsFinishedWhenItIsWa
         Step();
         EXPECT_TRUE(Scenes::IsLoaded(next));
     }
+}
+
+TEST_F(RoomsAhead, ARoomBuiltAheadSendsItsPicturesToTheDeviceOverFramesAndItsFirstFrameUploadsNothing) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    Screen::SetDrawing(true);
+    Step();
+    RaiseAction(Panoramic_Enter, "Kitchen");
+    std::int64_t uploaded = 0;
+    std::int64_t mostInAFrame = 0;
+    while (!Scenes::IsLoaded("Kitchen")) {
+        const std::int64_t before = GpuTexture::AllUploadedPixels();
+        Step();
+        uploaded = GpuTexture::AllUploadedPixels() - before;
+        mostInAFrame = std::max(mostInAFrame, uploaded);
+    }
+    constexpr std::int64_t FACE = 1024 * 1024;
+    EXPECT_LE(mostInAFrame, 2 * FACE) << "about a face of the room in each frame";
+
+    // It appears, and is drawn as the mask lifts, from what is on the device already.
+    const std::int64_t shownAt = GpuTexture::AllUploadedPixels() - uploaded;
+    RunFor(1);
+    EXPECT_EQ(GpuTexture::AllUploadedPixels() - shownAt, 0);
 }
 
 TEST_F(RoomsAhead, TheRoomThatACinemaEndsInIsBuiltOverItsLastSecondsAndAppearsAsSoonAsBefore) {
