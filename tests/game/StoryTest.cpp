@@ -301,6 +301,20 @@ TEST_F(RoomsAhead, TheFirstRoomOfTheNextChapterIsBuiltOverTheLastCinemaOfTheChap
     EXPECT_TRUE(Reaches(50101));
 }
 
+TEST_F(RoomsAhead, AMemoryThatAQuoteLeadsIntoIsBuiltWhileTheQuoteShowsAndAppearsAsSoonAsBefore) {
+    Play(R"({"GameFlowId": 10101, "Type": "Quote", "Value": "Quote/Memory", "IsAuto": true, "IsTransition": true,
+             "TransitionEnter": "Default", "TransitionExit": "Default"},
+            {"GameFlowId": 10201, "Type": "Panoramic", "Value": "Memory", "IsAuto": true},
+            {"GameFlowId": 10301, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoading("Memory"); }));
+    EXPECT_EQ(Flow(), 10101);
+    EXPECT_EQ(PanoramicManager::I()->Current(), "Studio");
+    ASSERT_TRUE(RunUntil([] { return PanoramicManager::I()->Current() == "Memory"; }));
+    EXPECT_FALSE(Scenes::IsLoaded("Memory"));
+    Step();
+    EXPECT_TRUE(Scenes::IsLoaded("Memory"));  // In the frame after its switch, as one loaded only then.
+}
+
 TEST_F(RoomsAhead, ARoomBuiltAheadWhileItIsStillBeingLeftIsDroppedAloneAndTheRoomLeavesOnTime) {
     Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
     constexpr float UNLOAD_DELAY = 2;
