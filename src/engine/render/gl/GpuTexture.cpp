@@ -125,6 +125,7 @@ void GpuTexture::Send(const Picture& picture, IVec2 from, const PixelRect& area,
     Touch(area, isUnread);
     m_waitingClear.reset();
     m_uploadedPixels += area.PixelCount();
+    s_allUploadedPixels += area.PixelCount();
     glBindTexture(GL_TEXTURE_2D, m_texture);
     const auto send = [&](const void* pixels, int rowLength) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);

@@ -44,6 +44,8 @@ public:
     }
     /// The pixels that uploads have sent so far.
     std::int64_t UploadedPixels() const { return m_uploadedPixels; }
+    /// The same over every texture there has been.
+    static std::int64_t AllUploadedPixels() { return s_allUploadedPixels; }
 
     /// Changes whenever the pixels may have changed. No two textures ever have the same version, so a version also
     /// tells which texture it belongs to.
@@ -159,6 +161,7 @@ private:
     std::int64_t m_drawnPixels = 0;
     static inline std::int64_t s_allDrawnPixels = 0;
     std::int64_t m_uploadedPixels = 0;
+    static inline std::int64_t s_allUploadedPixels = 0;
     std::uint64_t m_version = 0;
     std::array<Change, KEPT_CHANGES> m_changes{};  ///< A ring, the latest at `m_changeCount - 1`.
     std::size_t m_changeCount = 0;
