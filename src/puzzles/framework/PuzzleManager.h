@@ -66,8 +66,11 @@ public:
 
     // Loading.
     /// Never calls back for an unknown key, a notebook puzzle or a broken template. A template that is cached
-    /// already is always made into a puzzle.
+    /// already is always made into a puzzle. Once the template is in, what the puzzle loads as it is set up is
+    /// loaded too, and held with the template, so that its pictures decode before the puzzle opens.
     void Load(const std::string& key, bool isCreate, Action onLoaded = {});
+    /// The puzzle's pictures then go to the device over the frames in which the camera turns to it, one a frame,
+    /// rather than all in the frame that first shows it.
     void Create(const Template& resource, const std::string& key);
     /// Unloads the puzzle unless it may be shown again.
     void UnloadUnusedAssets(const std::string& key);
@@ -117,6 +120,7 @@ private:
     PuzzleBase& RequirePuzzle(const std::string& key) const;
     void RaisePassEvents(const std::string& key);
     void LogCounts() const;
+    Routine SendPicturesAhead(Ref<PuzzleBase> puzzle);
 
     bool IS_DEBUG = false;
     Ref<SceneObject> m_root;
@@ -129,6 +133,7 @@ private:
     std::map<std::string, PuzzleState> m_states;
     std::set<std::string> m_openingsSaid;
     std::map<std::string, std::shared_ptr<Template>> m_prefabs;
+    std::map<std::string, std::vector<std::shared_ptr<Asset>>> m_readAhead;  ///< Goes with the template.
     Vec4 m_boundary{0};
     std::string m_fadeOutKey;
     std::string m_fadeInKey;
