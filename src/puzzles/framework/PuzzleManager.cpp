@@ -43,11 +43,12 @@ void Adopt(SceneObject& parent, PuzzleBase& puzzle) {
 /// pictures of its sheet decoding on the workers, and a picture is sent whole, so by then they are done.
 constexpr int FRAMES_BEFORE_SENDING = 4;
 
-/// The pictures of the objects below `object` that show once `object` is active, in hierarchy order, each once.
-void AddShownTextures(const SceneObject& object, std::vector<std::shared_ptr<Texture>>& textures) {
-    const auto add = [&textures](std::shared_ptr<Texture> texture) {
-        if (texture && std::ranges::find(textures, texture) == textures.end()) {
-            textures.push_back(std::move(texture));
+/// Adds the pictures of the objects below `object` that show once `object` is active, in hierarchy order, each once.
+void AddShownTextures(const SceneObject& object, std::vector<std::weak_ptr<Texture>>& textures) {
+    const auto add = [&textures](const std::shared_ptr<Texture>& texture) {
+        const auto isSame = [&texture](const std::weak_ptr<Texture>& other) { return other.lock() == texture; };
+        if (texture && std::ranges::none_of(textures, isSame)) {
+            textures.emplace_back(texture);
         }
     };
     const auto* image = object.GetComponent<Image>();
@@ -220,6 +221,15 @@ void PuzzleManager::Load(const std::string& key, bool isCreate, Action onLoaded)
         m_prefabs[key] = resource;
         if (const auto* prototype = resource->Prototype().GetComponent<PuzzleBase>()) {
             m_readAhead[key] = prototype->ReadAhead();
+            // What it holds goes to the device while the room waits for the tap.
+            std::vector<std::weak_ptr<Texture>> held;
+            for (const std::shared_ptr<Asset>& asset : m_readAhead[key]) {
+                if (auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
+                    held.emplace_back(texture);
+                }
+            }
+            AddShownTextures(resource->Prototype(), held);
+            StartRoutine(SendPicturesAhead({}, std::move(held)));
         }
         if (isCreate) {
             Create(*resource, key);
@@ -241,24 +251,18 @@ void PuzzleManager::Create(const Template& resource, const std::string& key) {
     puzzle->Init(m_chapter);
     m_puzzles.push_back(puzzle);
     puzzle->State = GetState(key);
-    StartRoutine(SendPicturesAhead(puzzle));
+    StartRoutine(SendPicturesAhead(puzzle, {}));
 }
 
-Routine PuzzleManager::SendPicturesAhead(Ref<PuzzleBase> puzzle) {
+Routine PuzzleManager::SendPicturesAhead(Ref<PuzzleBase> puzzle, std::vector<std::weak_ptr<Texture>> textures) {
     for (int frame = 0; frame < FRAMES_BEFORE_SENDING; ++frame) {
         co_await NextFrame();
     }
-    // Held weakly, and never across a frame: a puzzle unloaded half way lets its pictures go with it.
-    std::vector<std::weak_ptr<Texture>> textures;
     if (puzzle) {
-        std::vector<std::shared_ptr<Texture>> shown;
-        AddShownTextures(puzzle->Owner(), shown);
-        textures.assign(shown.begin(), shown.end());
+        AddShownTextures(puzzle->Owner(), textures);
     }
+    // Held weakly, and never across a frame: a puzzle unloaded half way lets its pictures go with it.
     for (const std::weak_ptr<Texture>& texture : textures) {
-        if (!puzzle) {
-            break;
-        }
         if (const std::shared_ptr<Texture> held = texture.lock(); !held || !held->SendToDevice()) {
             continue;
         }
