@@ -221,7 +221,7 @@ void PuzzleManager::Load(const std::string& key, bool isCreate, Action onLoaded)
         m_prefabs[key] = resource;
         if (const auto* prototype = resource->Prototype().GetComponent<PuzzleBase>()) {
             m_readAhead[key] = prototype->ReadAhead();
-            // What it holds goes to the device while the room waits for the tap.
+            // What it holds goes to the device well ahead of the tap.
             std::vector<std::weak_ptr<Texture>> held;
             for (const std::shared_ptr<Asset>& asset : m_readAhead[key]) {
                 if (auto texture = std::dynamic_pointer_cast<Texture>(asset)) {

@@ -71,8 +71,8 @@ public:
     /// loaded too, and held with the template, so that its pictures decode before the puzzle opens; they and the
     /// template's own pictures then go to the device, one a frame.
     void Load(const std::string& key, bool isCreate, Action onLoaded = {});
-    /// The puzzle's pictures then go to the device over the frames in which the camera turns to it, one a frame,
-    /// rather than all in the frame that first shows it.
+    /// Its pictures then go to the device over the frames in which the camera turns to it, one a frame, rather than
+    /// all in the frame that first shows it.
     void Create(const Template& resource, const std::string& key);
     /// Unloads the puzzle unless it may be shown again.
     void UnloadUnusedAssets(const std::string& key);
