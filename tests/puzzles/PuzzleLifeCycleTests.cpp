@@ -1,7 +1,13 @@
+#include "engine/assets/Resources.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/system/Screen.h"
 #include "game/GameTest.h"
 #include "game/npc/NPCManager.h"
+#include "puzzles/framework/PuzzleBase.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "puzzles/framework/PuzzleOneTouch.h"
 #include "puzzles/framework/PuzzleSetting.h"
@@ -14,6 +20,7 @@ namespace {
 
 using enum ActionType;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* ONE_TOUCH = "Day/OneTouch";
 
@@ -112,6 +119,42 @@ TEST_F(PuzzleLifeCycleTest, APuzzleShownBeforeItsTurnIsLeftAsItsRowSays) {
         EXPECT_EQ(InputManager::I()->LockType(), LockType::None);
         EXPECT_EQ(Flow(), 10101);
     }
+}
+
+TEST_F(GameTest, APreloadedPaintingHoldsWhatItsSetUpLoadsAndSendsItsPicturesToTheDeviceBeforeItShows) {
+    constexpr const char* PAINTING = "Paint/MainPaint";
+    Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Paint/MainPaint"})");
+    // The story has preloaded its step: the base that the painting copies as it is set up has been read since, and
+    // is on the device already.
+    const std::weak_ptr<Texture2D> base = Resources::Load<Texture2D>("Art/Painting/MainPaint/Base");
+    EXPECT_FALSE(base.lock()->SendToDevice());
+    Resources::ReleaseUnused();
+    Step();
+    EXPECT_FALSE(base.expired());
+
+    NPCManager::I().GetHandler("Studio/Easel")->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return PuzzleManager::I()->ActivatedPuzzleKey() == PAINTING; }));
+    // Nothing is drawn here, so what is on the device was sent while the camera turned to the painting. What is
+    // disabled shows only later, and is sent by the draw that shows it.
+    std::vector<std::string> unsent;
+    const SceneObject& root = PuzzleManager::I()->ActivavedPuzzleController()->Owner();
+    for (const Image* image : root.GetComponentsInChildren<Image>()) {
+        if (image->IsEnabled() && image->GetSprite() && image->GetSprite()->GetTexture()->SendToDevice()) {
+            unsent.push_back(image->Owner().Name());
+        }
+    }
+    for (const RawImage* image : root.GetComponentsInChildren<RawImage>()) {
+        if (image->IsEnabled() && image->GetTexture() && image->GetTexture()->SendToDevice()) {
+            unsent.push_back(image->Owner().Name());
+        }
+    }
+    EXPECT_THAT(unsent, IsEmpty());
+
+    PuzzleManager::I()->Unload(PAINTING);
+    Step();
+    Resources::ReleaseUnused();
+    Step();
+    EXPECT_TRUE(base.expired());
 }
 
 }  // namespace

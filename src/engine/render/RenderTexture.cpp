@@ -115,4 +115,10 @@ GpuTexture& RenderTexture::Gpu() const {
     return *m_gpu;
 }
 
+bool RenderTexture::SendToDevice() const {
+    const bool isDue = !m_gpu;
+    Gpu();
+    return isDue;
+}
+
 }  // namespace Engine

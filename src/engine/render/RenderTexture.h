@@ -36,6 +36,7 @@ public:
     PixelRect UsedArea() const override;
     std::span<const PixelRect> UsedParts() const override;
     GpuTexture& Gpu() const override;
+    bool SendToDevice() const override;
 
     void OnLoaded() override;
     static void Reflect(TypeBuilder<RenderTexture>& type);

@@ -44,6 +44,9 @@ public:
     virtual std::span<const PixelRect> UsedParts() const { return {}; }
     /// The up-to-date copy on the graphics device. For the renderer's own use.
     virtual GpuTexture& Gpu() const = 0;
+    /// Brings the copy on the device up to date now rather than at the next draw that shows it, waiting for a
+    /// picture that is still decoding. False when it was up to date already.
+    virtual bool SendToDevice() const = 0;
 
 protected:
     Texture();

@@ -263,6 +263,12 @@ GpuTexture& Texture2D::Gpu() const {
     return *m_gpu;
 }
 
+bool Texture2D::SendToDevice() const {
+    const bool isDue = !m_gpu || !m_changedArea.IsEmpty();
+    Gpu();
+    return isDue;
+}
+
 const Picture& Texture2D::Pixels() const {
     AwaitDecoding();
     if (!HoldsPixels()) {

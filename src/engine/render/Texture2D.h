@@ -83,6 +83,7 @@ public:
 
     bool IsOpaque() const override;
     GpuTexture& Gpu() const override;
+    bool SendToDevice() const override;
     /// Whether its pixels are in main memory now.
     bool HoldsPixels() const { return !m_picture.Pixels.empty(); }
 

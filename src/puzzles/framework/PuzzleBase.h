@@ -38,6 +38,10 @@ public:
     virtual void InitView();
     /// Before the object is destroyed.
     virtual void Unload() {}
+    /// What the puzzle loads as it is set up, beyond what its template holds. Asked of the template's dormant copy
+    /// when a preload brings the template in, and held until the puzzle is unloaded, so that the pictures have
+    /// decoded by the time it opens.
+    virtual std::vector<std::shared_ptr<Asset>> ReadAhead() const { return {}; }
 
     Tween Fade(bool isShow, float duration, float delay, Ease ease, Action onFaded);
     /// Always linear.

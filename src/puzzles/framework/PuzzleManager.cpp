@@ -5,7 +5,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/system/Screen.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/Main.h"
@@ -34,6 +37,36 @@ void Adopt(SceneObject& parent, PuzzleBase& puzzle) {
     TakeLayer(parent, puzzle.Owner());
     puzzle.Owner().SetParent(&parent, Keep::Local);
     puzzle.GetTransform().SetLocalPosition(Vec3(0));
+}
+
+/// Frames between the making of a puzzle and the first of its pictures sent to the device. Making it starts the
+/// pictures of its sheet decoding on the workers, and a picture is sent whole, so by then they are done.
+constexpr int FRAMES_BEFORE_SENDING = 4;
+
+/// Adds the pictures of the objects below `object` that show once `object` is active, in hierarchy order, each once.
+void AddShownTextures(const SceneObject& object, std::vector<std::weak_ptr<Texture>>& textures) {
+    const auto add = [&textures](const std::shared_ptr<Texture>& texture) {
+        const auto isSame = [&texture](const std::weak_ptr<Texture>& other) { return other.lock() == texture; };
+        if (texture && std::ranges::none_of(textures, isSame)) {
+            textures.emplace_back(texture);
+        }
+    };
+    const auto* image = object.GetComponent<Image>();
+    if (image && image->IsEnabled() && image->GetSprite()) {
+        add(image->GetSprite()->GetTexture());
+    }
+    if (const auto* raw = object.GetComponent<RawImage>(); raw && raw->IsEnabled()) {
+        add(raw->GetTexture());
+    }
+    const auto* renderer = object.GetComponent<SpriteRenderer>();
+    if (renderer && renderer->IsEnabled() && renderer->GetSprite()) {
+        add(renderer->GetSprite()->GetTexture());
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActiveSelf()) {
+            AddShownTextures(*child, textures);
+        }
+    }
 }
 
 }  // namespace
@@ -186,6 +219,18 @@ void PuzzleManager::Load(const std::string& key, bool isCreate, Action onLoaded)
     }
     const auto deliver = [this, key, isCreate, onLoaded](const std::shared_ptr<Template>& resource) {
         m_prefabs[key] = resource;
+        if (const auto* prototype = resource->Prototype().GetComponent<PuzzleBase>()) {
+            m_readAhead[key] = prototype->ReadAhead();
+            // What it holds goes to the device well ahead of the tap.
+            std::vector<std::weak_ptr<Texture>> held;
+            for (const std::shared_ptr<Asset>& asset : m_readAhead[key]) {
+                if (auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
+                    held.emplace_back(texture);
+                }
+            }
+            AddShownTextures(resource->Prototype(), held);
+            StartRoutine(SendPicturesAhead({}, std::move(held)));
+        }
         if (isCreate) {
             Create(*resource, key);
         }
@@ -206,6 +251,23 @@ void PuzzleManager::Create(const Template& resource, const std::string& key) {
     puzzle->Init(m_chapter);
     m_puzzles.push_back(puzzle);
     puzzle->State = GetState(key);
+    StartRoutine(SendPicturesAhead(puzzle, {}));
+}
+
+Routine PuzzleManager::SendPicturesAhead(Ref<PuzzleBase> puzzle, std::vector<std::weak_ptr<Texture>> textures) {
+    for (int frame = 0; frame < FRAMES_BEFORE_SENDING; ++frame) {
+        co_await NextFrame();
+    }
+    if (puzzle) {
+        AddShownTextures(puzzle->Owner(), textures);
+    }
+    // Held weakly, and never across a frame: a puzzle unloaded half way lets its pictures go with it.
+    for (const std::weak_ptr<Texture>& texture : textures) {
+        if (const std::shared_ptr<Texture> held = texture.lock(); !held || !held->SendToDevice()) {
+            continue;
+        }
+        co_await NextFrame();
+    }
 }
 
 void PuzzleManager::UnloadUnusedAssets(const std::string& key) {
@@ -221,6 +283,7 @@ void PuzzleManager::Unload(const std::string& key) {
         std::erase_if(m_puzzles, [puzzle](const PuzzleBase* other) { return other == puzzle; });
     }
     m_prefabs.erase(key);
+    m_readAhead.erase(key);
     Resources::ReleaseUnused();
     LogCounts();
 }

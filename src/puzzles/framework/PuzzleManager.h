@@ -13,6 +13,7 @@ class Camera;
 class Canvas;
 class CanvasScaler;
 class Image;
+class Texture;
 }  // namespace Engine
 
 namespace Marlo::GameFlow {
@@ -66,8 +67,12 @@ public:
 
     // Loading.
     /// Never calls back for an unknown key, a notebook puzzle or a broken template. A template that is cached
-    /// already is always made into a puzzle.
+    /// already is always made into a puzzle. Once the template is in, what the puzzle loads as it is set up is
+    /// loaded too, and held with the template, so that its pictures decode before the puzzle opens; they and the
+    /// template's own pictures then go to the device, one a frame.
     void Load(const std::string& key, bool isCreate, Action onLoaded = {});
+    /// Its pictures then go to the device over the frames in which the camera turns to it, one a frame, rather than
+    /// all in the frame that first shows it.
     void Create(const Template& resource, const std::string& key);
     /// Unloads the puzzle unless it may be shown again.
     void UnloadUnusedAssets(const std::string& key);
@@ -117,6 +122,8 @@ private:
     PuzzleBase& RequirePuzzle(const std::string& key) const;
     void RaisePassEvents(const std::string& key);
     void LogCounts() const;
+    /// Sends `textures`, and then what `puzzle` shows, if it is given and still there, one a frame after a while.
+    Routine SendPicturesAhead(Ref<PuzzleBase> puzzle, std::vector<std::weak_ptr<Texture>> textures);
 
     bool IS_DEBUG = false;
     Ref<SceneObject> m_root;
@@ -129,6 +136,7 @@ private:
     std::map<std::string, PuzzleState> m_states;
     std::set<std::string> m_openingsSaid;
     std::map<std::string, std::shared_ptr<Template>> m_prefabs;
+    std::map<std::string, std::vector<std::shared_ptr<Asset>>> m_readAhead;  ///< Goes with the template.
     Vec4 m_boundary{0};
     std::string m_fadeOutKey;
     std::string m_fadeInKey;

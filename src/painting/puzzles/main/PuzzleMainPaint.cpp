@@ -104,6 +104,10 @@ void PuzzleMainPaint::InitPuzzle() {
     }
 }
 
+std::vector<std::shared_ptr<Asset>> PuzzleMainPaint::ReadAhead() const {
+    return {m_basePaintingTex.Setting().LoadTexture()};
+}
+
 bool PuzzleMainPaint::IsFXEnabled() const {
     return IsFXSupport && (FXEnabledChapter >> static_cast<int>(Chapter) & 1) != 0;
 }

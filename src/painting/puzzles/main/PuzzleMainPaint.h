@@ -72,6 +72,8 @@ public:
     void InitView() override;
     void Unload() override;
     void InitPuzzle() override;
+    /// The base painting, which the set-up copies at once.
+    std::vector<std::shared_ptr<Asset>> ReadAhead() const override;
     void OnBrushDown() override;
     void OnBrushUp() override;
     std::vector<std::string> GetMusicEvents() const override { return {PAINT_SUCCESS}; }
