@@ -16,9 +16,9 @@ std::array<Vec2, 4> SliceCorners(const Rect& rect, Vec2 low, Vec2 high) {
 
 REGISTER_TYPE(Image, Graphic);
 
-void Image::AddShownPictures(std::vector<const Texture*>& pictures) const {
+void Image::AddShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const {
     if (m_sprite) {
-        pictures.push_back(m_sprite->GetTexture().get());
+        pictures.push_back(m_sprite->GetTexture());
     }
 }
 

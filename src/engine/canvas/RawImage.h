@@ -23,6 +23,13 @@ public:
 
     static void Reflect(TypeBuilder<RawImage>& type);
 
+protected:
+    void AddShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const override {
+        if (m_texture) {
+            pictures.push_back(m_texture);
+        }
+    }
+
 private:
     std::shared_ptr<Texture> m_texture;
 };

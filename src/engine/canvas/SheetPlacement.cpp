@@ -42,9 +42,9 @@ bool SheetPlacement::OnBuilt() {
     return m_unfetched.empty();
 }
 
-void SheetPlacement::AddShownPictures(std::vector<const Texture*>& pictures) const {
+void SheetPlacement::AddShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const {
     for (const auto& sprite : m_fetched) {
-        pictures.push_back(sprite->GetTexture().get());
+        pictures.push_back(sprite->GetTexture());
     }
 }
 

@@ -27,7 +27,7 @@ protected:
     /// Loads the sprites that placing will give, one a call, so that they are decoded by then.
     bool OnBuilt() override;
     /// The sprites that placing will give.
-    void AddShownPictures(std::vector<const Texture*>& pictures) const override;
+    void AddShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const override;
 
 private:
     /// The pose is that of `parent` as seen from this object.

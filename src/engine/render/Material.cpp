@@ -78,13 +78,13 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
     m_values.SetTexture(name, std::move(texture));
 }
 
-void Material::AddShownPictures(std::vector<const Texture*>& pictures) const {
+void Material::AddShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const {
     if (const std::shared_ptr<Texture> main = GetTexture()) {
-        pictures.push_back(main.get());
+        pictures.push_back(main);
     }
     if (m_panorama) {
         for (const auto& face : m_panorama->FaceTextures()) {
-            pictures.push_back(face.get());
+            pictures.push_back(face);
         }
     }
 }

@@ -56,7 +56,7 @@ public:
 
     const PropertyBlock& Values() const { return m_values; }
     /// Its main texture and its panorama's faces, what a renderer with it shows.
-    void AddShownPictures(std::vector<const Texture*>& pictures) const;
+    void AddShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const;
 
     void OnLoaded() override;
     static void Reflect(TypeBuilder<Material>& type);

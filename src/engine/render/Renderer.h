@@ -33,7 +33,7 @@ public:
     static void Reflect(TypeBuilder<Renderer>& type);
 
 protected:
-    void AddShownPictures(std::vector<const Texture*>& pictures) const override {
+    void AddShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const override {
         GetMaterial()->AddShownPictures(pictures);
     }
     void OnEnable() override { ShowDrawable(); }

@@ -7,10 +7,10 @@ namespace Engine {
 
 REGISTER_TYPE(SpriteRenderer, Renderer);
 
-void SpriteRenderer::AddShownPictures(std::vector<const Texture*>& pictures) const {
+void SpriteRenderer::AddShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const {
     Renderer::AddShownPictures(pictures);
     if (m_sprite) {
-        pictures.push_back(m_sprite->GetTexture().get());
+        pictures.push_back(m_sprite->GetTexture());
     }
 }
 

@@ -25,7 +25,7 @@ public:
     static void Reflect(TypeBuilder<SpriteRenderer>& type);
 
 protected:
-    void AddShownPictures(std::vector<const Texture*>& pictures) const override;
+    void AddShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const override;
 
 private:
     /// A flipped sprite has a negative width or height.

@@ -88,7 +88,7 @@ protected:
     virtual bool OnBuilt() { return true; }
     /// Once it has fetched what it will show: the pictures that it will draw, so that a scene built ahead can send
     /// them to the device in the frames before it appears. It must change nothing.
-    virtual void AddShownPictures(std::vector<const Texture*>&) const {}
+    virtual void AddShownPictures(std::vector<std::shared_ptr<Texture>>&) const {}
 
 private:
     friend class SceneObject;

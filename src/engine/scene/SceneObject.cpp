@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -214,6 +215,22 @@ void SceneObject::Collect(Reader::Filter filter, Reach reach, Inactive inactive,
             }
         }
     }
+}
+
+std::vector<std::shared_ptr<Texture>> SceneObject::ShownPictures() const {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Component* component : GetComponentsInChildren<Component>()) {
+        if (component->IsEnabled()) {
+            RunLogged(component, [&] { component->AddShownPictures(pictures); });
+        }
+    }
+    std::vector<std::shared_ptr<Texture>> once;
+    for (std::shared_ptr<Texture>& picture : pictures) {
+        if (picture && std::ranges::find(once, picture) == once.end()) {
+            once.push_back(std::move(picture));
+        }
+    }
+    return once;
 }
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {

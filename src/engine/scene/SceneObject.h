@@ -12,6 +12,7 @@ namespace Engine {
 class Asset;
 class Component;
 class Template;
+class Texture;
 class Transform;
 
 /// Whether a search looks into inactive objects.
@@ -89,6 +90,9 @@ public:
     }
     Component& AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    /// What its enabled components, and those of the objects below it that are switched on, will draw, each picture
+    /// once, in that order: what a scene or a puzzle about to show can send to the device ahead of its first frame.
+    std::vector<std::shared_ptr<Texture>> ShownPictures() const;
 
     // `T` may be a class, a base class or an interface. The searches upwards and downwards include this object.
     template <class T>

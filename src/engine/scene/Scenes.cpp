@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
-#include <unordered_set>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -146,7 +145,7 @@ private:
         std::unique_ptr<SceneBuild> build;  ///< While a load in the background builds it.
         std::vector<Component*> unfetched;  ///< What is built in the background and has not fetched yet, last first.
         /// What it will show and has not sent to the device yet, last first; listed once it has fetched all.
-        std::optional<std::vector<const Texture*>> unsent;
+        std::optional<std::vector<std::weak_ptr<Texture>>> unsent;
         bool isActivated = false;
 
         bool IsOver() const { return isActivated || request->IsDone(); }
@@ -196,22 +195,14 @@ private:
     /// upload nothing. Counting pixels, not time, keeps a replay's frames alike on any machine.
     static void SendPictures(Load& load) {
         if (!load.unsent) {
-            load.unsent.emplace();
-            std::vector<const Texture*> pictures;
-            for (const Component* component : load.holder->GetComponentsInChildren<Component>(Inactive::Include)) {
-                RunLogged(component, [&] { component->AddShownPictures(pictures); });
-            }
-            std::unordered_set<const Texture*> listed;
-            for (const Texture* picture : pictures) {
-                if (picture && listed.insert(picture).second) {
-                    load.unsent->push_back(picture);
-                }
-            }
-            std::ranges::reverse(*load.unsent);
+            const std::vector<std::shared_ptr<Texture>> pictures = load.holder->ShownPictures();
+            load.unsent.emplace(pictures.rbegin(), pictures.rend());
         }
         const std::int64_t sentBefore = GpuTexture::AllUploadedPixels();
         while (!load.unsent->empty() && GpuTexture::AllUploadedPixels() - sentBefore < PIXELS_SENT_PER_FRAME) {
-            RunLogged(nullptr, [&] { load.unsent->back()->Gpu(); });
+            if (const std::shared_ptr<Texture> picture = load.unsent->back().lock()) {
+                RunLogged(nullptr, [&] { picture->SendToDevice(); });
+            }
             load.unsent->pop_back();
         }
     }

@@ -5,10 +5,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/RawImage.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/system/Screen.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/Main.h"
@@ -43,28 +41,12 @@ void Adopt(SceneObject& parent, PuzzleBase& puzzle) {
 /// pictures of its sheet decoding on the workers, and a picture is sent whole, so by then they are done.
 constexpr int FRAMES_BEFORE_SENDING = 4;
 
-/// Adds the pictures of the objects below `object` that show once `object` is active, in hierarchy order, each once.
-void AddShownTextures(const SceneObject& object, std::vector<std::weak_ptr<Texture>>& textures) {
-    const auto add = [&textures](const std::shared_ptr<Texture>& texture) {
-        const auto isSame = [&texture](const std::weak_ptr<Texture>& other) { return other.lock() == texture; };
-        if (texture && std::ranges::none_of(textures, isSame)) {
-            textures.emplace_back(texture);
-        }
-    };
-    const auto* image = object.GetComponent<Image>();
-    if (image && image->IsEnabled() && image->GetSprite()) {
-        add(image->GetSprite()->GetTexture());
-    }
-    if (const auto* raw = object.GetComponent<RawImage>(); raw && raw->IsEnabled()) {
-        add(raw->GetTexture());
-    }
-    const auto* renderer = object.GetComponent<SpriteRenderer>();
-    if (renderer && renderer->IsEnabled() && renderer->GetSprite()) {
-        add(renderer->GetSprite()->GetTexture());
-    }
-    for (const SceneObject* child : object.Children()) {
-        if (child->IsActiveSelf()) {
-            AddShownTextures(*child, textures);
+/// Adds those of `pictures` that are not in `textures` yet.
+void AddShown(std::vector<std::weak_ptr<Texture>>& textures, const std::vector<std::shared_ptr<Texture>>& pictures) {
+    for (const std::shared_ptr<Texture>& picture : pictures) {
+        const auto isSame = [&picture](const std::weak_ptr<Texture>& other) { return other.lock() == picture; };
+        if (std::ranges::none_of(textures, isSame)) {
+            textures.emplace_back(picture);
         }
     }
 }
@@ -228,7 +210,7 @@ void PuzzleManager::Load(const std::string& key, bool isCreate, Action onLoaded)
                     held.emplace_back(texture);
                 }
             }
-            AddShownTextures(resource->Prototype(), held);
+            AddShown(held, resource->Prototype().ShownPictures());
             StartRoutine(SendPicturesAhead({}, std::move(held)));
         }
         if (isCreate) {
@@ -259,7 +241,7 @@ Routine PuzzleManager::SendPicturesAhead(Ref<PuzzleBase> puzzle, std::vector<std
         co_await NextFrame();
     }
     if (puzzle) {
-        AddShownTextures(puzzle->Owner(), textures);
+        AddShown(textures, puzzle->Owner().ShownPictures());
     }
     // Held weakly, and never across a frame: a puzzle unloaded half way lets its pictures go with it.
     for (const std::weak_ptr<Texture>& texture : textures) {
