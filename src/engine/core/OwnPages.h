@@ -16,8 +16,8 @@ void GivePagesBack(void* pages, std::size_t bytes);
 /// An allocator that gives a block of a picture's size pages of its own, rather than a place in the C library's pools:
 /// there, once freed, it would stay in pieces between what is still held, until a walk of all the pools gave it back,
 /// and the main thread waited for that walk whenever it made something meanwhile. Pages that the main thread lets go
-/// of are given back to the system by a worker, which takes as long as filling them did, so the frame that unloads a
-/// room or uploads its pictures does not pay for it. Smaller blocks come from the pools as usual.
+/// of are given back to the system by a worker, since a room's worth takes tens of milliseconds to give back, and the
+/// frame that unloads a room or uploads its pictures should not pay for it. Smaller blocks come from the pools.
 template <class T>
 struct OwnPages {
     using value_type = T;
