@@ -14,6 +14,7 @@ namespace Engine {
 namespace Blur {
 class Kept;
 }
+struct KeptLayers;
 
 /// A texture's memory on the graphics device: RGBA8 with premultiplied alpha. It also keeps track
 /// of what has been drawn into it, so that later draws can skip blending and empty regions.
@@ -74,17 +75,23 @@ public:
                 std::size_t SourceCount = 0;
             };
             std::optional<Window> Shown;
+            PixelRect Covers;          ///< The pixels that the draw overwrites, whatever was beneath them.
             float BackdropRadius = 0;  ///< Above 0, the draw blurs what lies beneath it by this many pixels.
             std::shared_ptr<Blur::Kept> Backdrop;  ///< That blur as the pass left it.
         };
         std::uint64_t Fingerprint = 0;
         std::uint64_t VersionAfter = 0;
         std::vector<Work> Steps;
+        /// Still layers of the pass, kept drawn together in a texture of their own.
+        std::shared_ptr<KeptLayers> Layers;
     };
     const LastPass& LastWholePass() const { return m_lastPass; }
-    void RememberWholePass(std::uint64_t fingerprint, std::vector<LastPass::Work> steps) {
-        m_lastPass = {fingerprint, m_version, std::move(steps)};
+    void RememberWholePass(std::uint64_t fingerprint, std::vector<LastPass::Work> steps,
+                           std::shared_ptr<KeptLayers> layers) {
+        m_lastPass = {fingerprint, m_version, std::move(steps), std::move(layers)};
     }
+    /// Lets go of the kept layers, once a pass that is not remembered has drawn over them.
+    void ForgetLayers() { m_lastPass.Layers.reset(); }
 
     /// Called before any work on the device that may change pixels, so that work held back can be done first.
     /// None when nothing is held back.
