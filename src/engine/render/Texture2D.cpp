@@ -229,7 +229,12 @@ void Texture2D::ReadPixels(const RenderTexture& source, const PixelRect& area, i
         SetPicture(source.Read(from));  // A whole page is large: it is taken over rather than copied.
         return;
     }
-    SetPixels32(to, source.Read(from).Pixels);
+    if (to.IsEmpty()) {
+        return;
+    }
+    // Straight into the texture's own pixels, since a few hundred rows of a page cost the frame that reads them.
+    source.Read(from, PixelsToChange(), {to.X, to.Y});
+    MarkChanged(to);
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {

@@ -106,6 +106,8 @@ public:
     Picture Download(const PixelRect& area);
     /// The pixels with straight alpha, as code sees them.
     Picture ReadStraight(const PixelRect& area);
+    /// The same, written into a picture from the pixel `at`, which the area must fit in from there.
+    void ReadStraight(const PixelRect& area, Picture& into, IVec2 at);
 
     /// Clears the texture just before it is next used, unless it is painted over first.
     void Clear(Color color);
@@ -131,6 +133,7 @@ public:
 
 private:
     void Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque);
+    void Receive(const PixelRect& area, Picture& into, IVec2 at);
     /// Enough for the draws of a few frames into a painted canvas.
     static constexpr std::size_t KEPT_CHANGES = 32;
 
