@@ -20,6 +20,10 @@ int WrapIndex(int index, int size, WrapMode wrap) {
     return wrap == WrapMode::Repeat ? (index % size + size) % size : std::clamp(index, 0, size - 1);
 }
 
+Color WrappedPixel(const Picture& picture, int x, int y, WrapMode wrap) {
+    return picture.At(WrapIndex(x, picture.Width, wrap), WrapIndex(y, picture.Height, wrap)).ToColor();
+}
+
 /// The first of the two texels that a bilinear read at that coordinate blends, and the share of the second.
 std::pair<int, float> BilinearStart(float coordinate, int size) {
     const float texel = coordinate * static_cast<float>(size) - 0.5f;
@@ -134,15 +138,16 @@ void Texture2D::Resize(int width, int height) {
     m_isOpaque = false;
 }
 
-Color Texture2D::GetPixel(int x, int y) const {
-    return Pixels().At(WrapIndex(x, Width(), Wrap()), WrapIndex(y, Height(), Wrap())).ToColor();
-}
+Color Texture2D::GetPixel(int x, int y) const { return WrappedPixel(Pixels(), x, y, Wrap()); }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
+    // A stroke is judged on tens of thousands of these, so the pixels are looked up once for the four.
+    const Picture& picture = Pixels();
+    const auto pixel = [&](int x, int y) { return WrappedPixel(picture, x, y, Wrap()); };
     const auto [x, shareX] = BilinearStart(u, Width());
     const auto [y, shareY] = BilinearStart(v, Height());
-    const Color below = Lerp(GetPixel(x, y), GetPixel(x + 1, y), shareX);
-    const Color above = Lerp(GetPixel(x, y + 1), GetPixel(x + 1, y + 1), shareX);
+    const Color below = Lerp(pixel(x, y), pixel(x + 1, y), shareX);
+    const Color above = Lerp(pixel(x, y + 1), pixel(x + 1, y + 1), shareX);
     return Lerp(below, above, shareY);
 }
 
