@@ -8,6 +8,7 @@
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/render/PictureSettings.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GpuTexture.h"
 
@@ -242,6 +243,33 @@ void Texture2D::ReadPixels(const RenderTexture& source, const PixelRect& area, i
     MarkChanged(to);
 }
 
+void Texture2D::ReadRows(const RenderTexture& source, std::span<const int> rows) {
+    RenderPipeline::Get().CatchUp(source);  // Drawing put off until the pixels are wanted changes the version.
+    GpuTexture::BeforeWork();
+    // A source that nothing has drawn into yet has no pixels on the device to keep track of.
+    const GpuTexture* drawn = source.UsedArea().IsEmpty() ? nullptr : &source.Gpu();
+    const bool isSameRows = drawn && m_rowsRead && std::ranges::equal(m_rowsRead->Rows, rows);
+    const std::optional<PixelRects> changed =
+        isSameRows ? drawn->ChangedSince(m_rowsRead->Version) : std::optional<PixelRects>();
+    const PixelRects within = changed ? *changed : PixelRects(source.Area());
+    for (const PixelRect& part : within.Rects()) {
+        for (auto first = rows.begin(); first != rows.end();) {
+            auto last = first;
+            while (std::next(last) != rows.end() && *std::next(last) == *last + 1) {
+                ++last;
+            }
+            const PixelRect run = PixelRect{part.X, *first, part.Width, *last - *first + 1}.Intersection(part);
+            if (!run.IsEmpty()) {
+                ReadPixels(source, run, run.X, run.Y);
+            }
+            first = std::next(last);
+        }
+    }
+    if (drawn) {
+        m_rowsRead = RowsRead{std::vector<int>(rows.begin(), rows.end()), drawn->Version()};
+    }
+}
+
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     auto picture = Picture::Decode(bytes);
     if (picture) {
@@ -293,6 +321,7 @@ Picture& Texture2D::PixelsToChange() {
 
 void Texture2D::MarkChanged(const PixelRect& area) {
     m_changedArea = m_changedArea.Union(area);
+    m_rowsRead.reset();
     m_isOpaque.reset();
     if (m_format != TextureFormat::RGB24) {
         return;

@@ -69,7 +69,13 @@ void GpuTexture::BeforeWork() {
 
 void GpuTexture::Touch(std::optional<PixelRect> area) {
     BeforeWork();
-    m_changes[m_changeCount++ % KEPT_CHANGES] = {m_version, area ? area->Intersection(m_area) : m_area};
+    const Change change{m_version, area ? area->Intersection(m_area) : m_area};
+    if (m_changes.size() < KEPT_CHANGES) {
+        m_changes.push_back(change);
+    } else {
+        m_changes[m_changeCount % KEPT_CHANGES] = change;
+    }
+    ++m_changeCount;
     m_version = ++s_lastVersion;
 }
 
@@ -171,6 +177,7 @@ Picture GpuTexture::Download(const PixelRect& area) {
 void GpuTexture::Receive(const PixelRect& area, Picture& into, IVec2 at) {
     BeforeWork();
     BindFramebuffer();
+    m_readBackPixels += area.PixelCount();
     glPixelStorei(GL_PACK_ROW_LENGTH, into.Width);
     glReadPixels(area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, &into.At(at.x, at.y));
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);

@@ -44,6 +44,8 @@ public:
     }
     /// The pixels that uploads have sent so far.
     std::int64_t UploadedPixels() const { return m_uploadedPixels; }
+    /// The pixels read back so far.
+    std::int64_t ReadBackPixels() const { return m_readBackPixels; }
 
     /// Changes whenever the pixels may have changed. No two textures ever have the same version, so a version also
     /// tells which texture it belongs to.
@@ -134,8 +136,9 @@ public:
 private:
     void Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque);
     void Receive(const PixelRect& area, Picture& into, IVec2 at);
-    /// Enough for the draws of a few frames into a painted canvas.
-    static constexpr std::size_t KEPT_CHANGES = 32;
+    /// Enough for the draws into a painted canvas between the ends of two strokes, which read back only what changed.
+    /// A picture that is only uploaded keeps one or two.
+    static constexpr std::size_t KEPT_CHANGES = 256;
 
     /// What may have changed when the texture left version `From`.
     struct Change {
@@ -165,8 +168,9 @@ private:
     std::int64_t m_drawnPixels = 0;
     static inline std::int64_t s_allDrawnPixels = 0;
     std::int64_t m_uploadedPixels = 0;
+    std::int64_t m_readBackPixels = 0;
     std::uint64_t m_version = 0;
-    std::array<Change, KEPT_CHANGES> m_changes{};  ///< A ring, the latest at `m_changeCount - 1`.
+    std::vector<Change> m_changes;  ///< Grows into a ring, the latest at `m_changeCount - 1`.
     std::size_t m_changeCount = 0;
     LastPass m_lastPass;
 };
