@@ -441,6 +441,13 @@ struct DrawContext::Pass {
                 return std::nullopt;
             }
             kept = std::make_shared<KeptLayers>(area, IVec2(Target.Width(), Target.Height()));
+            // Layers are kept for one view at a time: those that another view kept, such as the puzzle before in the
+            // view that shows it leaving, are let go, since each takes as much memory as the screen.
+            if (const std::shared_ptr<KeptLayers> other = s_lastKept.lock()) {
+                other->Area = {};
+                other->Texture.Release();
+            }
+            s_lastKept = kept;
         }
 
         const std::size_t end = first + count;
@@ -540,6 +547,7 @@ struct DrawContext::Pass {
     bool StartsWithWholeClear = false;
 
     static inline bool s_isAnyHoldingBack = false;
+    static inline std::weak_ptr<KeptLayers> s_lastKept;
 };
 
 DrawContext::DrawContext(RenderTexture& target, const PixelRect& viewport, const Mat4& worldToClip,
