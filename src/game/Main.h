@@ -216,6 +216,9 @@ private:
     void ExitDreamland(const std::string& next);
     void HandOverTo(const std::string& next);
     void TransferInto(const std::string& next);
+    /// The room that the current step moves into when it ends, or nothing: the one that it enters, the memory that the
+    /// next step enters, or, when the next step begins another chapter, that chapter's first room.
+    std::string RoomAfterStep() const;
 
     // MainReplay.cpp
     Routine LoadGameData(SharedFlowData data, Action fnComplete);

@@ -114,8 +114,10 @@ bool Main::OnStoryAction(const ActionEvent& event) {
             break;
         case Quote_Start:
             m_flowManager.Enter(event);
-            FadeInStep(event, {&Hud(), &IngameUI::FadeQuote}).OnComplete(InGame([value] {
+            FadeInStep(event, {&Hud(), &IngameUI::FadeQuote}).OnComplete(InGame([this, value] {
                 Hud().PlayQuote(value, [value] { RaiseAction(Quote_End, value); });
+                // A memory that follows is entered without a mask, so it is built while the quote shows.
+                PanoramicManager::I()->Prepare(RoomAfterStep());
             }));
             break;
         case ChapterTitle_Start:

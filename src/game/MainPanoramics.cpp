@@ -1,5 +1,7 @@
 // From one room into another.
 
+#include <algorithm>
+
 #include "engine/animation/Sequence.h"
 #include "game/Main.h"
 #include "game/world/PanoramicManager.h"
@@ -168,6 +170,26 @@ void Main::TransferInto(const std::string& next) {
     if (scene && m_flowManager.GetTransferEnterPanoramic(next).Id != 0) {
         scene->OnTransfer();
     }
+}
+
+std::string Main::RoomAfterStep() const {
+    const GameFlowInfo* step = m_flowManager.CurrentStep();
+    const GameFlowInfo* next = m_flowManager.NextStep();
+    if (!step) {
+        return "";
+    }
+    const auto move = std::ranges::find(step->Results, ActionType::Panoramic_Enter,
+                                        [](const GameFlowResult& result) { return result.Action.Type; });
+    if (move != step->Results.end()) {
+        return move->Action.Value;
+    }
+    if (!next) {
+        return "";
+    }
+    if (next->Chapter() != step->Chapter()) {
+        return PanoramicManager::GetPanoramic(next->Chapter());
+    }
+    return next->Type == GameFlowType::Panoramic ? next->Value : "";
 }
 
 }  // namespace Marlo

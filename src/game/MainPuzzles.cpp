@@ -43,17 +43,6 @@ FadeAction CinemaFade() { return {CinemaManager::I(), &CinemaManager::ShowCinema
 /// room fell in one frame.
 constexpr float ROOM_AHEAD_OF_CINEMA_END = 1.5f;
 
-/// The room that a step moves into when it ends, or nothing: the one that it enters, or, when the step that follows
-/// begins another chapter, that chapter's first room.
-std::string RoomAfter(const GameFlowInfo& step, const GameFlowInfo* next) {
-    const auto move = std::ranges::find(step.Results, ActionType::Panoramic_Enter,
-                                        [](const GameFlowResult& result) { return result.Action.Type; });
-    if (move != step.Results.end()) {
-        return move->Action.Value;
-    }
-    return next && next->Chapter() != step.Chapter() ? PanoramicManager::GetPanoramic(next->Chapter()) : "";
-}
-
 }  // namespace
 
 void Main::PuzzleStart(const ActionEvent& event) {
@@ -203,8 +192,7 @@ void Main::CinemaStart(const ActionEvent& event, bool isPigment, Action fnComple
                                       : 0;
             CinemaManager::I()->Play(event.Value, isPigment, fadeOut, fnCompleted);
             // A pigment's cinema plays inside a puzzle's step, which ends later.
-            if (const std::string room = step && !isPigment ? RoomAfter(*step, m_flowManager.NextStep()) : "";
-                !room.empty()) {
+            if (const std::string room = isPigment ? "" : RoomAfterStep(); !room.empty()) {
                 CinemaManager::I()->BeforeEnd(ROOM_AHEAD_OF_CINEMA_END,
                                               InGame([room] { PanoramicManager::I()->Prepare(room); }));
             }

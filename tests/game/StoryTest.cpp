@@ -1,4 +1,6 @@
 #include "GameTest.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/system/Screen.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/npc/NPCManager.h"
@@ -244,6 +246,28 @@ TEST_F(RoomsAhead, ARoomBuiltAheadLoadsALittleInEachFrameAndIsFinishedWhenItIsWa
     }
 }
 
+TEST_F(RoomsAhead, ARoomBuiltAheadSendsItsPicturesToTheDeviceOverFramesAndItsFirstFrameUploadsNothing) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    Screen::SetDrawing(true);
+    Step();
+    RaiseAction(Panoramic_Enter, "Kitchen");
+    std::int64_t uploaded = 0;
+    std::int64_t mostInAFrame = 0;
+    while (!Scenes::IsLoaded("Kitchen")) {
+        const std::int64_t before = GpuTexture::AllUploadedPixels();
+        Step();
+        uploaded = GpuTexture::AllUploadedPixels() - before;
+        mostInAFrame = std::max(mostInAFrame, uploaded);
+    }
+    constexpr std::int64_t FACE = 1024 * 1024;
+    EXPECT_LE(mostInAFrame, 2 * FACE) << "about a face of the room in each frame";
+
+    // It appears, and is drawn as the mask lifts, from what is on the device already.
+    const std::int64_t shownAt = GpuTexture::AllUploadedPixels() - uploaded;
+    RunFor(1);
+    EXPECT_EQ(GpuTexture::AllUploadedPixels() - shownAt, 0);
+}
+
 TEST_F(RoomsAhead, TheRoomThatACinemaEndsInIsBuiltOverItsLastSecondsAndAppearsAsSoonAsBefore) {
     Play(R"({"GameFlowId": 10101, "Type": "Cinema", "Value": "Storm", "IsAuto": true, "IsTransition": true,
              "TransitionEnter": "Default", "TransitionExit": "Default",
@@ -275,6 +299,20 @@ TEST_F(RoomsAhead, TheFirstRoomOfTheNextChapterIsBuiltOverTheLastCinemaOfTheChap
     Step();
     EXPECT_TRUE(Scenes::IsLoaded("StudioNight"));  // When it would have appeared, built then.
     EXPECT_TRUE(Reaches(50101));
+}
+
+TEST_F(RoomsAhead, AMemoryThatAQuoteLeadsIntoIsBuiltWhileTheQuoteShowsAndAppearsAsSoonAsBefore) {
+    Play(R"({"GameFlowId": 10101, "Type": "Quote", "Value": "Quote/Memory", "IsAuto": true, "IsTransition": true,
+             "TransitionEnter": "Default", "TransitionExit": "Default"},
+            {"GameFlowId": 10201, "Type": "Panoramic", "Value": "Memory", "IsAuto": true},
+            {"GameFlowId": 10301, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoading("Memory"); }));
+    EXPECT_EQ(Flow(), 10101);
+    EXPECT_EQ(PanoramicManager::I()->Current(), "Studio");
+    ASSERT_TRUE(RunUntil([] { return PanoramicManager::I()->Current() == "Memory"; }));
+    EXPECT_FALSE(Scenes::IsLoaded("Memory"));
+    Step();
+    EXPECT_TRUE(Scenes::IsLoaded("Memory"));  // In the frame after its switch, as one loaded only then.
 }
 
 TEST_F(RoomsAhead, ARoomBuiltAheadWhileItIsStillBeingLeftIsDroppedAloneAndTheRoomLeavesOnTime) {

@@ -16,6 +16,12 @@ std::array<Vec2, 4> SliceCorners(const Rect& rect, Vec2 low, Vec2 high) {
 
 REGISTER_TYPE(Image, Graphic);
 
+void Image::AddShownPictures(std::vector<const Texture*>& pictures) const {
+    if (m_sprite) {
+        pictures.push_back(m_sprite->GetTexture().get());
+    }
+}
+
 void Image::Reflect(TypeBuilder<Image>& type) {
     type.Field("sprite", &Image::m_sprite)
         .Field("sliced", &Image::Sliced)

@@ -29,6 +29,7 @@ public:
 protected:
     /// An image that was given no size takes that of its sprite.
     void OnCreate() override;
+    void AddShownPictures(std::vector<const Texture*>& pictures) const override;
 
 private:
     Rect DrawnArea() const;

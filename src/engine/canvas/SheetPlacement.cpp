@@ -42,6 +42,12 @@ bool SheetPlacement::OnBuilt() {
     return m_unfetched.empty();
 }
 
+void SheetPlacement::AddShownPictures(std::vector<const Texture*>& pictures) const {
+    for (const auto& sprite : m_fetched) {
+        pictures.push_back(sprite->GetTexture().get());
+    }
+}
+
 void SheetPlacement::ForEachPart(const SceneObject& parent,
                                  const std::function<void(const SceneObject&)>& visit) const {
     for (const SceneObject* child : parent.Children()) {

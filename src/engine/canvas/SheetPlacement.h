@@ -26,6 +26,8 @@ protected:
     void OnCreate() override;
     /// Loads the sprites that placing will give, one a call, so that they are decoded by then.
     bool OnBuilt() override;
+    /// The sprites that placing will give.
+    void AddShownPictures(std::vector<const Texture*>& pictures) const override;
 
 private:
     /// The pose is that of `parent` as seen from this object.

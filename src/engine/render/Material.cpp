@@ -78,6 +78,17 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
     m_values.SetTexture(name, std::move(texture));
 }
 
+void Material::AddShownPictures(std::vector<const Texture*>& pictures) const {
+    if (const std::shared_ptr<Texture> main = GetTexture()) {
+        pictures.push_back(main.get());
+    }
+    if (m_panorama) {
+        for (const auto& face : m_panorama->FaceTextures()) {
+            pictures.push_back(face.get());
+        }
+    }
+}
+
 Vec2 Material::GetTextureScale(std::string_view name) const { return Vec2(GetTiling(name)); }
 
 Vec2 Material::GetTextureOffset(std::string_view name) const {

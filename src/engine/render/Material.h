@@ -55,6 +55,8 @@ public:
     void SetPanorama(std::shared_ptr<Panorama> panorama) { m_panorama = std::move(panorama); }
 
     const PropertyBlock& Values() const { return m_values; }
+    /// Its main texture and its panorama's faces, what a renderer with it shows.
+    void AddShownPictures(std::vector<const Texture*>& pictures) const;
 
     void OnLoaded() override;
     static void Reflect(TypeBuilder<Material>& type);

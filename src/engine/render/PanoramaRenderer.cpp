@@ -10,7 +10,8 @@
 namespace Engine {
 namespace {
 
-/// Whether any of a face can be within the camera's view. One that is not is never uploaded.
+/// Whether any of a face can be within the camera's view. One that is not is not drawn, and not uploaded unless its
+/// room was built ahead.
 bool MayBeSeen(const Quad& face, const Mat4& toClip) {
     const auto allBeyond = [&](Vec4 plane) {
         return std::ranges::all_of(

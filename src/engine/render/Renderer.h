@@ -33,6 +33,9 @@ public:
     static void Reflect(TypeBuilder<Renderer>& type);
 
 protected:
+    void AddShownPictures(std::vector<const Texture*>& pictures) const override {
+        GetMaterial()->AddShownPictures(pictures);
+    }
     void OnEnable() override { ShowDrawable(); }
     void OnDisable() override { HideDrawable(); }
 

@@ -7,6 +7,13 @@ namespace Engine {
 
 REGISTER_TYPE(SpriteRenderer, Renderer);
 
+void SpriteRenderer::AddShownPictures(std::vector<const Texture*>& pictures) const {
+    Renderer::AddShownPictures(pictures);
+    if (m_sprite) {
+        pictures.push_back(m_sprite->GetTexture().get());
+    }
+}
+
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& type) {
     type.Field("sprite", &SpriteRenderer::m_sprite)
         .Field("color", &SpriteRenderer::m_color)

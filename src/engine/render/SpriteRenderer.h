@@ -24,6 +24,9 @@ public:
     void DrawWith(DrawContext& context, const Material& material) override;
     static void Reflect(TypeBuilder<SpriteRenderer>& type);
 
+protected:
+    void AddShownPictures(std::vector<const Texture*>& pictures) const override;
+
 private:
     /// A flipped sprite has a negative width or height.
     Rect LocalRect() const;

@@ -191,7 +191,7 @@ void Texture2D::SetPixels32(const PixelRect& area, std::span<const Color32> pixe
     MarkChanged(area);
 }
 
-void Texture2D::WriteToDevice(const PixelRect& area, std::span<const Color32> pixels) {
+void Texture2D::WriteToDevice(const PixelRect& area, std::span<const Color32> pixels, bool isUnread) {
     if (HoldsPixels() || m_decoding.valid() || !m_file.empty() || m_format != TextureFormat::RGBA32) {
         SetPixels32(area, pixels);
         return;
@@ -203,7 +203,7 @@ void Texture2D::WriteToDevice(const PixelRect& area, std::span<const Color32> pi
     part.Width = area.Width;
     part.Height = area.Height;
     part.Pixels.assign(pixels.begin(), pixels.end());
-    Gpu().UploadPart(part, {area.X, area.Y}, false);
+    Gpu().UploadPart(part, {area.X, area.Y}, false, isUnread);
     m_isOpaque = false;
 }
 
@@ -288,7 +288,7 @@ bool Texture2D::IsOpaque() const {
 
 GpuTexture& Texture2D::Gpu() const {
     if (!m_gpu) {
-        m_gpu = std::make_unique<GpuTexture>(Width(), Height());
+        m_gpu = std::make_unique<GpuTexture>(Width(), Height(), !m_isReadOnlyWhereWritten);
     }
     if (!m_changedArea.IsEmpty()) {
         AwaitDecoding();

@@ -61,7 +61,14 @@ public:
     /// Writes an area straight into the device's copy, for a texture that code fills in and never reads, as a glyph
     /// atlas: so no picture of the whole is kept in main memory. A texture that holds its pixels in main memory, or
     /// has them from a file, takes the write there as SetPixels32 does. Pixels asked for later are read back.
-    void WriteToDevice(const PixelRect& area, std::span<const Color32> pixels);
+    /// `isUnread` says that nothing drawn so far has read the area, as for a glyph's new place in an atlas, so that a
+    /// pass that holds its work back, to draw only what changed, need not send it first.
+    void WriteToDevice(const PixelRect& area, std::span<const Color32> pixels, bool isUnread = false);
+    /// Says that nothing reads the texture where it has not been written, as for a glyph atlas that writes each glyph
+    /// with the blank margin that drawing it reads: so its device copy is not cleared first, which spares the frame
+    /// that makes a large one the clear and the wait for the drawing queued before it. Pixels read back from
+    /// anywhere else hold whatever the device had there.
+    void SetReadOnlyWhereWritten() { m_isReadOnlyWhereWritten = true; }
     void Fill(Color32 color);
     /// Takes the picture's size and pixels.
     void SetPicture(Picture picture);
@@ -105,6 +112,7 @@ private:
     TextureFormat m_format = TextureFormat::RGBA32;
     mutable PixelRect m_changedArea;         ///< Not yet uploaded.
     mutable std::optional<bool> m_isOpaque;  ///< Worked out on demand.
+    bool m_isReadOnlyWhereWritten = false;
     /// The rows last read by ReadRows, and the source's version they were read at, while nothing else changed it.
     struct RowsRead {
         std::vector<int> Rows;

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Texture;
+
 /// A piece of behaviour on a scene object. The constructor only sets defaults: the object, the fields from
 /// content and the other components are there from `OnCreate` on.
 class Component : public Object {
@@ -84,6 +86,9 @@ protected:
     /// Each call loads one thing at most, and gives true once there is nothing left; until then it is called again,
     /// so that a scene built ahead loads a few things in each frame.
     virtual bool OnBuilt() { return true; }
+    /// Once it has fetched what it will show: the pictures that it will draw, so that a scene built ahead can send
+    /// them to the device in the frames before it appears. It must change nothing.
+    virtual void AddShownPictures(std::vector<const Texture*>&) const {}
 
 private:
     friend class SceneObject;

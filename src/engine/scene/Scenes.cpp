@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
+#include <unordered_set>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
 
@@ -17,6 +21,9 @@ constexpr float PROGRESS_WHEN_BUILT = 0.9f;
 /// rather than time gives a replay the same frames on any machine.
 constexpr int STEPS_PER_FRAME = 16;
 constexpr std::size_t NEW_ASSETS_PER_FRAME = 1;
+/// Once such a scene has fetched all, it sends the pictures that it will show to the device, this many pixels a frame
+/// (a room's face is a million) and at least one picture.
+constexpr std::int64_t PIXELS_SENT_PER_FRAME = 1 << 20;
 
 std::string FileOf(std::string_view name) { return fmt::format("Scenes/{}.scene.json", name); }
 
@@ -138,6 +145,8 @@ private:
         std::shared_ptr<SceneRequest> request;
         std::unique_ptr<SceneBuild> build;  ///< While a load in the background builds it.
         std::vector<Component*> unfetched;  ///< What is built in the background and has not fetched yet, last first.
+        /// What it will show and has not sent to the device yet, last first; listed once it has fetched all.
+        std::optional<std::vector<const Texture*>> unsent;
         bool isActivated = false;
 
         bool IsOver() const { return isActivated || request->IsDone(); }
@@ -173,8 +182,37 @@ private:
                 load.unfetched.pop_back();
             }
         }
-        if (load.unfetched.empty() && load.request->IsActivationAllowed()) {
+        if (!load.unfetched.empty()) {
+            return;
+        }
+        if (load.request->IsActivationAllowed()) {
             Activate(load);
+        } else {
+            SendPictures(load);
+        }
+    }
+
+    /// Sends a share of what a fetched scene will show to the device, so that the frame that first shows it need
+    /// upload nothing. Counting pixels, not time, keeps a replay's frames alike on any machine.
+    static void SendPictures(Load& load) {
+        if (!load.unsent) {
+            load.unsent.emplace();
+            std::vector<const Texture*> pictures;
+            for (const Component* component : load.holder->GetComponentsInChildren<Component>(Inactive::Include)) {
+                RunLogged(component, [&] { component->AddShownPictures(pictures); });
+            }
+            std::unordered_set<const Texture*> listed;
+            for (const Texture* picture : pictures) {
+                if (picture && listed.insert(picture).second) {
+                    load.unsent->push_back(picture);
+                }
+            }
+            std::ranges::reverse(*load.unsent);
+        }
+        const std::int64_t sentBefore = GpuTexture::AllUploadedPixels();
+        while (!load.unsent->empty() && GpuTexture::AllUploadedPixels() - sentBefore < PIXELS_SENT_PER_FRAME) {
+            RunLogged(nullptr, [&] { load.unsent->back()->Gpu(); });
+            load.unsent->pop_back();
         }
     }
 

@@ -45,8 +45,9 @@ std::unique_ptr<SceneObject> Build(std::string_view name);
 void Load(std::string_view name, SceneMode mode = SceneMode::Additive);
 /// A missing scene throws; a broken one is done without completing, and its request tells why. It is built in the next
 /// frame, or, while its activation is not allowed, over the next frames, a few components at a time; then each of
-/// its components may fetch what it will show (`Component::OnBuilt`) over the frames after, and the scene activates
-/// once they have and activation is allowed.
+/// its components may fetch what it will show (`Component::OnBuilt`) over the frames after, and then, while it still
+/// waits, send the pictures that they will draw to the device (`Component::AddShownPictures`), a share of each frame.
+/// The scene activates once they have fetched and activation is allowed.
 std::shared_ptr<SceneRequest> LoadInBackground(std::string_view name, SceneMode mode = SceneMode::Additive);
 /// Destroys the scene's objects at the end of the frame, or cancels its load. Null when there is no such scene.
 std::shared_ptr<SceneRequest> Unload(std::string_view name);

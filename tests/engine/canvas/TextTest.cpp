@@ -1,8 +1,12 @@
 #include "CanvasTest.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
 namespace {
@@ -151,6 +155,92 @@ TEST_F(TextTest, AnAtlasKeepsNoCopyInMainMemoryAndIsLetGoOnceNoTextShowsItYetThe
     word->SetText("潮水");
     Step();
     EXPECT_TRUE(Screen::Capture().Pixels == before.Pixels);
+}
+
+TEST_F(TextTest, AnAtlasPageIsNeverClearedAndWhatLiesAroundItsGlyphsNeverShows) {
+    constexpr std::string_view WORDS = R"({"size": [600, 200], "Text": {"fontSize": 40, "outlineWidth": 2}})";
+    Text* words = &Put<Text>(WORDS);
+    words->SetText("Tide 潮水 <b>ebb</b>");
+    m_text.SetEnabled(false);
+    Step();
+    const Picture onABlankPage = Screen::Capture();
+
+    // The page comes back once it has been let go, and everything on it but the spot for underlines turns red.
+    const std::weak_ptr<Texture2D> left = words->GetFont()->Atlas().CurrentTexture();
+    words->Owner().Destroy();
+    Resources::ReleaseUnused();
+    Step();
+    ASSERT_TRUE(left.expired());
+    const std::shared_ptr<Texture2D> page = m_text.GetFont()->Atlas().CurrentTexture();
+    const Color red(1, 0, 0, 1);
+    const int width = page->Width();
+    const int height = page->Height();
+    page->Gpu().Clear(red, {8, 0, width - 8, height});
+    page->Gpu().Clear(red, {0, 8, 8, height - 8});
+
+    words = &Put<Text>(WORDS);
+    words->SetText("Tide 潮水 <b>ebb</b>");
+    Step();
+    EXPECT_TRUE(Screen::Capture().Pixels == onABlankPage.Pixels);
+    EXPECT_EQ(page->GetPixels32({width - 1, height - 1, 1, 1}).front(), Color32::From(red));
+}
+
+TEST_F(TextTest, AFullAtlasGoesOnWithAHalfPageThatGrowsWithEveryGlyphWhereItWasAndDrawnAlike) {
+    GlyphAtlas& atlas = m_text.GetFont()->Atlas();
+    const auto texelsOf = [&](const GlyphAtlas::Entry& entry) {
+        const std::shared_ptr<Texture2D>& page = atlas.CurrentTexture();
+        const IVec2 corner(entry.uv.Min() * page->Size());
+        const IVec2 extent = IVec2(entry.uv.Max() * page->Size()) - corner;
+        return std::pair(corner, page->GetPixels32({corner.x, corner.y, extent.x, extent.y}));
+    };
+    char32_t next = U'一';
+    const auto fillUntilThePageChanges = [&] {
+        for (const auto page = atlas.CurrentTexture(); atlas.CurrentTexture() == page;) {
+            atlas.Find(m_text.GetFont()->FindGlyph(next++, false, false), 90, 0);
+        }
+        return IVec2(atlas.CurrentTexture()->Width(), atlas.CurrentTexture()->Height());
+    };
+
+    EXPECT_EQ(fillUntilThePageChanges(), IVec2(2048, 1024));
+    m_text.SetText("潮水");
+    Step();
+    const Picture drawn = Screen::Capture();
+    const FontGlyph tide = m_text.GetFont()->FindGlyph(U'潮', false, false);
+    const auto onTheHalfPage = texelsOf(atlas.Find(tide, 90, 0));
+
+    EXPECT_EQ(fillUntilThePageChanges(), IVec2(2048, 2048));
+    EXPECT_TRUE(texelsOf(atlas.Find(tide, 90, 0)) == onTheHalfPage);
+    m_text.SetText("潮");
+    m_text.ShownLines();  // The text is laid out, and its glyphs found, afresh.
+    m_text.SetText("潮水");
+    Step();
+    EXPECT_TRUE(Screen::Capture().Pixels == drawn.Pixels);
+}
+
+TEST_F(TextTest, NewGlyphsGoUpWithoutMakingALayerThatChangesInPartBeDrawnWhole) {
+    SceneObject& rig = Make(R"({"children": [
+        {"name": "Eye", "Camera": {"orthographic": true, "orthographicSize": 360}},
+        {"name": "Hud", "Canvas": {"mode": "Camera", "camera": "Eye"}, "children": [
+            {"name": "Back", "stretch": true, "Image": {"color": "#246"}},
+            {"name": "Line", "size": [600, 100], "Text": {"fontSize": 40}}]}]})");
+    const auto layer = std::make_shared<RenderTexture>(1280, 720);
+    rig.GetComponentInChildren<Camera>()->TargetTexture = layer;
+    Put<RawImage>(R"({"stretch": true, "RawImage": {}})").SetTexture(layer);
+    Text& line = *rig.GetComponentInChildren<Text>();
+    Screen::SetDrawing(true);
+    const auto drawnFor = [&](std::string text) {
+        line.SetText(std::move(text));
+        const std::int64_t before = layer->Gpu().DrawnPixels();
+        Step();
+        return layer->Gpu().DrawnPixels() - before;
+    };
+    drawnFor("潮水");
+    drawnFor("涨退");
+    drawnFor("潮水");
+
+    const std::int64_t known = drawnFor("涨退");
+    EXPECT_LT(known, layer->Area().PixelCount() / 4);
+    EXPECT_LT(drawnFor("潮汐"), 2 * known) << "new glyphs in the middle of the layer's pass";
 }
 
 TEST_F(TextTest, AFontWithAMissingFileIsAContentError) {

@@ -1,8 +1,10 @@
 #include "engine/canvas/text/GlyphAtlas.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
 namespace {
@@ -16,12 +18,28 @@ GlyphBitmap SolidBitmap() {
     return {SOLID_SIZE, SOLID_SIZE, 0, 0, std::vector<std::uint8_t>(SOLID_SIZE * SOLID_SIZE, 255)};
 }
 
+/// The page after a full square one of this size, or the first: a page twice as wide but no taller, which grows into
+/// a square of its own width once its shelves reach the top.
+IVec2 NextSize(IVec2 size) {
+    if (size.x == 0) {
+        return IVec2(FIRST_SIZE);
+    }
+    const int width = std::min(2 * size.x, LARGEST_SIZE);
+    return {width, width / 2};
+}
+
+std::shared_ptr<Texture2D> MakePage(IVec2 size) {
+    auto page = std::make_shared<Texture2D>(size.x, size.y);
+    page->SetReadOnlyWhereWritten();  // Each glyph goes up with the margin that drawing it reads.
+    return page;
+}
+
 }  // namespace
 
 const std::shared_ptr<Texture2D>& GlyphAtlas::CurrentTexture() {
-    if (!m_texture && m_size > 0) {
+    if (!m_texture && m_size.x > 0) {
         // Back from being let go, at its size, with the glyphs drawn again where they were as they are asked for.
-        m_texture = std::make_shared<Texture2D>(m_size, m_size);
+        m_texture = MakePage(m_size);
         Draw(SolidBitmap(), m_solid.corner);
     } else if (!m_texture) {
         StartAfresh();
@@ -65,8 +83,8 @@ GlyphAtlas::Entry GlyphAtlas::Find(const FontGlyph& glyph, int pixelSize, int ou
 }
 
 void GlyphAtlas::StartAfresh() {
-    m_size = m_size > 0 ? std::min(2 * m_size, LARGEST_SIZE) : FIRST_SIZE;
-    m_texture = std::make_shared<Texture2D>(m_size, m_size);
+    m_size = NextSize(m_size);
+    m_texture = MakePage(m_size);
     m_places.clear();
     m_cursor = {0, 0};
     m_shelfHeight = 0;
@@ -85,7 +103,11 @@ GlyphAtlas::Place GlyphAtlas::Add(const GlyphBitmap& bitmap) {
         m_cursor = {0, m_cursor.y + std::exchange(m_shelfHeight, 0)};
     }
     if (m_cursor.y + cell.y > m_texture->Height()) {
-        StartAfresh();
+        if (m_texture->Height() < m_texture->Width()) {
+            Grow();
+        } else {
+            StartAfresh();
+        }
     }
 
     const IVec2 corner = m_cursor + MARGIN;
@@ -101,13 +123,38 @@ GlyphAtlas::Place GlyphAtlas::Add(const GlyphBitmap& bitmap) {
             corner};
 }
 
-void GlyphAtlas::Draw(const GlyphBitmap& bitmap, IVec2 corner) {
-    std::vector<Color32> pixels;
-    pixels.reserve(bitmap.coverage.size());
-    for (const std::uint8_t coverage : bitmap.coverage) {
-        pixels.push_back({255, 255, 255, coverage});
+void GlyphAtlas::Grow() {
+    // The rows are as long as before, so every glyph keeps its pixels, and its texels on the page: only the share of
+    // the page's height that it spans halves, which is exact.
+    const std::shared_ptr<Texture2D> shorter = CurrentTexture();
+    m_size = IVec2(m_size.x);
+    m_texture = MakePage(m_size);
+    const PixelRect used{0, 0, m_size.x, m_cursor.y + m_shelfHeight};
+    m_texture->Gpu().Copy(shorter->Gpu(), used, IVec2(0));
+    const float shrink = static_cast<float>(shorter->Height()) / static_cast<float>(m_size.y);
+    const auto lower = [shrink](Rect& uv) {
+        uv.y *= shrink;
+        uv.height *= shrink;
+    };
+    for (auto& [key, place] : m_places) {
+        lower(place.entry.uv);
     }
-    m_texture->WriteToDevice({corner.x, corner.y, bitmap.width, bitmap.height}, pixels);
+    lower(m_solid.entry.uv);
+}
+
+void GlyphAtlas::Draw(const GlyphBitmap& bitmap, IVec2 corner) {
+    // The blank margin goes up too, since the page is not cleared and drawing the glyph reads into it.
+    const IVec2 cell = IVec2(bitmap.width, bitmap.height) + 2 * MARGIN;
+    std::vector<Color32> pixels(static_cast<std::size_t>(cell.x) * cell.y, Color32(255, 255, 255, 0));
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            pixels[static_cast<std::size_t>(y + MARGIN) * cell.x + x + MARGIN].a =
+                bitmap.coverage[y * bitmap.width + x];
+        }
+    }
+    // A glyph's place is written once a page, before any text can read it, so drawing that holds back goes on.
+    constexpr bool IS_UNREAD = true;
+    m_texture->WriteToDevice({corner.x - MARGIN, corner.y - MARGIN, cell.x, cell.y}, pixels, IS_UNREAD);
 }
 
 }  // namespace Engine

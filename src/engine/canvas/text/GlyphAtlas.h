@@ -12,7 +12,10 @@ namespace Engine {
 
 class Texture2D;
 
-/// One texture with the glyphs of a font that have been drawn. When it is full it starts afresh, larger.
+/// One texture with the glyphs of a font that have been drawn. When it is full it starts afresh, larger: with a page
+/// twice as wide (up to the largest) and half as tall as it is wide, which grows as tall as it is wide once it fills,
+/// keeping every glyph where it was. So each glyph lands, and is sampled, just where it would on a square page, while
+/// the frame that needs a new page makes only half of one.
 ///
 /// Once no text shows any of its glyphs, as when the puzzle with the only texts in a font has gone, it lets go of the
 /// texture when unused assets are released. It keeps where each glyph was, and a glyph that is asked for again goes
@@ -41,11 +44,12 @@ private:
     };
 
     void StartAfresh();
+    void Grow();
     Place Add(const GlyphBitmap& bitmap);
     void Draw(const GlyphBitmap& bitmap, IVec2 corner);
 
     std::shared_ptr<Texture2D> m_texture;
-    int m_size = 0;  ///< Of the texture, also while it is let go.
+    IVec2 m_size{0};  ///< Of the texture, also while it is let go.
     std::map<std::tuple<const FontFace*, unsigned, GlyphLook>, Place> m_places;
     Place m_solid;
     IVec2 m_cursor{0};  ///< Glyphs stand side by side on shelves.

@@ -67,8 +67,10 @@ void GpuTexture::BeforeWork() {
     }
 }
 
-void GpuTexture::Touch(std::optional<PixelRect> area) {
-    BeforeWork();
+void GpuTexture::Touch(std::optional<PixelRect> area, bool isUnread) {
+    if (!isUnread) {
+        BeforeWork();
+    }
     const Change change{m_version, area ? area->Intersection(m_area) : m_area};
     if (m_changes.size() < KEPT_CHANGES) {
         m_changes.push_back(change);
@@ -94,8 +96,10 @@ std::optional<PixelRects> GpuTexture::ChangedSince(std::uint64_t version) const 
     return std::nullopt;
 }
 
-GpuTexture::GpuTexture(int width, int height)
-    : m_area{0, 0, width, height}, m_waitingClear(Color(0, 0, 0, 0)), m_version(++s_lastVersion) {
+GpuTexture::GpuTexture(int width, int height, bool isCleared)
+    : m_area{0, 0, width, height},
+      m_waitingClear(isCleared ? std::optional(Color(0, 0, 0, 0)) : std::nullopt),
+      m_version(++s_lastVersion) {
     GlContext::Require();
     glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
@@ -115,17 +119,19 @@ void GpuTexture::Upload(const Picture& picture, const PixelRect& area, bool isOp
     Send(picture, {area.X, area.Y}, area, isOpaque);
 }
 
-void GpuTexture::UploadPart(const Picture& part, IVec2 corner, bool isOpaque) {
-    Send(part, IVec2(0), {corner.x, corner.y, part.Width, part.Height}, isOpaque);
+void GpuTexture::UploadPart(const Picture& part, IVec2 corner, bool isOpaque, bool isUnread) {
+    Send(part, IVec2(0), {corner.x, corner.y, part.Width, part.Height}, isOpaque, isUnread);
 }
 
-void GpuTexture::Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque) {
+void GpuTexture::Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque, bool isUnread) {
     if (m_waitingClear && !area.Contains(m_area)) {
         BindFramebuffer();  // What the upload leaves out is cleared first.
+        isUnread = false;
     }
-    Touch(area);
+    Touch(area, isUnread);
     m_waitingClear.reset();
     m_uploadedPixels += area.PixelCount();
+    s_allUploadedPixels += area.PixelCount();
     glBindTexture(GL_TEXTURE_2D, m_texture);
     const auto send = [&](const void* pixels, int rowLength) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);

@@ -20,8 +20,9 @@ struct KeptLayers;
 /// of what has been drawn into it, so that later draws can skip blending and empty regions.
 class GpuTexture {
 public:
-    /// Starts transparent.
-    GpuTexture(int width, int height);
+    /// Starts transparent, or, unless `isCleared`, with whatever the device has there: for a texture that is only
+    /// ever read where it has been written, which saves the clear and the wait for the drawing queued before it.
+    GpuTexture(int width, int height, bool isCleared = true);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
@@ -44,6 +45,8 @@ public:
     }
     /// The pixels that uploads have sent so far.
     std::int64_t UploadedPixels() const { return m_uploadedPixels; }
+    /// The same over every texture there has been.
+    static std::int64_t AllUploadedPixels() { return s_allUploadedPixels; }
     /// The pixels read back so far.
     std::int64_t ReadBackPixels() const { return m_readBackPixels; }
 
@@ -102,8 +105,10 @@ public:
 
     /// Copies an area of a picture of the same size. The rest keeps what it had, which is transparent on a new texture.
     void Upload(const Picture& picture, const PixelRect& area, bool isOpaque);
-    /// Copies a whole smaller picture to the place whose lower left corner is given.
-    void UploadPart(const Picture& part, IVec2 corner, bool isOpaque);
+    /// Copies a whole smaller picture to the place whose lower left corner is given. `isUnread` says that nothing drawn
+    /// so far has read that place, as for a new glyph in an atlas: then a pass that holds its work back goes on doing
+    /// so, rather than sending it first and being drawn whole.
+    void UploadPart(const Picture& part, IVec2 corner, bool isOpaque, bool isUnread = false);
     /// The pixels as they are stored, premultiplied.
     Picture Download(const PixelRect& area);
     /// The pixels with straight alpha, as code sees them.
@@ -134,7 +139,7 @@ public:
     void Settle();
 
 private:
-    void Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque);
+    void Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque, bool isUnread = false);
     void Receive(const PixelRect& area, Picture& into, IVec2 at);
     /// Enough for the draws into a painted canvas between the ends of two strokes, which read back only what changed.
     /// A picture that is only uploaded keeps one or two.
@@ -147,8 +152,9 @@ private:
     };
 
     void SetUsed(const PixelRect& area);
-    /// `area` holds all that may change; none for everything.
-    void Touch(std::optional<PixelRect> area = std::nullopt);
+    /// `area` holds all that may change; none for everything. Work held back is sent first, unless nothing that it
+    /// reads can change.
+    void Touch(std::optional<PixelRect> area = std::nullopt, bool isUnread = false);
     /// Binds the framebuffer after any waiting clear, without counting as a change.
     void BindFramebuffer();
     void AddUsedPart(const PixelRect& part);
@@ -168,6 +174,7 @@ private:
     std::int64_t m_drawnPixels = 0;
     static inline std::int64_t s_allDrawnPixels = 0;
     std::int64_t m_uploadedPixels = 0;
+    static inline std::int64_t s_allUploadedPixels = 0;
     std::int64_t m_readBackPixels = 0;
     std::uint64_t m_version = 0;
     std::vector<Change> m_changes;  ///< Grows into a ring, the latest at `m_changeCount - 1`.
