@@ -55,29 +55,6 @@ PixelRect Inside(Vec2 a, Vec2 b, const PixelRect& limit) {
     return glm::all(glm::lessThan(low, high)) ? inside.Intersection(limit) : PixelRect{};
 }
 
-/// Calls `draw` with each of at most four rectangles that together make `area` without `hole`.
-template <typename Draw>
-void ForEachAround(const PixelRect& area, const PixelRect& hole, const Draw& draw) {
-    const PixelRect cut = area.Intersection(hole);
-    if (cut.IsEmpty()) {
-        draw(area);
-        return;
-    }
-    const int areaTop = area.Y + area.Height;
-    const int cutTop = cut.Y + cut.Height;
-    const std::array<PixelRect, 4> around{
-        PixelRect{area.X, area.Y, area.Width, cut.Y - area.Y},
-        PixelRect{area.X, cutTop, area.Width, areaTop - cutTop},
-        PixelRect{area.X, cut.Y, cut.X - area.X, cut.Height},
-        PixelRect{cut.X + cut.Width, cut.Y, area.X + area.Width - cut.X - cut.Width, cut.Height},
-    };
-    for (const PixelRect& part : around) {
-        if (!part.IsEmpty()) {
-            draw(part);
-        }
-    }
-}
-
 /// The whole pixels of `limit` that the box between two corners touches.
 PixelRect Enclose(Vec2 a, Vec2 b, const PixelRect& limit) {
     const glm::ivec2 low(glm::floor(glm::clamp(glm::min(a, b), MinOf(limit), MaxOf(limit))));
@@ -247,6 +224,11 @@ float Batch::BackdropRadius() const {
 
 bool Batch::IsOpaque() const { return m_hasFullAlpha && ShaderPasses::IsOpaque(m_state); }
 
+bool Batch::KeepsOpacity() const {
+    const BlendMode blending = Blending();
+    return blending == BlendMode::Replace ? IsOpaque() : blending != BlendMode::Erase;
+}
+
 BlendMode Batch::Blending() const {
     const BlendMode declared = m_shader->GetOptions().Blend;
     return IsOpaque() && declared == BlendMode::Alpha ? BlendMode::Replace : declared;
@@ -257,7 +239,7 @@ void Batch::DrawPart(DrawCall call, GpuTexture& target, bool isOpaque, const Pix
     if (replaces && isOpaque && m_coversViewport && call.MaskDepth == 0 && call.Scissor == target.Area()) {
         target.NoteReplaced(true);
     } else {
-        target.NoteDrawn(call.Scissor, replaces ? isOpaque : call.Blend != BlendMode::Erase);
+        target.NoteDrawn(call.Scissor, KeepsOpacity());
     }
     const bool isCopy = IsPlainCopy(call);
     ForEachAround(call.Scissor, hidden, [&](const PixelRect& shown) {

@@ -49,6 +49,8 @@ public:
     std::optional<GpuTexture::LastPass::Work::Window> WindowOf(const Destination& destination) const;
     /// Above 0, the drawing reads the target blurred by this many pixels, as a blurred backdrop does.
     float BackdropRadius() const;
+    /// Whether what it draws over opaque pixels stays opaque.
+    bool KeepsOpacity() const;
 
 private:
     struct TexelMap {

@@ -15,10 +15,29 @@
 namespace Engine {
 namespace {
 
+/// The opaque draw under kept layers covers at least this share of the target, and their area is kept only once a
+/// pass is drawn again in parts that take in at least this share of it.
+constexpr std::int64_t LEAST_SHARE = 4;
+/// The opaque draw and two more: fewer are not worth a texture of their own.
+constexpr std::size_t LEAST_LAYERS = 3;
+
 /// Flattens z, so that nothing is lost to a near or far plane.
 Mat4 PixelsToClip(Vec2 size) { return glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / size, 0)); }
 
 }  // namespace
+
+/// An opaque draw and the layers drawn over it in a pass, such as a painting's page with the paint and the lines
+/// on it, drawn together into a texture of the target's size, which keeps them for the passes after. Where something
+/// moves over them, as the hand that holds the brush, they are copied from there rather than drawn again one by one,
+/// and they are drawn again into it only where they changed themselves, as where the brush painted.
+struct KeptLayers {
+    KeptLayers(const PixelRect& area, IVec2 size) : Area(area), Texture(size.x, size.y) {}
+
+    PixelRect Area;                                 ///< What the opaque draw covers, and all that the texture holds.
+    std::vector<GpuTexture::LastPass::Work> Steps;  ///< The layers as they were when the texture last took them.
+    bool KeepsOpacity = true;                       ///< Whether they come out opaque.
+    RenderTexture Texture;
+};
 
 struct DrawContext::Pass {
     /// A mask's shape is kept, because drawing it again is what takes it away.
@@ -116,12 +135,14 @@ struct DrawContext::Pass {
         Fingerprint print;
         PixelRect reach = work.Area;
         std::optional<GpuTexture::LastPass::Work::Window> shown;
+        PixelRect covers;
         float backdropRadius = 0;
         if (work.Shapes) {
             const Batch::Destination destination{Target, work.Area, work.MaskDepth, work.Step, work.Hidden};
             IsKnown = IsKnown && work.Shapes->AddTo(print, destination);
             shown = work.Shapes->WindowOf(destination);
             reach = reach.Intersection(work.Shapes->Bounds());
+            covers = work.Shapes->Hides(destination);
             backdropRadius = work.Shapes->BackdropRadius();
         } else {
             StartsWithWholeClear = StartsWithWholeClear || (HeldWork.empty() && work.Area.Contains(Target.Area()));
@@ -129,7 +150,7 @@ struct DrawContext::Pass {
             print.Add(work.ClearColor);
         }
         Print.Add(print.Value());
-        Steps.push_back({print.Value(), reach, shown, backdropRadius});
+        Steps.push_back({print.Value(), reach, shown, covers, backdropRadius});
     }
 
     /// Does the work within an area of what it covers. A draw that blurs its backdrop may keep the blur, and make it
@@ -176,21 +197,33 @@ struct DrawContext::Pass {
             KeepBlurs(last, pairing);
         }
         const std::optional<PixelRect> redrawn = changed ? std::optional(changed->Bounds()) : std::nullopt;
+        const PixelRects parts = changed ? *changed : PixelRects(Target.Area());
+        const std::optional<Layers> layers =
+            isKnown ? KeepLayers(last, pairing, parts, changed.has_value()) : std::nullopt;
         for (std::size_t index = 0; index < HeldWork.size(); ++index) {
             const Work& work = HeldWork[index];
             Blur::Kept* backdrop = isKnown ? Steps[index].Backdrop.get() : nullptr;
-            if (!changed) {
-                Do(work, work.Area, backdrop);
-                continue;
+            const bool isKeptLayer = layers && layers->IsShown && index >= layers->First && index <= layers->Last;
+            if (isKeptLayer && index == layers->First) {
+                ShowLayers(*layers->Kept, parts);
             }
-            for (const PixelRect& part : changed->Rects()) {
-                if (const PixelRect area = work.Area.Intersection(part); !area.IsEmpty()) {
-                    Do(work, area, backdrop, redrawn);
+            for (const PixelRect& part : parts.Rects()) {
+                const PixelRect area = work.Area.Intersection(part);
+                const auto draw = [&](const PixelRect& piece) { Do(work, piece, backdrop, redrawn); };
+                if (area.IsEmpty()) {
+                    continue;
+                }
+                if (isKeptLayer) {
+                    ForEachAround(area, layers->Kept->Area, draw);  // Within it, the kept layers are shown.
+                } else {
+                    draw(area);
                 }
             }
         }
         if (isKnown) {
-            target.RememberWholePass(Print.Value(), std::move(Steps));
+            target.RememberWholePass(Print.Value(), std::move(Steps), layers ? layers->Kept : nullptr);
+        } else {
+            target.ForgetLayers();
         }
     }
 
@@ -325,6 +358,128 @@ struct DrawContext::Pass {
         }
     }
 
+    /// Layers of the pass that are kept drawn together: the steps from `First` to `Last`, shown from where they are
+    /// kept when that is cheaper than drawing them.
+    struct Layers {
+        std::shared_ptr<KeptLayers> Kept;
+        std::size_t First = 0;
+        std::size_t Last = 0;
+        bool IsShown = false;
+    };
+
+    /// The still layers of the pass, brought up to date when showing them is cheaper than drawing them where the pass
+    /// is drawn. They begin with an opaque draw that covers a large share of the target, over which at least two more
+    /// are drawn, and each shows its textures in place, so that whatever changes in it is known. They are taken from
+    /// a pass that goes on from the last, once something moving over them has it drawn again in parts that take in
+    /// much of them; after that, they are drawn again only where they changed themselves.
+    std::optional<Layers> KeepLayers(const GpuTexture::LastPass& last, const std::optional<Pairing>& pairing,
+                                     const PixelRects& parts, bool isInParts) {
+        const auto isLayer = [&](std::size_t step) {
+            const Work& work = HeldWork[step];
+            return work.Shapes && work.MaskDepth == 0 && work.Step == MaskStep::Test && Steps[step].Shown &&
+                   Steps[step].BackdropRadius <= 0;
+        };
+        const auto isStill = [&](std::size_t step) {
+            const std::optional<std::size_t> then = pairing ? pairing->Then[step] : std::nullopt;
+            if (!then) {
+                return false;
+            }
+            const GpuTexture::LastPass::Work& now = Steps[step];
+            const GpuTexture::LastPass::Work& before = last.Steps[*then];
+            // A picture painted in part stays where it is.
+            return now.Fingerprint == before.Fingerprint ||
+                   (now.Shown && before.Shown && now.Shown->Fingerprint == before.Shown->Fingerprint);
+        };
+        std::size_t first = 0;
+        while (first < Steps.size() &&
+               (Steps[first].Covers.PixelCount() * LEAST_SHARE < Target.Area().PixelCount() || !isLayer(first))) {
+            ++first;
+        }
+        if (first == Steps.size()) {
+            return std::nullopt;
+        }
+        const PixelRect area = Steps[first].Covers;
+        std::int64_t wanted = 0;
+        for (const PixelRect& part : parts.Rects()) {
+            wanted += part.Intersection(area).PixelCount();
+        }
+
+        std::shared_ptr<KeptLayers> kept = last.Layers;
+        std::size_t count = kept ? kept->Steps.size() : 0;
+        const auto layersFrom = [&](std::size_t end, const auto& holds) {
+            for (std::size_t step = first; step < end; ++step) {
+                if (step >= Steps.size() || !holds(step)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        PixelRects stale(area);
+        if (kept && kept->Area == area && kept->Texture.Size() == Target.Size() && layersFrom(first + count, isLayer)) {
+            stale = {};
+            for (std::size_t layer = 0; layer < count; ++layer) {
+                const GpuTexture::LastPass::Work& now = Steps[first + layer];
+                if (now.Fingerprint != kept->Steps[layer].Fingerprint) {
+                    for (const PixelRect& changed : ChangedReach(now, kept->Steps[layer]).Rects()) {
+                        stale.Add(changed.Intersection(area));
+                    }
+                }
+            }
+            // A copy costs about as much as one layer drawn.
+            const auto layerCount = static_cast<std::int64_t>(count);
+            if (layerCount * stale.PixelCount() + wanted >= layerCount * wanted) {
+                // One of them that moves now, as a piece picked up from a board, is better left out of them.
+                const bool staysStill = !pairing || layersFrom(first + count, isStill);
+                return staysStill ? std::optional(Layers{std::move(kept), first, first + count - 1}) : std::nullopt;
+            }
+        } else {
+            count = 0;
+            while (first + count < Steps.size() && isLayer(first + count) && isStill(first + count)) {
+                ++count;
+            }
+            if (count < LEAST_LAYERS || (isInParts && wanted * LEAST_SHARE < area.PixelCount())) {
+                return std::nullopt;
+            }
+            kept = std::make_shared<KeptLayers>(area, IVec2(Target.Width(), Target.Height()));
+            // Layers are kept for one view at a time: those that another view kept, such as the puzzle before in the
+            // view that shows it leaving, are let go, since each takes as much memory as the screen.
+            if (const std::shared_ptr<KeptLayers> other = s_lastKept.lock()) {
+                other->Area = {};
+                other->Texture.Release();
+            }
+            s_lastKept = kept;
+        }
+
+        const std::size_t end = first + count;
+        for (std::size_t step = first; step < end; ++step) {
+            const Work& work = HeldWork[step];
+            // What the first draw after the layers hides is kept too, since that draw may move.
+            const PixelRect hidden = step + 1 < end ? work.Hidden : PixelRect{};
+            for (const PixelRect& part : stale.Rects()) {
+                if (const PixelRect piece = part.Intersection(work.Area); !piece.IsEmpty()) {
+                    work.Shapes->Draw({kept->Texture, piece, 0, MaskStep::Test, hidden});
+                }
+            }
+        }
+        const auto from = Steps.begin() + static_cast<std::ptrdiff_t>(first);
+        kept->Steps.assign(from, from + static_cast<std::ptrdiff_t>(count));
+        const auto work = HeldWork.begin() + static_cast<std::ptrdiff_t>(first);
+        kept->KeepsOpacity = std::all_of(work, work + static_cast<std::ptrdiff_t>(count),
+                                         [](const Work& layer) { return layer.Shapes->KeepsOpacity(); });
+        return Layers{std::move(kept), first, end - 1, true};
+    }
+
+    /// Copies the kept layers wherever the pass is drawn that they cover.
+    void ShowLayers(KeptLayers& kept, const PixelRects& parts) {
+        GpuTexture& target = Target.Gpu();
+        for (const PixelRect& part : parts.Rects()) {
+            if (const PixelRect area = part.Intersection(kept.Area); !area.IsEmpty()) {
+                target.Copy(kept.Texture.Gpu(), area, IVec2(0));
+                target.NoteDrawn(area, kept.KeepsOpacity);
+            }
+        }
+    }
+
     /// Where a draw that differs from the last may differ: all that it reaches now and all that it reached then, or,
     /// when only parts of the textures that it shows have changed, where those parts land.
     static PixelRects ChangedReach(const GpuTexture::LastPass::Work& now, const GpuTexture::LastPass::Work& then) {
@@ -392,6 +547,7 @@ struct DrawContext::Pass {
     bool StartsWithWholeClear = false;
 
     static inline bool s_isAnyHoldingBack = false;
+    static inline std::weak_ptr<KeptLayers> s_lastKept;
 };
 
 DrawContext::DrawContext(RenderTexture& target, const PixelRect& viewport, const Mat4& worldToClip,

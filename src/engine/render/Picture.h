@@ -28,6 +28,29 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// Calls `each` with each of at most four rectangles that together make `area` without `hole`.
+template <typename Each>
+void ForEachAround(const PixelRect& area, const PixelRect& hole, const Each& each) {
+    const PixelRect cut = area.Intersection(hole);
+    if (cut.IsEmpty()) {
+        each(area);
+        return;
+    }
+    const int areaTop = area.Y + area.Height;
+    const int cutTop = cut.Y + cut.Height;
+    const std::array<PixelRect, 4> around{
+        PixelRect{area.X, area.Y, area.Width, cut.Y - area.Y},
+        PixelRect{area.X, cutTop, area.Width, areaTop - cutTop},
+        PixelRect{area.X, cut.Y, cut.X - area.X, cut.Height},
+        PixelRect{cut.X + cut.Width, cut.Y, area.X + area.Width - cut.X - cut.Width, cut.Height},
+    };
+    for (const PixelRect& part : around) {
+        if (!part.IsEmpty()) {
+            each(part);
+        }
+    }
+}
+
 /// A few rectangles that hold all that is added to them, and never meet: a pixel lies in one of them at most, so
 /// work done in each in turn does each pixel once. Far-apart areas stay apart, as a change at the edge of the screen
 /// and another in the middle, while the bounds of both would take in most of the screen.

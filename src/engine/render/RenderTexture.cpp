@@ -100,6 +100,17 @@ Picture RenderTexture::Read(const PixelRect& area) const {
     return Gpu().ReadStraight(inside);
 }
 
+void RenderTexture::Read(const PixelRect& area, Picture& into, IVec2 at) const {
+    RenderPipeline::Get().CatchUp(*this);
+    if (area.Intersection(UsedArea()).IsEmpty()) {
+        for (int row = 0; row < area.Height; ++row) {
+            std::fill_n(&into.At(at.x, at.y + row), area.Width, Color32(0, 0, 0, 0));
+        }
+        return;
+    }
+    Gpu().ReadStraight(area, into, at);
+}
+
 bool RenderTexture::IsOpaque() const { return m_gpu && m_gpu->IsOpaque(); }
 
 PixelRect RenderTexture::UsedArea() const { return m_gpu ? m_gpu->UsedArea() : PixelRect{}; }

@@ -31,6 +31,8 @@ public:
     /// Waits for all drawing so far and returns the pixels; the area is clipped to the texture.
     Picture Read(const PixelRect& area) const;
     Picture Read() const { return Read(Area()); }
+    /// The same into a picture from its pixel `at`, where the area must fit, as rows read into a copy kept for them.
+    void Read(const PixelRect& area, Picture& into, IVec2 at) const;
 
     bool IsOpaque() const override;
     PixelRect UsedArea() const override;

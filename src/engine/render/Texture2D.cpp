@@ -8,6 +8,7 @@
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/render/PictureSettings.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GpuTexture.h"
 
@@ -18,6 +19,10 @@ constexpr std::uint8_t FULL_ALPHA = 255;
 
 int WrapIndex(int index, int size, WrapMode wrap) {
     return wrap == WrapMode::Repeat ? (index % size + size) % size : std::clamp(index, 0, size - 1);
+}
+
+Color WrappedPixel(const Picture& picture, int x, int y, WrapMode wrap) {
+    return picture.At(WrapIndex(x, picture.Width, wrap), WrapIndex(y, picture.Height, wrap)).ToColor();
 }
 
 /// The first of the two texels that a bilinear read at that coordinate blends, and the share of the second.
@@ -134,15 +139,16 @@ void Texture2D::Resize(int width, int height) {
     m_isOpaque = false;
 }
 
-Color Texture2D::GetPixel(int x, int y) const {
-    return Pixels().At(WrapIndex(x, Width(), Wrap()), WrapIndex(y, Height(), Wrap())).ToColor();
-}
+Color Texture2D::GetPixel(int x, int y) const { return WrappedPixel(Pixels(), x, y, Wrap()); }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
+    // A stroke is judged on tens of thousands of these, so the pixels are looked up once for the four.
+    const Picture& picture = Pixels();
+    const auto pixel = [&](int x, int y) { return WrappedPixel(picture, x, y, Wrap()); };
     const auto [x, shareX] = BilinearStart(u, Width());
     const auto [y, shareY] = BilinearStart(v, Height());
-    const Color below = Lerp(GetPixel(x, y), GetPixel(x + 1, y), shareX);
-    const Color above = Lerp(GetPixel(x, y + 1), GetPixel(x + 1, y + 1), shareX);
+    const Color below = Lerp(pixel(x, y), pixel(x + 1, y), shareX);
+    const Color above = Lerp(pixel(x, y + 1), pixel(x + 1, y + 1), shareX);
     return Lerp(below, above, shareY);
 }
 
@@ -229,7 +235,39 @@ void Texture2D::ReadPixels(const RenderTexture& source, const PixelRect& area, i
         SetPicture(source.Read(from));  // A whole page is large: it is taken over rather than copied.
         return;
     }
-    SetPixels32(to, source.Read(from).Pixels);
+    if (to.IsEmpty()) {
+        return;
+    }
+    // Straight into the texture's own pixels, since a few hundred rows of a page cost the frame that reads them.
+    source.Read(from, PixelsToChange(), {to.X, to.Y});
+    MarkChanged(to);
+}
+
+void Texture2D::ReadRows(const RenderTexture& source, std::span<const int> rows) {
+    RenderPipeline::Get().CatchUp(source);  // Drawing put off until the pixels are wanted changes the version.
+    GpuTexture::BeforeWork();
+    // A source that nothing has drawn into yet has no pixels on the device to keep track of.
+    const GpuTexture* drawn = source.UsedArea().IsEmpty() ? nullptr : &source.Gpu();
+    const bool isSameRows = drawn && m_rowsRead && std::ranges::equal(m_rowsRead->Rows, rows);
+    const std::optional<PixelRects> changed =
+        isSameRows ? drawn->ChangedSince(m_rowsRead->Version) : std::optional<PixelRects>();
+    const PixelRects within = changed ? *changed : PixelRects(source.Area());
+    for (const PixelRect& part : within.Rects()) {
+        for (auto first = rows.begin(); first != rows.end();) {
+            auto last = first;
+            while (std::next(last) != rows.end() && *std::next(last) == *last + 1) {
+                ++last;
+            }
+            const PixelRect run = PixelRect{part.X, *first, part.Width, *last - *first + 1}.Intersection(part);
+            if (!run.IsEmpty()) {
+                ReadPixels(source, run, run.X, run.Y);
+            }
+            first = std::next(last);
+        }
+    }
+    if (drawn) {
+        m_rowsRead = RowsRead{std::vector<int>(rows.begin(), rows.end()), drawn->Version()};
+    }
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
@@ -289,6 +327,7 @@ Picture& Texture2D::PixelsToChange() {
 
 void Texture2D::MarkChanged(const PixelRect& area) {
     m_changedArea = m_changedArea.Union(area);
+    m_rowsRead.reset();
     m_isOpaque.reset();
     if (m_format != TextureFormat::RGB24) {
         return;

@@ -75,6 +75,9 @@ public:
 
     /// Copies an area of a render texture to (x, y), clipped to both textures.
     void ReadPixels(const RenderTexture& source, const PixelRect& area, int x = 0, int y = 0);
+    /// Copies these rows, in order, of a render texture of its size. Rows next to each other are read together, and
+    /// when the same rows were the last thing to change the texture, only what changed in the source since is read.
+    void ReadRows(const RenderTexture& source, std::span<const int> rows);
 
     /// Takes the size and pixels of PNG or JPEG bytes. False, and no change, when they are damaged.
     bool LoadImage(std::span<const std::uint8_t> bytes);
@@ -111,6 +114,12 @@ private:
     mutable PixelRect m_changedArea;         ///< Not yet uploaded.
     mutable std::optional<bool> m_isOpaque;  ///< Worked out on demand.
     bool m_isReadOnlyWhereWritten = false;
+    /// The rows last read by ReadRows, and the source's version they were read at, while nothing else changed it.
+    struct RowsRead {
+        std::vector<int> Rows;
+        std::uint64_t Version = 0;
+    };
+    std::optional<RowsRead> m_rowsRead;
 };
 
 }  // namespace Engine

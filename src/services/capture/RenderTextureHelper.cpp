@@ -39,15 +39,7 @@ std::shared_ptr<Texture2D> RenderRows2Tex2D(const RenderTexture& source, const R
         target = std::make_shared<Texture2D>(source.Width(), source.Height());
     }
     target->SetFilter(FilterMode::Point);
-    const std::vector<int> rows = rowsOf(*target);
-    for (auto first = rows.begin(); first != rows.end();) {
-        auto last = first;
-        while (std::next(last) != rows.end() && *std::next(last) == *last + 1) {
-            ++last;
-        }
-        target->ReadPixels(source, {0, *first, source.Width(), *last - *first + 1}, 0, *first);
-        first = std::next(last);
-    }
+    target->ReadRows(source, rowsOf(*target));
     return target;
 }
 

@@ -20,7 +20,8 @@ std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, std::sha
 std::shared_ptr<Texture2D> RenderTex2Tex2D(const RenderTexture& source, const Rect& area,
                                            std::shared_ptr<Texture2D> target = nullptr);
 /// Copies only the rows that `rowsOf` picks, bottom up, of a texture of the source's size: `target`, or a new one.
-/// Its other rows keep what they held. Rows next to each other are read back together.
+/// Its other rows keep what they held. Rows next to each other are read back together, and a target that these rows
+/// were last read into takes only what changed in them since.
 using RowPicker = std::function<std::vector<int>(const Texture2D& copy)>;
 std::shared_ptr<Texture2D> RenderRows2Tex2D(const RenderTexture& source, const RowPicker& rowsOf,
                                             std::shared_ptr<Texture2D> target = nullptr);

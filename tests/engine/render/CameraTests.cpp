@@ -250,6 +250,68 @@ TEST_F(Cameras, ChangesFarApartAreDrawnAgainEachInItsPlaceAlsoAsAPanelLeavesTheS
     }
 }
 
+TEST_F(Cameras, StillLayersUnderAMovingHandAreCopiedAndDrawnAgainOnlyWhereTheyChange) {
+    // A painting: a backdrop, the page, the paint on it and the lines over that, and a hand that moves over them.
+    Camera& camera = MakeCamera();
+    camera.BackgroundColor = Color::Black();
+    const auto layer = [](const Rect& area, const Picture& picture) {
+        SpriteRenderer& block = MakeBlock({area.x, area.y, 1, 1}, WHITE);
+        const Rect pixels{0, 0, float(picture.Width), float(picture.Height)};
+        block.SetSprite(std::make_shared<Sprite>(std::make_shared<Texture2D>(picture), pixels, Vec2(0), 1));
+        block.GetTransform().SetLocalScale(Vec3(area.width / picture.Width, area.height / picture.Height, 1));
+        return block.GetSprite()->GetTexture();
+    };
+    layer({0, 0, SIDE, SIDE}, Picture(1, 1, BLUE));
+    layer({8, 8, 48, 48}, Picture(1, 1, WHITE));
+    const std::shared_ptr<Texture2D> paint = layer({8, 8, 48, 48}, Picture(24, 24, {255, 255, 0, 96}));
+    Picture lines(48, 48);
+    for (int x = 0; x < 48; ++x) {
+        lines.At(x, x) = BLACK;
+    }
+    layer({8, 8, 48, 48}, lines);
+    Picture glove(1, 1, {255, 0, 0, 160});
+    SpriteRenderer& hand = MakeBlock({0, 0, 24, 32}, WHITE);
+    hand.SetSprite(std::make_shared<Sprite>(std::make_shared<Texture2D>(glove), Rect{0, 0, 1, 1}, Vec2(0), 1));
+    const std::shared_ptr<RenderTexture> target = camera.TargetTexture;
+    const auto moveHand = [&](Vec2 place) {
+        hand.GetTransform().SetPosition(Vec3(place, 0));
+        const std::int64_t before = GpuTexture::AllDrawnPixels();
+        camera.Render();
+        return GpuTexture::AllDrawnPixels() - before;
+    };
+    moveHand({30, 20});
+    moveHand({30, 20});
+    moveHand({6, 30});  // Once the hand sweeps across them, the layers beneath it are kept.
+    moveHand({30, 20});
+
+    struct Case {
+        const char* What;
+        Vec2 Hand;
+        std::optional<PixelRect> Dab;  ///< Texels of the paint.
+    };
+    for (const Case& step : {Case{"the hand moves", {34, 22}, std::nullopt},
+                             Case{"the brush paints as the hand moves", {38, 24}, PixelRect{2, 18, 2, 2}}}) {
+        SCOPED_TRACE(step.What);
+        if (step.Dab) {
+            paint->SetPixels32(*step.Dab, std::vector<Color32>(step.Dab->PixelCount(), RED));
+            paint->Gpu();
+        }
+        // The hand's two places (28 by 34) are copied and the hand drawn there, and where the paint changed (its 4 by
+        // 4 pixels and the filter's reach) the layers are drawn again and copied; drawn one by one, the page and its
+        // two layers would each cover the hand's places.
+        EXPECT_LE(moveHand(step.Hand), 2 * 28 * 34 + 5 * 8 * 8);
+        const Picture partly = target->Read();
+        if (step.Dab) {
+            EXPECT_EQ(partly.At(13, 45), RED);
+        }
+
+        camera.TargetTexture = std::make_shared<RenderTexture>(SIDE, SIDE);
+        camera.Render();
+        EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels) << "as a whole pass draws it";
+        camera.TargetTexture = target;
+    }
+}
+
 TEST_F(Cameras, ACaptionThatLeavesALayerDrawnAgainInPartLeavesNothingUsedWhereItWas) {
     Camera& camera = MakeCamera();
     camera.BackgroundColor = Color(0, 0, 0, 0);

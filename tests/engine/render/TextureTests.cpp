@@ -4,6 +4,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Background.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -41,6 +42,41 @@ TEST_F(Textures, PixelsKeepTheirPlaceAndStraightAlphaThroughFileAndDevice) {
     Graphics::Blit(*texture, target);
     EXPECT_EQ(target.Read().At(3, 3), BLUE);
     EXPECT_EQ(target.Clone()->Read().Pixels, target.Read().Pixels);
+}
+
+TEST_F(Textures, RowsReadAgainIntoTheirCopyAreReadOnlyWhereTheSourceChangedSince) {
+    // As the rows that judge a stroke, read into the copy kept for them after each stroke.
+    RenderTexture canvas(64, 32);
+    Picture stripes(64, 32);
+    for (int y = 0; y < 32; ++y) {
+        std::fill_n(&stripes.At(0, y), 64, Color32(0, static_cast<std::uint8_t>(y * 8), 255, 255));
+    }
+    Graphics::Blit(Texture2D(stripes), canvas);
+    const std::vector<int> rows{3, 4, 10, 11, 20};
+    Texture2D copy(64, 32);
+    const auto readRows = [&] {
+        const std::int64_t before = canvas.Gpu().ReadBackPixels();
+        copy.ReadRows(canvas, rows);
+        const std::int64_t read = canvas.Gpu().ReadBackPixels() - before;
+        for (const int row : rows) {
+            EXPECT_EQ(copy.GetPixels32({0, row, 64, 1}), canvas.Read({0, row, 64, 1}).Pixels) << row;
+        }
+        return read;
+    };
+    const auto dab = [&](const Rect& area) {
+        DrawContext brush(canvas);
+        brush.DrawQuads(MakeQuad(area, {0, 0, 1, 1}, RED), {});
+    };
+
+    EXPECT_EQ(readRows(), 5 * 64);
+    EXPECT_EQ(readRows(), 0) << "nothing changed";
+    dab({8, 9, 4, 4});
+    EXPECT_LE(readRows(), 2 * 4) << "rows 10 and 11, where the dab is";
+    dab({40, 2, 4, 4});
+    dab({50, 18, 4, 4});
+    EXPECT_LE(readRows(), 2 * 4 + 4) << "rows 3 and 4 at one dab, and 20 at the other";
+    copy.SetPixel(30, 3, Color::White());
+    EXPECT_EQ(readRows(), 5 * 64) << "the copy changed too";
 }
 
 TEST_F(Textures, APictureFromAFileLeavesMainMemoryOnceDrawnUnlessTheGameReadsIt) {

@@ -71,7 +71,13 @@ void GpuTexture::Touch(std::optional<PixelRect> area, bool isUnread) {
     if (!isUnread) {
         BeforeWork();
     }
-    m_changes[m_changeCount++ % KEPT_CHANGES] = {m_version, area ? area->Intersection(m_area) : m_area};
+    const Change change{m_version, area ? area->Intersection(m_area) : m_area};
+    if (m_changes.size() < KEPT_CHANGES) {
+        m_changes.push_back(change);
+    } else {
+        m_changes[m_changeCount % KEPT_CHANGES] = change;
+    }
+    ++m_changeCount;
     m_version = ++s_lastVersion;
 }
 
@@ -161,12 +167,26 @@ Picture GpuTexture::ReadStraight(const PixelRect& area) {
     return picture;
 }
 
+void GpuTexture::ReadStraight(const PixelRect& area, Picture& into, IVec2 at) {
+    Receive(area, into, at);
+    for (int row = 0; row < area.Height; ++row) {
+        Unpremultiply(std::span(&into.At(at.x, at.y + row), static_cast<std::size_t>(area.Width)));
+    }
+}
+
 Picture GpuTexture::Download(const PixelRect& area) {
     Picture picture(area.Width, area.Height);
+    Receive(area, picture, IVec2(0));
+    return picture;
+}
+
+void GpuTexture::Receive(const PixelRect& area, Picture& into, IVec2 at) {
     BeforeWork();
     BindFramebuffer();
-    glReadPixels(area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
-    return picture;
+    m_readBackPixels += area.PixelCount();
+    glPixelStorei(GL_PACK_ROW_LENGTH, into.Width);
+    glReadPixels(area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, &into.At(at.x, at.y));
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
 }
 
 void GpuTexture::Clear(Color color) {

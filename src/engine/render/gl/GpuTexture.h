@@ -14,6 +14,7 @@ namespace Engine {
 namespace Blur {
 class Kept;
 }
+struct KeptLayers;
 
 /// A texture's memory on the graphics device: RGBA8 with premultiplied alpha. It also keeps track
 /// of what has been drawn into it, so that later draws can skip blending and empty regions.
@@ -46,6 +47,8 @@ public:
     std::int64_t UploadedPixels() const { return m_uploadedPixels; }
     /// The same over every texture there has been.
     static std::int64_t AllUploadedPixels() { return s_allUploadedPixels; }
+    /// The pixels read back so far.
+    std::int64_t ReadBackPixels() const { return m_readBackPixels; }
 
     /// Changes whenever the pixels may have changed. No two textures ever have the same version, so a version also
     /// tells which texture it belongs to.
@@ -77,17 +80,23 @@ public:
                 std::size_t SourceCount = 0;
             };
             std::optional<Window> Shown;
+            PixelRect Covers;          ///< The pixels that the draw overwrites, whatever was beneath them.
             float BackdropRadius = 0;  ///< Above 0, the draw blurs what lies beneath it by this many pixels.
             std::shared_ptr<Blur::Kept> Backdrop;  ///< That blur as the pass left it.
         };
         std::uint64_t Fingerprint = 0;
         std::uint64_t VersionAfter = 0;
         std::vector<Work> Steps;
+        /// Still layers of the pass, kept drawn together in a texture of their own.
+        std::shared_ptr<KeptLayers> Layers;
     };
     const LastPass& LastWholePass() const { return m_lastPass; }
-    void RememberWholePass(std::uint64_t fingerprint, std::vector<LastPass::Work> steps) {
-        m_lastPass = {fingerprint, m_version, std::move(steps)};
+    void RememberWholePass(std::uint64_t fingerprint, std::vector<LastPass::Work> steps,
+                           std::shared_ptr<KeptLayers> layers) {
+        m_lastPass = {fingerprint, m_version, std::move(steps), std::move(layers)};
     }
+    /// Lets go of the kept layers, once a pass that is not remembered has drawn over them.
+    void ForgetLayers() { m_lastPass.Layers.reset(); }
 
     /// Called before any work on the device that may change pixels, so that work held back can be done first.
     /// None when nothing is held back.
@@ -104,6 +113,8 @@ public:
     Picture Download(const PixelRect& area);
     /// The pixels with straight alpha, as code sees them.
     Picture ReadStraight(const PixelRect& area);
+    /// The same, written into a picture from the pixel `at`, which the area must fit in from there.
+    void ReadStraight(const PixelRect& area, Picture& into, IVec2 at);
 
     /// Clears the texture just before it is next used, unless it is painted over first.
     void Clear(Color color);
@@ -129,8 +140,10 @@ public:
 
 private:
     void Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque, bool isUnread = false);
-    /// Enough for the draws of a few frames into a painted canvas.
-    static constexpr std::size_t KEPT_CHANGES = 32;
+    void Receive(const PixelRect& area, Picture& into, IVec2 at);
+    /// Enough for the draws into a painted canvas between the ends of two strokes, which read back only what changed.
+    /// A picture that is only uploaded keeps one or two.
+    static constexpr std::size_t KEPT_CHANGES = 256;
 
     /// What may have changed when the texture left version `From`.
     struct Change {
@@ -162,8 +175,9 @@ private:
     static inline std::int64_t s_allDrawnPixels = 0;
     std::int64_t m_uploadedPixels = 0;
     static inline std::int64_t s_allUploadedPixels = 0;
+    std::int64_t m_readBackPixels = 0;
     std::uint64_t m_version = 0;
-    std::array<Change, KEPT_CHANGES> m_changes{};  ///< A ring, the latest at `m_changeCount - 1`.
+    std::vector<Change> m_changes;  ///< Grows into a ring, the latest at `m_changeCount - 1`.
     std::size_t m_changeCount = 0;
     LastPass m_lastPass;
 };
