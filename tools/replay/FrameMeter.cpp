@@ -12,7 +12,6 @@
 #include "Probes.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/core/Background.h"
-#include "engine/core/OwnPages.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
@@ -150,7 +149,7 @@ double HeapMegabytes() {
     const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 heap = mallinfo2();
-    const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd + OwnPagesHeld());
+    const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd);
 #endif
     return bytes / KILOBYTES_PER_MEGABYTE / KILOBYTES_PER_MEGABYTE;
 }

@@ -25,8 +25,7 @@ AT_PROGRAM_START(mallopt(M_ARENA_MAX, MEMORY_POOLS));
 /// A block this large (decoded music, say) gets pages of its own, which go back whole when it is freed. Left to
 /// itself, the C library raises that limit each time it frees such a block, so the next ones come from the pools and
 /// leave holes there that no trim gives back: then the memory held creeps up each time the game goes home and on.
-/// The frame's buffers stay below it, so no frame pays for pages of its own; a picture's pixels take pages of their own
-/// anyway (`OwnPages`), which a worker gives back.
+/// Pictures and the frame's buffers stay below it, so no frame pays for pages of its own.
 constexpr int OWN_PAGES_FROM_BYTES = 16 << 20;
 AT_PROGRAM_START(mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES));
 
@@ -214,8 +213,7 @@ namespace {
 ///
 /// What a room, a puzzle or a cinema freed stays in the C library's pools, in pieces between what is still held,
 /// until a trim gives the unused pages back; then the next room does not come on top of the last one. The trim
-/// walks all the pools, so it runs on a thread of its own, one at a time. It holds each pool's lock while it walks
-/// it, and the main thread waits if it makes something meanwhile, which is why pictures keep out of the pools.
+/// walks all the pools, so it runs on a thread of its own, one at a time.
 struct Sweeper : System {
     void OnPhase(Phase phase) override {
         if (phase != Phase::Destroy) {

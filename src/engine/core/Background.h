@@ -107,14 +107,6 @@ template <class Work>
     return Future<Result>(std::move(result), std::move(job));
 }
 
-/// Starts `work` on one of the workers, counted as `Run`'s is, with no result to wait for: for work whose end nothing
-/// needs to see, such as giving memory back to the system.
-template <class Work>
-void Forget(Work&& work) {
-    Running().fetch_add(1);
-    Detail::Start(std::make_shared<Detail::Job>(std::function<void()>(std::forward<Work>(work))));
-}
-
 /// Waits until no such work runs, at most `limit`; gives whether that moment came.
 bool AwaitQuiet(std::chrono::milliseconds limit);
 

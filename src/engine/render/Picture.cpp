@@ -25,8 +25,8 @@ constexpr int CHANNELS = 4;
 static_assert(sizeof(Color32) == CHANNELS);
 
 /// Files keep their top row first.
-PixelBuffer FlipRows(const Color32* pixels, int width, int height) {
-    PixelBuffer flipped;
+std::vector<Color32> FlipRows(const Color32* pixels, int width, int height) {
+    std::vector<Color32> flipped;
     flipped.reserve(static_cast<size_t>(width) * height);
     for (int y = height - 1; y >= 0; --y) {
         const Color32* row = pixels + static_cast<size_t>(y) * width;

@@ -9,7 +9,6 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Math.h"
-#include "engine/core/OwnPages.h"
 
 namespace Engine {
 
@@ -77,14 +76,11 @@ private:
     std::size_t m_count = 0;
 };
 
-/// A picture's pixels, on pages of their own once they are large.
-using PixelBuffer = std::vector<Color32, OwnPages<Color32>>;
-
 /// Pixels in main memory: straight (not premultiplied) alpha, bottom row first.
 struct Picture {
     int Width = 0;
     int Height = 0;
-    PixelBuffer Pixels;
+    std::vector<Color32> Pixels;
 
     Picture() = default;
     Picture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));

@@ -272,10 +272,10 @@ void VideoPlayer::UpdatePicture() {
     }
 }
 
-PixelBuffer VideoPlayer::TakeFrame(std::int64_t frame) {
+std::vector<Color32> VideoPlayer::TakeFrame(std::int64_t frame) {
     if (m_ahead.valid()) {
         // Waiting when it is not yet done keeps a replay's pictures the same on any machine.
-        PixelBuffer pixels = m_ahead.get();
+        std::vector<Color32> pixels = m_ahead.get();
         if (std::exchange(m_aheadFrame, -1) == frame) {
             return pixels;
         }

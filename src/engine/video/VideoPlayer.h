@@ -6,7 +6,6 @@
 
 #include "engine/core/Background.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ContentEvent.h"
 #include "engine/video/VideoFormat.h"
@@ -101,7 +100,7 @@ private:
     /// Decodes the clock's frame, unless it is shown already.
     void UpdatePicture();
     /// The frame's pixels, from the decoding ahead when it has that frame. The decoder is free afterwards.
-    PixelBuffer TakeFrame(std::int64_t frame);
+    std::vector<Color32> TakeFrame(std::int64_t frame);
     /// Starts decoding the frame that the clock will reach next.
     void DecodeAhead(std::int64_t shownFrame);
 
@@ -118,7 +117,7 @@ private:
     std::shared_ptr<Voice> m_voice;
     std::unique_ptr<Texture2D> m_picture;
     /// Uses the decoder, so it is declared after it and ends first.
-    Background::Future<PixelBuffer> m_ahead;
+    Background::Future<std::vector<Color32>> m_ahead;
     std::int64_t m_aheadFrame = -1;
 
     double m_clock = 0;

@@ -59,8 +59,7 @@ TEST_F(Textures, RowsReadAgainIntoTheirCopyAreReadOnlyWhereTheSourceChangedSince
         copy.ReadRows(canvas, rows);
         const std::int64_t read = canvas.Gpu().ReadBackPixels() - before;
         for (const int row : rows) {
-            const PixelBuffer now = canvas.Read({0, row, 64, 1}).Pixels;
-            EXPECT_EQ(copy.GetPixels32({0, row, 64, 1}), std::vector<Color32>(now.begin(), now.end())) << row;
+            EXPECT_EQ(copy.GetPixels32({0, row, 64, 1}), canvas.Read({0, row, 64, 1}).Pixels) << row;
         }
         return read;
     };

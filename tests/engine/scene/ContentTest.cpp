@@ -1,13 +1,10 @@
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <fstream>
-#include <mutex>
+#include <thread>
 
 #include "Probe.h"
-#include "engine/core/Background.h"
-#include "engine/render/Picture.h"
 
 namespace Engine {
 namespace {
@@ -131,36 +128,28 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-TEST_F(Content, WhatALeftRoomsPicturesHeldGoesBackToTheSystemByAWorkerAsTheyAreFreed) {
+TEST_F(Content, WhatALeftRoomFreedGoesBackToTheSystemAfterItsAssetsAreReleased) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer keeps freed memory in an allocator of its own";
 #endif
-    // Pictures of a room's sizes, freed behind one that is kept: in the pools, they would stay until a walk of all
-    // the pools gave their pages back, which the main thread would have to wait for whenever it made something.
-    constexpr int PICTURES = 48;
-    constexpr std::array SIDES{256, 512, 720};
-    std::vector<Picture> room;
-    for (int picture = 0; picture < PICTURES; ++picture) {
-        room.emplace_back(SIDES[picture % SIDES.size()], SIDES[picture % SIDES.size()], Color32(1, 2, 3, 4));
+    // Blocks of a room's size, which stay in the C library's pools when freed, behind one that is kept.
+    constexpr int BLOCKS = 64;
+    constexpr std::size_t BLOCK_BYTES = 1 << 20;
+    std::vector<std::vector<char>> room;
+    for (int block = 0; block < BLOCKS; ++block) {
+        room.emplace_back(BLOCK_BYTES, 'r');
     }
-    const Picture kept(512, 512, Color32(5, 6, 7, 8));
+    const std::vector<char> kept(BLOCK_BYTES, 'k');
+    room.clear();
     const double held = ResidentMegabytes();
 
-    // While every worker is busy, the main thread lets go of the pictures but not of their pages.
-    std::mutex busy;
-    std::unique_lock hold(busy);
-    std::vector<Background::Future<void>> workers;
-    for (int worker = 0; worker < Background::WorkerCount(); ++worker) {
-        workers.push_back(Background::Run([&] { const std::scoped_lock wait(busy); }));
+    Resources::ReleaseUnused();
+    for (int frame = 0; frame < 100 && ResidentMegabytes() > held - BLOCKS / 2; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    room.clear();
-    EXPECT_GT(ResidentMegabytes(), held - 10);
-
-    hold.unlock();
-    workers.clear();
-    EXPECT_TRUE(Background::AwaitQuiet(std::chrono::seconds(10)));
-    EXPECT_LT(ResidentMegabytes(), held - 30);
-    EXPECT_EQ(kept.Pixels.back(), Color32(5, 6, 7, 8));
+    EXPECT_LT(ResidentMegabytes(), held - BLOCKS / 2);
+    EXPECT_EQ(kept.back(), 'k');
 }
 
 TEST_F(Content, AnOverrideLastsForTheRunAndRefusesUnknownFields) {
