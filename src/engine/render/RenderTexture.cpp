@@ -126,7 +126,7 @@ GpuTexture& RenderTexture::Gpu() const {
     return *m_gpu;
 }
 
-bool RenderTexture::SendToDevice() const {
+bool RenderTexture::SendToDevice(std::int64_t /*mostPixels*/) const {
     const bool isDue = !m_gpu;
     Gpu();
     return isDue;

@@ -38,7 +38,7 @@ public:
     PixelRect UsedArea() const override;
     std::span<const PixelRect> UsedParts() const override;
     GpuTexture& Gpu() const override;
-    bool SendToDevice() const override;
+    bool SendToDevice(std::int64_t mostPixels = ALL_PIXELS) const override;
 
     void OnLoaded() override;
     static void Reflect(TypeBuilder<RenderTexture>& type);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "engine/assets/Asset.h"
@@ -45,8 +47,10 @@ public:
     /// The up-to-date copy on the graphics device. For the renderer's own use.
     virtual GpuTexture& Gpu() const = 0;
     /// Brings the copy on the device up to date now rather than at the next draw that shows it, waiting for a
-    /// picture that is still decoding. False when it was up to date already.
-    virtual bool SendToDevice() const = 0;
+    /// picture that is still decoding: at most `mostPixels` of it, in whole rows and at least one, so that a large
+    /// picture sent ahead goes up a band a frame. False when it was up to date already.
+    virtual bool SendToDevice(std::int64_t mostPixels = ALL_PIXELS) const = 0;
+    static constexpr std::int64_t ALL_PIXELS = std::numeric_limits<std::int64_t>::max();
 
 protected:
     Texture();

@@ -287,24 +287,34 @@ bool Texture2D::IsOpaque() const {
 }
 
 GpuTexture& Texture2D::Gpu() const {
-    if (!m_gpu) {
-        m_gpu = std::make_unique<GpuTexture>(Width(), Height(), !m_isReadOnlyWhereWritten);
-    }
-    if (!m_changedArea.IsEmpty()) {
-        AwaitDecoding();
-        m_gpu->Upload(m_picture, m_changedArea, IsOpaque());
-        m_changedArea = {};
-        if (!m_file.empty() && !m_keepsPixels) {
-            m_picture.Pixels = {};
-        }
-    }
+    SendToDevice();
     return *m_gpu;
 }
 
-bool Texture2D::SendToDevice() const {
+bool Texture2D::SendToDevice(std::int64_t mostPixels) const {
     const bool isDue = !m_gpu || !m_changedArea.IsEmpty();
-    Gpu();
-    return isDue;
+    if (!m_gpu) {
+        m_gpu = std::make_unique<GpuTexture>(Width(), Height(), !m_isReadOnlyWhereWritten);
+    }
+    if (m_changedArea.IsEmpty()) {
+        return isDue;
+    }
+    AwaitDecoding();
+    if (const std::int64_t rows = std::max<std::int64_t>(mostPixels / m_changedArea.Width, 1);
+        rows < m_changedArea.Height) {
+        // The rest, above the band, waits for the next call or the next draw that shows it.
+        const int band = static_cast<int>(rows);
+        m_gpu->Upload(m_picture, {m_changedArea.X, m_changedArea.Y, m_changedArea.Width, band}, IsOpaque());
+        m_changedArea.Y += band;
+        m_changedArea.Height -= band;
+        return true;
+    }
+    m_gpu->Upload(m_picture, m_changedArea, IsOpaque());
+    m_changedArea = {};
+    if (!m_file.empty() && !m_keepsPixels) {
+        m_picture.Pixels = {};
+    }
+    return true;
 }
 
 const Picture& Texture2D::Pixels() const {

@@ -86,7 +86,7 @@ public:
 
     bool IsOpaque() const override;
     GpuTexture& Gpu() const override;
-    bool SendToDevice() const override;
+    bool SendToDevice(std::int64_t mostPixels = ALL_PIXELS) const override;
     /// Whether its pixels are in main memory now.
     bool HoldsPixels() const { return !m_picture.Pixels.empty(); }
 

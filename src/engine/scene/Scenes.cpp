@@ -20,9 +20,6 @@ constexpr float PROGRESS_WHEN_BUILT = 0.9f;
 /// rather than time gives a replay the same frames on any machine.
 constexpr int STEPS_PER_FRAME = 16;
 constexpr std::size_t NEW_ASSETS_PER_FRAME = 1;
-/// Once such a scene has fetched all, it sends the pictures that it will show to the device, this many pixels a frame
-/// (a room's face is a million) and at least one picture.
-constexpr std::int64_t PIXELS_SENT_PER_FRAME = 1 << 20;
 
 std::string FileOf(std::string_view name) { return fmt::format("Scenes/{}.scene.json", name); }
 
@@ -199,11 +196,14 @@ private:
             load.unsent.emplace(pictures.rbegin(), pictures.rend());
         }
         const std::int64_t sentBefore = GpuTexture::AllUploadedPixels();
-        while (!load.unsent->empty() && GpuTexture::AllUploadedPixels() - sentBefore < PIXELS_SENT_PER_FRAME) {
-            if (const std::shared_ptr<Texture> picture = load.unsent->back().lock()) {
-                RunLogged(nullptr, [&] { picture->SendToDevice(); });
+        while (!load.unsent->empty() && GpuTexture::AllUploadedPixels() - sentBefore < Scenes::PIXELS_SENT_PER_FRAME) {
+            const std::shared_ptr<Texture> picture = load.unsent->back().lock();
+            const std::int64_t share = Scenes::PIXELS_SENT_PER_FRAME - (GpuTexture::AllUploadedPixels() - sentBefore);
+            bool isSent = true;
+            RunLogged(nullptr, [&] { isSent = !picture || !picture->SendToDevice(share); });
+            if (isSent) {
+                load.unsent->pop_back();
             }
-            load.unsent->pop_back();
         }
     }
 

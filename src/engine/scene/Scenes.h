@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ enum class SceneMode { Additive, Single };
 
 /// The scenes, each loaded by name from "Scenes/NAME.scene.json".
 namespace Scenes {
+
+/// What is sent to the device ahead of a first frame goes up this many pixels a frame (a room's face is a million): a
+/// scene built ahead once it has fetched all, a puzzle about to open. A larger picture goes a band of rows at a time.
+constexpr std::int64_t PIXELS_SENT_PER_FRAME = 1 << 20;
 
 bool Exists(std::string_view name);
 /// A dormant copy, to look at: the roots are the result's children, and no hook runs. Throws a `ContentError`.

@@ -7,6 +7,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/Main.h"
@@ -38,7 +39,7 @@ void Adopt(SceneObject& parent, PuzzleBase& puzzle) {
 }
 
 /// Frames between the making of a puzzle and the first of its pictures sent to the device. Making it starts the
-/// pictures of its sheet decoding on the workers, and a picture is sent whole, so by then they are done.
+/// pictures of its sheet decoding on the workers, and sending one waits for it, so by then they are done.
 constexpr int FRAMES_BEFORE_SENDING = 4;
 
 /// Adds those of `pictures` that are not in `textures` yet.
@@ -245,10 +246,11 @@ Routine PuzzleManager::SendPicturesAhead(Ref<PuzzleBase> puzzle, std::vector<std
     }
     // Held weakly, and never across a frame: a puzzle unloaded half way lets its pictures go with it.
     for (const std::weak_ptr<Texture>& texture : textures) {
-        if (const std::shared_ptr<Texture> held = texture.lock(); !held || !held->SendToDevice()) {
-            continue;
+        for (std::shared_ptr<Texture> held = texture.lock(); held && held->SendToDevice(Scenes::PIXELS_SENT_PER_FRAME);
+             held = texture.lock()) {
+            held.reset();
+            co_await NextFrame();
         }
-        co_await NextFrame();
     }
 }
 

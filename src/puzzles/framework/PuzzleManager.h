@@ -69,10 +69,10 @@ public:
     /// Never calls back for an unknown key, a notebook puzzle or a broken template. A template that is cached
     /// already is always made into a puzzle. Once the template is in, what the puzzle loads as it is set up is
     /// loaded too, and held with the template, so that its pictures decode before the puzzle opens; they and the
-    /// template's own pictures then go to the device, one a frame.
+    /// template's own pictures then go to the device, one a frame, a large one a band of rows a frame.
     void Load(const std::string& key, bool isCreate, Action onLoaded = {});
-    /// Its pictures then go to the device over the frames in which the camera turns to it, one a frame, rather than
-    /// all in the frame that first shows it.
+    /// Its pictures then go to the device over the frames in which the camera turns to it, one (or a band of a large
+    /// one) a frame, rather than all in the frame that first shows it.
     void Create(const Template& resource, const std::string& key);
     /// Unloads the puzzle unless it may be shown again.
     void UnloadUnusedAssets(const std::string& key);

@@ -44,6 +44,24 @@ TEST_F(Textures, PixelsKeepTheirPlaceAndStraightAlphaThroughFileAndDevice) {
     EXPECT_EQ(target.Clone()->Read().Pixels, target.Read().Pixels);
 }
 
+TEST_F(Textures, APictureSentAheadGoesUpABandOfRowsAtATimeAndArrivesWhole) {
+    // As a puzzle's backdrop sent while the camera turns to it: a picture larger than a frame's share.
+    Picture stripes(300, 200);
+    for (int y = 0; y < 200; ++y) {
+        std::fill_n(&stripes.At(0, y), 300, Color32(static_cast<std::uint8_t>(y), 40, 200, 255));
+    }
+    const Texture2D picture(stripes);
+    std::vector<std::int64_t> sent;
+    std::int64_t before = GpuTexture::AllUploadedPixels();
+    while (picture.SendToDevice(100 * 300)) {
+        const std::int64_t now = GpuTexture::AllUploadedPixels();
+        sent.push_back(now - std::exchange(before, now));
+    }
+    EXPECT_EQ(sent, (std::vector<std::int64_t>{100 * 300, 100 * 300}));
+    EXPECT_EQ(picture.Gpu().ReadStraight(picture.Area()).Pixels, stripes.Pixels);
+    EXPECT_FALSE(picture.SendToDevice()) << "up to date";
+}
+
 TEST_F(Textures, RowsReadAgainIntoTheirCopyAreReadOnlyWhereTheSourceChangedSince) {
     // As the rows that judge a stroke, read into the copy kept for them after each stroke.
     RenderTexture canvas(64, 32);
