@@ -124,10 +124,8 @@ TEST_F(PuzzleLifeCycleTest, APuzzleShownBeforeItsTurnIsLeftAsItsRowSays) {
 TEST_F(GameTest, APreloadedPaintingHoldsWhatItsSetUpLoadsAndSendsItsPicturesToTheDeviceBeforeItShows) {
     constexpr const char* PAINTING = "Paint/MainPaint";
     Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Paint/MainPaint"})");
-    // The story has preloaded its step: the base that the painting copies as it is set up has been read since, and
-    // is on the device already.
+    // The story has preloaded its step: the base that the painting copies as it is set up is held, decoding since.
     const std::weak_ptr<Texture2D> base = Resources::Load<Texture2D>("Art/Painting/MainPaint/Base");
-    EXPECT_FALSE(base.lock()->SendToDevice());
     Resources::ReleaseUnused();
     Step();
     EXPECT_FALSE(base.expired());

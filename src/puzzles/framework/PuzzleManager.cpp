@@ -42,16 +42,6 @@ void Adopt(SceneObject& parent, PuzzleBase& puzzle) {
 /// pictures of its sheet decoding on the workers, and sending one waits for it, so by then they are done.
 constexpr int FRAMES_BEFORE_SENDING = 4;
 
-/// Adds those of `pictures` that are not in `textures` yet.
-void AddShown(std::vector<std::weak_ptr<Texture>>& textures, const std::vector<std::shared_ptr<Texture>>& pictures) {
-    for (const std::shared_ptr<Texture>& picture : pictures) {
-        const auto isSame = [&picture](const std::weak_ptr<Texture>& other) { return other.lock() == picture; };
-        if (std::ranges::none_of(textures, isSame)) {
-            textures.emplace_back(picture);
-        }
-    }
-}
-
 }  // namespace
 
 void PuzzleManager::OnCreate() {
@@ -204,15 +194,6 @@ void PuzzleManager::Load(const std::string& key, bool isCreate, Action onLoaded)
         m_prefabs[key] = resource;
         if (const auto* prototype = resource->Prototype().GetComponent<PuzzleBase>()) {
             m_readAhead[key] = prototype->ReadAhead();
-            // What it holds goes to the device well ahead of the tap.
-            std::vector<std::weak_ptr<Texture>> held;
-            for (const std::shared_ptr<Asset>& asset : m_readAhead[key]) {
-                if (auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
-                    held.emplace_back(texture);
-                }
-            }
-            AddShown(held, resource->Prototype().ShownPictures());
-            StartRoutine(SendPicturesAhead({}, std::move(held)));
         }
         if (isCreate) {
             Create(*resource, key);
@@ -234,17 +215,21 @@ void PuzzleManager::Create(const Template& resource, const std::string& key) {
     puzzle->Init(m_chapter);
     m_puzzles.push_back(puzzle);
     puzzle->State = GetState(key);
-    StartRoutine(SendPicturesAhead(puzzle, {}));
+    StartRoutine(SendPicturesAhead(puzzle));
 }
 
-Routine PuzzleManager::SendPicturesAhead(Ref<PuzzleBase> puzzle, std::vector<std::weak_ptr<Texture>> textures) {
+Routine PuzzleManager::SendPicturesAhead(Ref<PuzzleBase> puzzle) {
     for (int frame = 0; frame < FRAMES_BEFORE_SENDING; ++frame) {
         co_await NextFrame();
     }
-    if (puzzle) {
-        AddShown(textures, puzzle->Owner().ShownPictures());
+    if (!puzzle) {
+        co_return;
     }
     // Held weakly, and never across a frame: a puzzle unloaded half way lets its pictures go with it.
+    std::vector<std::weak_ptr<Texture>> textures;
+    for (const std::shared_ptr<Texture>& picture : puzzle->Owner().ShownPictures()) {
+        textures.emplace_back(picture);
+    }
     for (const std::weak_ptr<Texture>& texture : textures) {
         for (std::shared_ptr<Texture> held = texture.lock(); held && held->SendToDevice(Scenes::PIXELS_SENT_PER_FRAME);
              held = texture.lock()) {

@@ -68,8 +68,7 @@ public:
     // Loading.
     /// Never calls back for an unknown key, a notebook puzzle or a broken template. A template that is cached
     /// already is always made into a puzzle. Once the template is in, what the puzzle loads as it is set up is
-    /// loaded too, and held with the template, so that its pictures decode before the puzzle opens; they and the
-    /// template's own pictures then go to the device, one a frame, a large one a band of rows a frame.
+    /// loaded too, and held with the template, so that its pictures decode before the puzzle opens.
     void Load(const std::string& key, bool isCreate, Action onLoaded = {});
     /// Its pictures then go to the device over the frames in which the camera turns to it, one (or a band of a large
     /// one) a frame, rather than all in the frame that first shows it.
@@ -122,8 +121,8 @@ private:
     PuzzleBase& RequirePuzzle(const std::string& key) const;
     void RaisePassEvents(const std::string& key);
     void LogCounts() const;
-    /// Sends `textures`, and then what `puzzle` shows, if it is given and still there, one a frame after a while.
-    Routine SendPicturesAhead(Ref<PuzzleBase> puzzle, std::vector<std::weak_ptr<Texture>> textures);
+    /// Sends what `puzzle` shows, if it is still there, one picture (or a band of a large one) a frame after a while.
+    Routine SendPicturesAhead(Ref<PuzzleBase> puzzle);
 
     bool IS_DEBUG = false;
     Ref<SceneObject> m_root;
