@@ -124,8 +124,10 @@ TEST_F(PuzzleLifeCycleTest, APuzzleShownBeforeItsTurnIsLeftAsItsRowSays) {
 TEST_F(GameTest, APreloadedPaintingHoldsWhatItsSetUpLoadsAndSendsItsPicturesToTheDeviceBeforeItShows) {
     constexpr const char* PAINTING = "Paint/MainPaint";
     Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Paint/MainPaint"})");
-    // The story has preloaded its step: the base that the painting copies as it is set up is held, decoding since.
+    // The story has preloaded its step: the base that the painting copies as it is set up is held, decoding since,
+    // but not on the device, where it would be held for as long as the puzzle waits.
     const std::weak_ptr<Texture2D> base = Resources::Load<Texture2D>("Art/Painting/MainPaint/Base");
+    EXPECT_TRUE(base.lock()->SendToDevice()) << "sent at the preload";
     Resources::ReleaseUnused();
     Step();
     EXPECT_FALSE(base.expired());
