@@ -420,7 +420,8 @@ struct DrawContext::Pass {
             for (std::size_t layer = 0; layer < count; ++layer) {
                 const GpuTexture::LastPass::Work& now = Steps[first + layer];
                 if (now.Fingerprint != kept->Steps[layer].Fingerprint) {
-                    for (const PixelRect& changed : ChangedReach(now, kept->Steps[layer]).Rects()) {
+                    const PixelRects reach = ChangedReach(now, kept->Steps[layer]);  // Outlives the loop over it.
+                    for (const PixelRect& changed : reach.Rects()) {
                         stale.Add(changed.Intersection(area));
                     }
                 }
