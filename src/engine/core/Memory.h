@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+namespace Engine::Memory {
+
+/// A block at least this large goes back to the system as it is freed.
+constexpr std::size_t GIVEN_BACK_FROM_BYTES = 256 << 10;
+
+/// Gives the whole pages inside a block that is about to be freed back to the system at once. The C library keeps a
+/// freed block in its pools, in main memory, until the next trim, and between the sweeps that trim them the pictures
+/// let go of after their upload piled up there: tens of megabytes at the stories' peak. The pages are only unmapped
+/// from the process, never the block, so no lock of the pools is taken, and the block's next user finds zeroes.
+void GiveBack(std::span<std::byte> block);
+
+/// Frees a vector's or a string's values, their pages first when they are many.
+template <class Values>
+void Free(Values& values) {
+    if (values.capacity() * sizeof(*values.data()) >= GIVEN_BACK_FROM_BYTES) {
+        GiveBack(std::as_writable_bytes(std::span(values.data(), values.capacity())));
+    }
+    Values().swap(values);
+}
+
+}  // namespace Engine::Memory
