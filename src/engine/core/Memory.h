@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <span>
 
+#include "engine/core/Background.h"
+
 namespace Engine::Memory {
 
 /// A block at least this large goes back to the system as it is freed.
@@ -21,6 +23,18 @@ void Free(Values& values) {
         GiveBack(std::as_writable_bytes(std::span(values.data(), values.capacity())));
     }
     Values().swap(values);
+}
+
+/// The same on a worker, for the main thread: giving back a picture's eight megabytes costs a millisecond or two
+/// under load, and what takes the pages later pays no more for them either way.
+template <class Values>
+void FreeOnWorker(Values& values) {
+    if (values.capacity() * sizeof(*values.data()) < GIVEN_BACK_FROM_BYTES) {
+        Values().swap(values);
+        return;
+    }
+    Background::RunUnawaited([freed = std::move(values)]() mutable { Free(freed); });
+    values = Values();
 }
 
 }  // namespace Engine::Memory

@@ -316,7 +316,7 @@ bool Texture2D::SendToDevice(std::int64_t mostPixels) const {
     m_gpu->Upload(m_picture, m_changedArea, IsOpaque());
     m_changedArea = {};
     if (!m_file.empty() && !m_keepsPixels) {
-        Memory::Free(m_picture.Pixels);
+        Memory::FreeOnWorker(m_picture.Pixels);
     }
     return true;
 }

@@ -94,6 +94,7 @@ TEST_F(Textures, APictureFromAFileGivesItsMainMemoryBackToTheSystemAsItGoesToThe
         EXPECT_TRUE(faces[index]->SendToDevice());
         EXPECT_FALSE(faces[index]->HoldsPixels());
     }
+    Background::AwaitQuiet(std::chrono::seconds(10));
     EXPECT_LT(ResidentMegabytes(), held - FACES / 2 * FACE_MEGABYTES / 2);
     EXPECT_EQ(faces.back()->Gpu().ReadStraight({0, 300, 1024, 1}).At(7, 0), face.At(7, 300));
 }
