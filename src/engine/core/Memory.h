@@ -12,8 +12,9 @@ constexpr std::size_t GIVEN_BACK_FROM_BYTES = 256 << 10;
 
 /// Gives the whole pages inside a block that is about to be freed back to the system at once. The C library keeps a
 /// freed block in its pools, in main memory, until the next trim, and between the sweeps that trim them the pictures
-/// let go of after their upload piled up there: tens of megabytes at the stories' peak. The pages are only unmapped
-/// from the process, never the block, so no lock of the pools is taken, and the block's next user finds zeroes.
+/// let go of after their upload piled up there: tens of megabytes at the stories' peak. Only the pages' contents go:
+/// the block stays mapped, and the pools' records of it lie outside those pages, so no lock of the pools is taken.
+/// Whatever takes the block's place later finds zeroes there.
 void GiveBack(std::span<std::byte> block);
 
 /// Frees a vector's or a string's values, their pages first when they are many.
