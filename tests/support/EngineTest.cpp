@@ -1,6 +1,9 @@
 #include "support/EngineTest.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 
 namespace Engine {
 
@@ -67,6 +70,14 @@ void EngineTest::OnLog(LogLevel level, std::string_view message) {
     if (level >= LogLevel::Error) {
         m_errors.emplace_back(message);
     }
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    status >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 }  // namespace Engine

@@ -51,4 +51,7 @@ private:
     std::vector<std::string> m_errors;
 };
 
+/// Megabytes of this process in main memory, as the system counts them.
+double ResidentMegabytes();
+
 }  // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/core/Background.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "floor/FloorFrame.h"
@@ -32,6 +33,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int FRAMES_PER_FLOOR = 300;
 constexpr int FLOOR_SAMPLES = 10;
 constexpr double KILOBYTES_PER_MEGABYTE = 1024;
+constexpr double BYTES_PER_MEGABYTE = KILOBYTES_PER_MEGABYTE * KILOBYTES_PER_MEGABYTE;
+constexpr double BYTES_PER_PIXEL = 4;
 constexpr double SHARE_TO_PERCENT = 100;
 /// The floor moves a little over a run, so frames a little faster than the allowance are kept until it is known.
 constexpr double SLOW_CANDIDATE = 0.5;
@@ -91,6 +94,13 @@ void FrameMeter::NoteMemory(std::int64_t number) {
     const double megabytes = ResidentNow();
     if (megabytes > m_fullest.megabytes) {
         m_fullest = {number, megabytes, FindProbe("on-screen").read({}).value_or("before the game")};
+#if !defined(__SANITIZE_ADDRESS__)
+        const struct mallinfo2 heap = mallinfo2();
+        m_fullest.heapInUse = static_cast<double>(heap.uordblks + heap.hblkhd) / BYTES_PER_MEGABYTE;
+        m_fullest.heapFreed = static_cast<double>(heap.fordblks) / BYTES_PER_MEGABYTE;
+#endif
+        m_fullest.devicePixels =
+            static_cast<double>(GpuTexture::AllHeldPixels()) * BYTES_PER_PIXEL / BYTES_PER_MEGABYTE;
     }
 }
 
@@ -114,10 +124,11 @@ std::string FrameMeter::Report() const {
     const double share = m_frames.empty() ? 1 : static_cast<double>(fast) / static_cast<double>(m_frames.size());
     return fmt::format(
         "frames: {} timed, {} on loading screens; {:.2f} % within {} floors of {:.2f} ms; the slowest {:.1f} floors\n"
-        "memory: peak {:.0f} MB; the most after a frame {:.0f} MB, after frame {}: {}\n",
+        "memory: peak {:.0f} MB; the most after a frame {:.0f} MB, after frame {}: {} (the heap {:.0f} MB in use and "
+        "{:.0f} MB freed, textures {:.0f} MB)\n",
         m_frames.size(), m_loadingFrames, share * SHARE_TO_PERCENT, FLOORS_ALLOWED, floor.count() * 1e3,
         floor.count() > 0 ? slowest / floor : 0, PeakMegabytes(), m_fullest.megabytes, m_fullest.number,
-        m_fullest.onScreen);
+        m_fullest.onScreen, m_fullest.heapInUse, m_fullest.heapFreed, m_fullest.devicePixels);
 }
 
 void FrameMeter::WriteSlowFrames(const std::filesystem::path& file) const {
@@ -151,7 +162,7 @@ double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd);
 #endif
-    return bytes / KILOBYTES_PER_MEGABYTE / KILOBYTES_PER_MEGABYTE;
+    return bytes / BYTES_PER_MEGABYTE;
 }
 
 double PeakMegabytes() {

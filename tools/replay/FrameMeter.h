@@ -39,11 +39,14 @@ private:
         std::string onScreen;
     };
 
-    /// The frame after which the process held the most in main memory, freed pages and all.
+    /// The frame after which the process held the most in main memory, freed pages and all, and what that was.
     struct FullestFrame {
         std::int64_t number = 0;
         double megabytes = 0;
         std::string onScreen;
+        double heapInUse = 0;     ///< Megabytes allocated and not yet freed.
+        double heapFreed = 0;     ///< Megabytes freed into the pools, given back or not.
+        double devicePixels = 0;  ///< Megabytes of textures on the device.
     };
 
     void NoteMemory(std::int64_t number);

@@ -107,6 +107,14 @@ template <class Work>
     return Future<Result>(std::move(result), std::move(job));
 }
 
+/// Starts `work` on one of the workers as `Run` does, for work whose end nothing waits for, such as freeing a large
+/// block of memory: it only has to be done by the time the process's memory is measured.
+template <class Work>
+void RunUnawaited(Work&& work) {
+    Running().fetch_add(1);
+    Detail::Start(std::make_shared<Detail::Job>(std::forward<Work>(work)));
+}
+
 /// Waits until no such work runs, at most `limit`; gives whether that moment came.
 bool AwaitQuiet(std::chrono::milliseconds limit);
 

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/render/PictureSettings.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
@@ -86,9 +87,12 @@ Texture2D::Texture2D(const Path& file) : m_file(file) {
     m_changedArea = Area();
     // The worker reads the file as it was opened here, and its bytes go as soon as they are decoded.
     m_decoding = Background::Run([opened = std::move(*opened)]() -> std::optional<Decoded> {
-        const auto bytes = opened.ReadAll();
+        auto bytes = opened.ReadAll();
         auto picture = bytes ? Picture::Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()})
                              : std::nullopt;
+        if (bytes) {
+            Memory::Free(*bytes);
+        }
         if (!picture) {
             return std::nullopt;
         }
@@ -312,7 +316,7 @@ bool Texture2D::SendToDevice(std::int64_t mostPixels) const {
     m_gpu->Upload(m_picture, m_changedArea, IsOpaque());
     m_changedArea = {};
     if (!m_file.empty() && !m_keepsPixels) {
-        m_picture.Pixels = {};
+        Memory::FreeOnWorker(m_picture.Pixels);
     }
     return true;
 }

@@ -62,6 +62,34 @@ TEST_F(Textures, APictureSentAheadGoesUpABandOfRowsAtATimeAndArrivesWhole) {
     EXPECT_FALSE(picture.SendToDevice()) << "up to date";
 }
 
+TEST_F(Textures, APictureFromAFileGivesItsMainMemoryBackToTheSystemAsItGoesToTheDevice) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory in an allocator of its own";
+#endif
+    // As a room's faces sent while its mask is down: no trim comes before the next room is left.
+    constexpr int FACES = 12;
+    constexpr double FACE_MEGABYTES = 2;
+    Picture face(1024, 512);
+    for (int y = 0; y < face.Height; ++y) {
+        std::fill_n(&face.At(0, y), face.Width, Color32(static_cast<std::uint8_t>(y), 90, 30, 255));
+    }
+    std::vector<std::shared_ptr<Texture2D>> faces;
+    for (int index = 0; index < FACES; ++index) {
+        WritePicture(fmt::format("Art/Face{}.png", index), face);
+        faces.push_back(Resources::Load<Texture2D>(fmt::format("Art/Face{}", index)));
+        faces.back()->SendToDevice(1);  // Decoded, and its device copy made and cleared.
+    }
+    // Every other one is sent, so that what is let go of lies between what is held, as in a game's pools.
+    const double held = ResidentMegabytes();
+    for (int index = 1; index < FACES; index += 2) {
+        EXPECT_TRUE(faces[index]->SendToDevice());
+        EXPECT_FALSE(faces[index]->HoldsPixels());
+    }
+    Background::AwaitQuiet(std::chrono::seconds(10));
+    EXPECT_LT(ResidentMegabytes(), held - FACES / 2 * FACE_MEGABYTES / 2);
+    EXPECT_EQ(faces.back()->Gpu().ReadStraight({0, 300, 1024, 1}).At(7, 0), face.At(7, 300));
+}
+
 TEST_F(Textures, RowsReadAgainIntoTheirCopyAreReadOnlyWhereTheSourceChangedSince) {
     // As the rows that judge a stroke, read into the copy kept for them after each stroke.
     RenderTexture canvas(64, 32);

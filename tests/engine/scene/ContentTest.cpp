@@ -119,15 +119,6 @@ TEST_F(Content, AssetsAreSharedUntilUnusedAndMayHoldCyclicGraphs) {
     EXPECT_TRUE(ferry.IsDestroyed());
 }
 
-/// Megabytes of this process in main memory, as the system counts them.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    status >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 TEST_F(Content, WhatALeftRoomFreedGoesBackToTheSystemAfterItsAssetsAreReleased) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer keeps freed memory in an allocator of its own";

@@ -105,9 +105,11 @@ GpuTexture::GpuTexture(int width, int height, bool isCleared)
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    s_allHeldPixels += m_area.PixelCount();
 }
 
 GpuTexture::~GpuTexture() {
+    s_allHeldPixels -= m_area.PixelCount();
     if (GlContext::Exists()) {
         glDeleteFramebuffers(1, &m_framebuffer);
         glDeleteRenderbuffers(1, &m_stencil);

@@ -47,6 +47,8 @@ public:
     std::int64_t UploadedPixels() const { return m_uploadedPixels; }
     /// The same over every texture there has been.
     static std::int64_t AllUploadedPixels() { return s_allUploadedPixels; }
+    /// The pixels of every texture there is now, four bytes each on the device.
+    static std::int64_t AllHeldPixels() { return s_allHeldPixels; }
     /// The pixels read back so far.
     std::int64_t ReadBackPixels() const { return m_readBackPixels; }
 
@@ -175,6 +177,7 @@ private:
     static inline std::int64_t s_allDrawnPixels = 0;
     std::int64_t m_uploadedPixels = 0;
     static inline std::int64_t s_allUploadedPixels = 0;
+    static inline std::int64_t s_allHeldPixels = 0;
     std::int64_t m_readBackPixels = 0;
     std::uint64_t m_version = 0;
     std::vector<Change> m_changes;  ///< Grows into a ring, the latest at `m_changeCount - 1`.
