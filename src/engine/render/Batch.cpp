@@ -159,19 +159,25 @@ PixelRect Batch::Hides(const Destination& destination) const {
 bool Batch::AddTo(Fingerprint& print, const Destination& destination) const { return AddTo(print, destination, {}); }
 
 // A shader that keeps alpha promises only that it reads the main texture in place, and a glow spreads beyond it; one
-// that reads in place promises it for every texture.
+// that reads in place promises it for every texture. With a prepass, that holds for what the prepass made, which reads
+// the main texture within the reach the shader tells.
 std::optional<GpuTexture::LastPass::Work::Window> Batch::WindowOf(const Destination& destination) const {
     using Window = GpuTexture::LastPass::Work::Window;
     const Shader::Options& options = m_shader->GetOptions();
+    const bool isPrepassInPlace = options.PrepassDivisor == 0 || options.ReadsInPlace;
     const bool readsInPlace = (options.ReadsInPlace || (options.KeepsAlpha && !options.Spreads)) && !options.Blur &&
-                              !options.Backdrop && options.PrepassDivisor == 0;
-    if (!m_texelMap || !readsInPlace) {
+                              !options.Backdrop && isPrepassInPlace;
+    const std::optional<float> mainReach = readsInPlace ? ShaderPasses::ReachInPlace(m_state) : std::nullopt;
+    if (!m_texelMap || !mainReach) {
         return std::nullopt;
     }
     std::array<const Texture*, Window::MAX_SOURCES> textures{m_mainTexture};
     std::size_t count = 1;
     if (options.ReadsInPlace) {
         for (const GlProgram::Uniform& uniform : m_shader->Program().Uniforms()) {
+            if (uniform.Name == ShaderPasses::PREPASS_TEXTURE) {
+                continue;  // Made from the main texture, whose reach covers it.
+            }
             const Texture& texture = ResolveTexture(m_state, uniform.Name);
             if (uniform.Components > 0 ||
                 std::find(textures.begin(), textures.begin() + count, &texture) != textures.begin() + count) {
@@ -192,7 +198,8 @@ std::optional<GpuTexture::LastPass::Work::Window> Batch::WindowOf(const Destinat
     for (const Texture* texture : std::span(textures).first(count)) {
         // Each texture spans the quad as the main one does, whatever its size.
         const Vec2 pixelsPerTexel = m_texelMap->PixelsPerTexel * m_mainTexture->Size() / texture->Size();
-        window.Sources[window.SourceCount++] = {&texture->Gpu(), texture->Gpu().Version(), pixelsPerTexel};
+        const float reach = texture == m_mainTexture ? *mainReach : 0;
+        window.Sources[window.SourceCount++] = {&texture->Gpu(), texture->Gpu().Version(), pixelsPerTexel, reach};
     }
     return window;
 }

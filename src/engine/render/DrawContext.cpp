@@ -501,7 +501,7 @@ struct DrawContext::Pass {
                 return both;
             }
             for (const PixelRect& part : texels->Rects()) {
-                const PixelRect landed = WhereTexelsLand(part, now.Shown->Origin, source.PixelsPerTexel);
+                const PixelRect landed = WhereTexelsLand(part, now.Shown->Origin, source.PixelsPerTexel, source.Reach);
                 for (const PixelRect& drawn : both.Rects()) {
                     reach.Add(landed.Intersection(drawn));
                 }
@@ -510,12 +510,12 @@ struct DrawContext::Pass {
         return reach;
     }
 
-    /// A pixel blends the texels around the point where its centre lands.
-    static PixelRect WhereTexelsLand(const PixelRect& texels, Vec2 origin, Vec2 pixelsPerTexel) {
+    /// A pixel blends the texels around the point where its centre lands, and those within the source's reach of it.
+    static PixelRect WhereTexelsLand(const PixelRect& texels, Vec2 origin, Vec2 pixelsPerTexel, float reach) {
         const Vec2 filterReach(1);
         const auto land = [&](Vec2 texel) { return origin + texel * pixelsPerTexel; };
-        const Vec2 a = land(Vec2(texels.X, texels.Y) - filterReach);
-        const Vec2 b = land(Vec2(texels.X + texels.Width, texels.Y + texels.Height) + filterReach);
+        const Vec2 a = land(Vec2(texels.X, texels.Y) - filterReach - reach);
+        const Vec2 b = land(Vec2(texels.X + texels.Width, texels.Y + texels.Height) + filterReach + reach);
         const glm::ivec2 low(glm::floor(glm::min(a, b)) - filterReach);
         const glm::ivec2 high(glm::ceil(glm::max(a, b)) + filterReach);
         return {low.x, low.y, high.x - low.x, high.y - low.y};

@@ -169,6 +169,8 @@ void Shader::ReadPragma(std::istream& words) {
         if (!(words >> m_options.PrepassDivisor) || m_options.PrepassDivisor < 1) {
             throw std::invalid_argument("a prepass needs a divisor of 1 or more");
         }
+    } else if (option == "prepass_reach") {
+        m_options.PrepassReach = ReadPrepassReach(words);
     } else if (option == "default") {
         Vec4& value = m_defaults[ReadPropertyName(words)];
         value = Vec4(0);
@@ -184,6 +186,23 @@ Shader::BlurOption Shader::ReadBlurOption(std::istream& words) const {
         throw std::invalid_argument("a blur needs a property and a factor");
     }
     return blur;
+}
+
+Shader::Options::Reach Shader::ReadPrepassReach(std::istream& words) const {
+    std::string word;
+    words >> word;
+    const std::size_t dot = word.find('.');
+    static constexpr std::string_view COMPONENTS = "xyzw";
+    const bool isComponent = dot != std::string::npos && dot + 2 == word.size();
+    const std::size_t component = isComponent ? COMPONENTS.find(word.back()) : std::string_view::npos;
+    Options::Reach reach{word.substr(0, dot), static_cast<int>(component)};
+    if (component == std::string_view::npos || !(words >> reach.HeightsPerUnit) || reach.HeightsPerUnit < 0) {
+        throw std::invalid_argument("a prepass's reach needs a property's component, as _Params.y, and a factor");
+    }
+    if (!HasProperty(reach.Property)) {
+        throw std::invalid_argument(fmt::format("no uniform \"{}\" is declared above", reach.Property));
+    }
+    return reach;
 }
 
 std::string Shader::ReadPropertyName(std::istream& words) const {

@@ -42,11 +42,21 @@ public:
         bool KeepsAlpha = false;
         /// The result may show something where the main texture is transparent, as a glow does.
         bool Spreads = false;
-        /// Every texture is read at `vUv` alone, so a change in part of one changes only the pixels that show it.
+        /// Every texture is read at `vUv` alone, so a change in part of one changes only the pixels that show it. With
+        /// a prepass, its picture is read so too, and the main texture within the prepass's reach.
         bool ReadsInPlace = false;
         std::optional<BlurOption> Blur;      ///< Of the main texture, for `Blurred(uv)`.
         std::optional<BlurOption> Backdrop;  ///< Of the target, before the draw.
         int PrepassDivisor = 0;              ///< Above 0, `Prepass()` runs first, at reduced size.
+        /// How far from `vUv` the prepass may read the main texture: on either axis, no farther than a component of a
+        /// property times a factor, as a share of the texture's height. Then a change in part of that texture needs
+        /// the prepass made again only within that reach of it.
+        struct Reach {
+            std::string Property;
+            int Component = 0;
+            float HeightsPerUnit = 0;
+        };
+        std::optional<Reach> PrepassReach;
         /// `Shade()` passes the picture through `FinishBloom(scene)` before its colour. By itself that gives the
         /// picture back; when the shader draws a camera's picture, the camera's bloom may fill it with its last pass.
         bool FinishesBloom = false;
@@ -80,6 +90,7 @@ private:
     void ReadUniform(std::istream& words);
     void ReadPragma(std::istream& words);
     BlurOption ReadBlurOption(std::istream& words) const;
+    Options::Reach ReadPrepassReach(std::istream& words) const;
     std::string ReadPropertyName(std::istream& words) const;
 
     std::string m_shaderName;

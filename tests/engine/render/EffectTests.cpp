@@ -1,7 +1,9 @@
 #include "RenderTest.h"
 #include "engine/render/Bloom.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderPasses.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
 namespace {
@@ -88,7 +90,6 @@ TEST_F(Effects, APrepassRunsAgainOnlyWhenItsInputsChange) {
     m_half.SetColor(RED.ToColor());
     Render();
     const auto redder = prepass();
-    EXPECT_NE(redder, first);
     EXPECT_EQ(dynamic_cast<RenderTexture&>(*redder).Read().At(31, 16), RED);
     material->SetFloat("_Share", 0.5f);
     EXPECT_NE(prepass(), redder);
@@ -97,6 +98,69 @@ TEST_F(Effects, APrepassRunsAgainOnlyWhenItsInputsChange) {
     Step();
     Step();
     EXPECT_NE(prepass(), last) << "let go when not used for a frame";
+}
+
+// Blurs with samples on a circle of `_Params.x` of the height, as far as it promises, and shows it sharp on the left.
+TEST_F(Effects, UnderAStillBlurAChangeInPartOfItsPictureIsDrawnAgainOnlyWithinTheBlursReach) {
+    constexpr int WIDE = 128;
+    WriteAsset("Shaders/Ring.glsl",
+               "uniform vec4 _Params;\n#pragma prepass 4\n#pragma prepass_reach _Params.x 1\n#pragma reads_in_place\n"
+               "vec4 Prepass() {\n  vec4 sum = vec4(0.0);\n  for (int i = 0; i < 8; ++i) {\n"
+               "    float angle = float(i) * 0.7853982 + 0.3;\n"
+               "    sum += textureLod(_MainTex, vUv + _Params.x * vec2(cos(angle), sin(angle)), 0.0);\n  }\n"
+               "  return sum / 8.0;\n}\n"
+               "vec4 Shade() { return mix(texture(_MainTex, vUv), texture(_PrepassTex, vUv), vUv.x); }");
+    const auto material = Material::Create("Ring");
+    material->SetVector("_Params", {0.05f, 0, 0, 0});
+    Camera& camera = MakeCamera();
+    camera.TargetTexture = std::make_shared<RenderTexture>(WIDE, WIDE);
+    RenderTexture picture(WIDE, WIDE);
+    picture.Clear(Color(0, 0, 1, 1));
+    const auto paint = [&](const Rect& area, Color32 color) {
+        DrawContext brush(picture);
+        brush.DrawQuads(MakeQuad(area, {0, 0, 1, 1}, color), {});
+    };
+    for (int x = 0; x < WIDE; x += 8) {
+        paint({float(x), 0, 3, WIDE}, WHITE);  // Stripes, which the blur softens.
+    }
+    const auto show = [&] {
+        DrawContext context(*camera.TargetTexture, {0, 0, WIDE, WIDE}, Mat4(1), &camera);
+        context.Clear(Color::Black());
+        context.DrawQuads(MakeQuad({-1, -1, 2, 2}), {&picture, material.get()});
+    };
+    show();
+    show();
+
+    // In the middle, at the edges, and in a corner, where the clamped samples fall on the edge's texels.
+    for (const Rect area : {Rect{60, 60, 4, 4}, Rect{0, 50, 3, 6}, Rect{125, 20, 3, 5}, Rect{0, 124, 4, 4}}) {
+        paint(area, RED);
+        const std::int64_t before = GpuTexture::AllDrawnPixels();
+        show();
+        EXPECT_GT(GpuTexture::AllDrawnPixels(), before) << area.x << "," << area.y;
+        EXPECT_LT(GpuTexture::AllDrawnPixels() - before, WIDE * WIDE / 4)
+            << "the blur's reach around the change, in the prepass and on the screen, at " << area.x << "," << area.y;
+        const Picture partly = camera.TargetTexture->Read();
+
+        Step();
+        Step();  // The prepass is let go, and made again whole.
+        camera.TargetTexture->Clear(Color::White());
+        show();
+        EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels)
+            << "as a whole pass into fresh textures draws it, at " << area.x << "," << area.y;
+        show();
+    }
+
+    material->SetVector("_Params", {0.08f, 0, 0, 0});
+    const std::int64_t before = GpuTexture::AllDrawnPixels();
+    show();
+    EXPECT_GE(GpuTexture::AllDrawnPixels() - before, WIDE * WIDE) << "a stronger blur is drawn again whole";
+
+    for (const char* reach : {"_Params 1", "_Params.q 1", "_Params.x", "_Radius.x 1"}) {
+        const std::string source = fmt::format("uniform vec4 _Params;\n#pragma prepass_reach {}\n", reach);
+        EXPECT_THAT([&] { Shader("Far", source); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("line 2")))
+            << reach;
+    }
 }
 
 }  // namespace

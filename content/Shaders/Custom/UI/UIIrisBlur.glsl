@@ -3,6 +3,10 @@ uniform vec4 _GoldenRot;  // The golden angle's rotation: cos, sin, -sin, cos.
 uniform vec4 _Gradient;   // The centre's offset (-1 to 1), and how fast the blur grows from it.
 uniform vec4 _Params;     // Samples, radius, 1 / screen width, 1 / screen height.
 #pragma prepass 4
+// The prepass reads within the radius times HEIGHTS_PER_UNIT of the screen's height, the views being the screen's shape;
+// the rest reads in place.
+#pragma prepass_reach _Params.y 0.016
+#pragma reads_in_place
 #pragma keeps_alpha
 #pragma finishes_bloom
 

@@ -73,6 +73,9 @@ public:
                     const GpuTexture* Texture = nullptr;
                     std::uint64_t Version = 0;
                     Vec2 PixelsPerTexel{0};
+                    /// Beyond the filter's, how far from the texel under it a pixel may read, in texels: as through a
+                    /// blur's prepass.
+                    float Reach = 0;
                 };
                 static constexpr std::size_t MAX_SOURCES = 4;
 
