@@ -261,6 +261,13 @@ TEST_F(TextTest, AFaceReadsItsGlyphNamesOnlyOnceADigitIsAskedOfItAndThenOnceForA
     EXPECT_EQ(FontFace::NamesRead() - before, read);
 }
 
+TEST_F(TextTest, AFontMakesItsFirstAtlasPageAsItLoadsSoThatTheFrameOfItsFirstTextNeedNot) {
+    WriteAsset("Tide.json", R"({"type": "Font", "typefaces": [{"regular": "vollkorn/Vollkorn-Regular.ttf"}]})");
+    const std::shared_ptr<Font> font = Resources::Load<Font>("Tide");
+    ASSERT_TRUE(font->Atlas().HasTexture());
+    EXPECT_FALSE(font->Atlas().CurrentTexture()->SendToDevice()) << "the page is not on the device yet";
+}
+
 TEST_F(TextTest, AFontWithAMissingFileIsAContentError) {
     WriteAsset("Broken.json", R"({"type": "Font", "typefaces": [{"regular": "Nowhere.ttf"}]})");
     EXPECT_THAT([] { Resources::Load<Font>("Broken"); },
