@@ -73,6 +73,9 @@ void Font::OnLoaded() {
         GlyphIn(typeface, U' ', true, false);
         GlyphIn(typeface, U' ', false, true);
     }
+    // A new device texture is fresh memory that the frame making it waits for, some milliseconds for a page, and the
+    // frame of the first text, a screen's first, has its pictures to send besides.
+    m_atlas->CurrentTexture();
 }
 
 float Font::Advance(char32_t character, float fontSize) {

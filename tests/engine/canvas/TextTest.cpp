@@ -1,6 +1,7 @@
 #include "CanvasTest.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/text/FontFace.h"
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/Camera.h"
@@ -241,6 +242,30 @@ TEST_F(TextTest, NewGlyphsGoUpWithoutMakingALayerThatChangesInPartBeDrawnWhole) 
     const std::int64_t known = drawnFor("涨退");
     EXPECT_LT(known, layer->Area().PixelCount() / 4);
     EXPECT_LT(drawnFor("潮汐"), 2 * known) << "new glyphs in the middle of the layer's pass";
+}
+
+TEST_F(TextTest, AFaceReadsItsGlyphNamesOnlyOnceADigitIsAskedOfItAndThenOnceForAll) {
+    // The Chinese face has some fifty thousand glyphs; the book face's digits serve every text before it is asked.
+    const std::int64_t before = FontFace::NamesRead();
+    const FontFace chinese("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    const FontFace book("/usr/share/fonts/truetype/vollkorn/Vollkorn-Regular.ttf");
+    EXPECT_NE(chinese.GlyphOf(U'潮'), FontFace::MISSING_GLYPH);
+    EXPECT_NE(book.GlyphOf(U'T'), FontFace::MISSING_GLYPH);
+    EXPECT_EQ(FontFace::NamesRead(), before);
+
+    const unsigned zero = book.GlyphOf(U'0');
+    const std::int64_t read = FontFace::NamesRead() - before;
+    EXPECT_GT(read, 0);
+    EXPECT_NE(book.GlyphOf(U'9'), zero);
+    EXPECT_EQ(book.GlyphOf(U'0'), zero);
+    EXPECT_EQ(FontFace::NamesRead() - before, read);
+}
+
+TEST_F(TextTest, AFontMakesItsFirstAtlasPageAsItLoadsSoThatTheFrameOfItsFirstTextNeedNot) {
+    WriteAsset("Tide.json", R"({"type": "Font", "typefaces": [{"regular": "vollkorn/Vollkorn-Regular.ttf"}]})");
+    const std::shared_ptr<Font> font = Resources::Load<Font>("Tide");
+    ASSERT_TRUE(font->Atlas().HasTexture());
+    EXPECT_FALSE(font->Atlas().CurrentTexture()->SendToDevice()) << "the page is not on the device yet";
 }
 
 TEST_F(TextTest, AFontWithAMissingFileIsAContentError) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -20,7 +21,11 @@ constexpr FT_Fixed ONE = 0x10000;    // FreeType's 16.16 fixed point.
 constexpr FT_Fixed SLANT = ONE / 5;  // About 11 degrees.
 constexpr int EMBOLDEN_DIVISOR = 28;
 
-constexpr std::array DIGIT_NAMES{"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+constexpr std::array<std::string_view, 10> LINING_NAMES{"zero.lf", "one.lf", "two.lf",   "three.lf", "four.lf",
+                                                        "five.lf", "six.lf", "seven.lf", "eight.lf", "nine.lf"};
+constexpr std::size_t MAX_NAME = 64;  // Longer names are cut, and no lining figure's name is one.
+
+std::int64_t s_namesRead = 0;
 
 void Grow(FT_Library library, FT_Glyph& glyph, int pixels) {
     FT_Stroker stroker = nullptr;
@@ -56,19 +61,41 @@ FontFace::FontFace(const std::filesystem::path& file) : m_library(nullptr, FT_Do
     if (FT_New_Face(library, file.c_str(), 0, &m_face) != 0 || !FT_IS_SCALABLE(m_face)) {
         throw std::runtime_error(fmt::format("{}: not a scalable font", file.string()));
     }
-    FindDigits();
 }
 
+std::int64_t FontFace::NamesRead() { return s_namesRead; }
+
 // A book face's own zero looks like an "o", which is unfair in the code of a lock. Its lining figures do not.
-void FontFace::FindDigits() {
-    for (std::size_t digit = 0; digit < m_digits.size(); ++digit) {
-        const unsigned lining = FT_Get_Name_Index(m_face, fmt::format("{}.lf", DIGIT_NAMES[digit]).c_str());
-        m_digits[digit] = lining != MISSING_GLYPH ? lining : FT_Get_Char_Index(m_face, U'0' + digit);
+const std::array<unsigned, 10>& FontFace::Digits() const {
+    if (m_digits) {
+        return *m_digits;
     }
+    std::array<unsigned, 10> lining{};
+    // Looking each name up would read every name of the face once for each digit, so they are read once for all.
+    const auto glyphCount = FT_HAS_GLYPH_NAMES(m_face) ? static_cast<unsigned>(m_face->num_glyphs) : 0U;
+    std::array<char, MAX_NAME> name{};
+    for (unsigned glyph = 0, found = 0; glyph < glyphCount && found < lining.size(); ++glyph) {
+        ++s_namesRead;
+        if (FT_Get_Glyph_Name(m_face, glyph, name.data(), name.size()) != 0) {
+            continue;
+        }
+        const auto digit = static_cast<std::size_t>(std::ranges::find(LINING_NAMES, std::string_view(name.data())) -
+                                                    LINING_NAMES.begin());
+        if (digit < lining.size() && lining[digit] == MISSING_GLYPH) {
+            lining[digit] = glyph;
+            ++found;
+        }
+    }
+    for (std::size_t digit = 0; digit < lining.size(); ++digit) {
+        if (lining[digit] == MISSING_GLYPH) {
+            lining[digit] = FT_Get_Char_Index(m_face, U'0' + digit);
+        }
+    }
+    return m_digits.emplace(lining);
 }
 
 unsigned FontFace::GlyphOf(char32_t code) const {
-    return code >= U'0' && code <= U'9' ? m_digits[code - U'0'] : FT_Get_Char_Index(m_face, code);
+    return code >= U'0' && code <= U'9' ? Digits()[code - U'0'] : FT_Get_Char_Index(m_face, code);
 }
 
 float FontFace::Advance(unsigned glyph) const {

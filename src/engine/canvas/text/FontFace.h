@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -43,12 +44,17 @@ public:
     float Advance(unsigned glyph) const;
     GlyphBitmap Rasterise(unsigned glyph, const GlyphLook& look) const;
 
+    /// Glyph names read from the faces' files so far, over every face.
+    static std::int64_t NamesRead();
+
 private:
-    void FindDigits();
+    const std::array<unsigned, 10>& Digits() const;
 
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> m_library;
     FT_FaceRec_* m_face = nullptr;  ///< Owned by the library.
-    std::array<unsigned, 10> m_digits{};
+    /// Found when a digit is first asked for: the names that say which glyphs are lining figures are read one by
+    /// one, and a face with tens of thousands of glyphs, whose digits the text takes from another face, need not.
+    mutable std::optional<std::array<unsigned, 10>> m_digits;
     mutable std::unordered_map<unsigned, float> m_advances;
 };
 

@@ -31,8 +31,11 @@ public:
     /// A spot of full coverage, for underlines.
     Rect SolidUv();
 
-    /// Entries belong to the texture that was current when they were found.
+    /// Entries belong to the texture that was current when they were found. It is made, on the device too, when
+    /// there is none.
     const std::shared_ptr<Texture2D>& CurrentTexture();
+    /// Whether it holds a texture now, rather than making one when it is next asked for.
+    bool HasTexture() const { return m_texture != nullptr; }
 
     void ReleaseUnused() override;
 
