@@ -54,18 +54,24 @@ public:
     Ref<ParticleSystem> Effect;
 
     void Init(const RenderTexture& canvas);
-    void PlayParticle(const std::shared_ptr<Texture>& painting, std::shared_ptr<Texture> regions, Color region);
-    /// Draws the painting without the region of the last `PlayParticle`.
-    void ClearCrossFade(const std::shared_ptr<Texture>& painting, RenderTexture& target);
+    /// The sparks rise from the region's paint alone, which is all that is read back of it: only where the region
+    /// lies in the map, the rest of the copy that they rise from staying clear.
+    void PlayParticle(const std::shared_ptr<Texture>& painting, const std::shared_ptr<Texture2D>& regions,
+                      Color region);
+    /// The painting without the region of the last `PlayParticle`, drawn into the picture that the sparks were read
+    /// from: that is free again once they are, and a new page-sized texture costs the frame its fresh memory.
+    std::shared_ptr<RenderTexture> ClearCrossFade(const std::shared_ptr<Texture>& painting);
 
     static void Reflect(TypeBuilder<MainPaintFX>& type);
 
 private:
-    void Clip(const std::shared_ptr<Texture>& painting, RenderTexture& target, float mode);
+    /// Draws into `area` of the target alone.
+    void Clip(const std::shared_ptr<Texture>& painting, RenderTexture& target, float mode, const PixelRect& area);
 
     std::shared_ptr<Material> m_blitMaterial;
     std::shared_ptr<RenderTexture> m_effectTexture;
     std::shared_ptr<Texture2D> m_texture2DCache;
+    PixelRect m_areaRead;  ///< Of the copy: outside it, every pixel is clear.
 };
 
 struct RegionPigmentPair {

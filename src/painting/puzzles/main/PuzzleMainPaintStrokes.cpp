@@ -207,9 +207,7 @@ void PuzzleMainPaint::PlaySuccessSequence(PrerenderImageSetting& region, Action 
 
 void PuzzleMainPaint::CrossFadeSequence(const MainPaintFXPace& pace, Image& finished, Action onDone) {
     const std::shared_ptr<RenderTexture> canvas = m_paintController->BackLayerController->RenderTexture();
-    const auto cleared = RenderTexture::GetTemporary(canvas->Width(), canvas->Height());
-    FX.ClearCrossFade(canvas, *cleared);
-    BackLayerImage().SetTexture(cleared);
+    BackLayerImage().SetTexture(FX.ClearCrossFade(canvas));
     Material& material = *BackLayerMaterial();
     material.SetTexture("_SubTex", canvas);  // Input is locked, so the canvas is its own "before" picture.
     material.SetFloat("_Blend", 1);
