@@ -116,8 +116,12 @@ TEST_F(Judging, SparksRiseFromTheAcceptedRegionsPaintAloneWhichIsAllThatIsReadBa
     Puzzles::MainPaintFX fx;
     fx.Effect = &SceneObject::Create("Sparks").AddComponent<ParticleSystem>();
     fx.Init(*canvas);
-    // The sparks' picture is the paint where the region lies and clear elsewhere, also after another region.
+    // The sparks' picture is the paint where the region lies and clear elsewhere, also after another region, and
+    // whether where it lies was found ahead or not.
     for (const auto& [color, area] : {std::pair(sun, sunArea), std::pair(field, fieldArea)}) {
+        if (color == field) {
+            fx.PrepareRegion(regions, color.ToColor());  // As a stroke in it begins.
+        }
         const std::int64_t readBefore = GpuTexture::AllReadBackPixels();
         fx.PlayParticle(canvas, regions, color.ToColor());
         const std::int64_t read = GpuTexture::AllReadBackPixels() - readBefore;

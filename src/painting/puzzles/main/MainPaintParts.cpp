@@ -22,9 +22,9 @@ constexpr int BYTE_MAX = 255;
 /// Where a colour of the region map lies, with a pixel around it: outside that, a picture of the map's size clipped to
 /// the region is clear. The shader reads the map premultiplied, so either way of reading a pixel counts. A picture of
 /// another size blends texels of the map, which may meet the colour anywhere, so all of it counts.
-PixelRect WhereRegionLies(const Texture2D& regions, Color region, IVec2 size) {
+PixelRect WhereRegionLies(std::span<const Color32> pixels, IVec2 mapSize, Color region, IVec2 size) {
     const PixelRect whole{0, 0, size.x, size.y};
-    if (regions.Size() != Vec2(size)) {
+    if (mapSize != size) {
         return whole;
     }
     const Color32 wanted = Color32::From(region);
@@ -33,7 +33,6 @@ PixelRect WhereRegionLies(const Texture2D& regions, Color region, IVec2 size) {
                std::abs(b - wanted.b) < COLOR_REACH;
     };
     const auto premultiplied = [](int channel, int alpha) { return (channel * alpha + BYTE_MAX / 2) / BYTE_MAX; };
-    const std::span<const Color32> pixels = regions.GetPixels32();
     IVec2 low(size);
     IVec2 high(-1);
     for (std::size_t index = 0; index < pixels.size(); ++index) {
@@ -81,7 +80,9 @@ void MainPaintFX::PlayParticle(const std::shared_ptr<Texture>& painting, const s
     }
     // A whole page clipped and read back costs the frame that accepts a region more than all of its judging, and
     // the region's paint lies only where the region does.
-    const PixelRect area = WhereRegionLies(*regions, region, m_effectTexture->Size());
+    const bool isPrepared = m_regionLies.valid() && m_regionPrepared == region;
+    const PixelRect area = isPrepared ? m_regionLies.get() : FindRegion(regions, region).get();
+    m_regionLies = {};
     Clip(painting, *m_effectTexture, KEEP_REGION, area);
     if (!m_areaRead.IsEmpty()) {
         m_texture2DCache->SetPixels32(m_areaRead,
@@ -92,6 +93,20 @@ void MainPaintFX::PlayParticle(const std::shared_ptr<Texture>& painting, const s
     Effect->Shape.ShapeTexture = m_texture2DCache;
     Effect->Owner().SetActive(true);
     Effect->Play();
+}
+
+void MainPaintFX::PrepareRegion(const std::shared_ptr<Texture2D>& regions, Color region) {
+    m_regionPrepared = region;
+    m_regionLies = FindRegion(regions, region);
+}
+
+Background::Future<PixelRect> MainPaintFX::FindRegion(const std::shared_ptr<Texture2D>& regions, Color region) const {
+    // The map's pixels are read here, where they may be decoded; the worker holds the map until it is done.
+    const std::span<const Color32> pixels = regions->GetPixels32();
+    const IVec2 mapSize(regions->Width(), regions->Height());
+    return Background::Run([regions, pixels, mapSize, region, size = IVec2(m_effectTexture->Size())] {
+        return WhereRegionLies(pixels, mapSize, region, size);
+    });
 }
 
 std::shared_ptr<RenderTexture> MainPaintFX::ClearCrossFade(const std::shared_ptr<Texture>& painting) {

@@ -154,6 +154,9 @@ void PuzzleMainPaint::SetStateByClickedPos() {
     m_paintController->SetRegionColor(isDuplicated ? IMPOSSIBLE_REGION : m_clickedRegionColor);
     m_paintingHand->IsLockFollow = isDuplicated;
     if (isRightInk && !isDuplicated) {
+        if (IsFXEnabled()) {
+            FX.PrepareRegion(m_paintingRegion, m_clickedRegionColor);
+        }
         m_paintState.Transit(CorrectAreaPainting);
         return;
     }
