@@ -186,6 +186,7 @@ void GpuTexture::Receive(const PixelRect& area, Picture& into, IVec2 at) {
     BeforeWork();
     BindFramebuffer();
     m_readBackPixels += area.PixelCount();
+    s_allReadBackPixels += area.PixelCount();
     glPixelStorei(GL_PACK_ROW_LENGTH, into.Width);
     glReadPixels(area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, &into.At(at.x, at.y));
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);

@@ -51,6 +51,8 @@ public:
     static std::int64_t AllHeldPixels() { return s_allHeldPixels; }
     /// The pixels read back so far.
     std::int64_t ReadBackPixels() const { return m_readBackPixels; }
+    /// The same over every texture there has been.
+    static std::int64_t AllReadBackPixels() { return s_allReadBackPixels; }
 
     /// Changes whenever the pixels may have changed. No two textures ever have the same version, so a version also
     /// tells which texture it belongs to.
@@ -182,6 +184,7 @@ private:
     static inline std::int64_t s_allUploadedPixels = 0;
     static inline std::int64_t s_allHeldPixels = 0;
     std::int64_t m_readBackPixels = 0;
+    static inline std::int64_t s_allReadBackPixels = 0;
     std::uint64_t m_version = 0;
     std::vector<Change> m_changes;  ///< Grows into a ring, the latest at `m_changeCount - 1`.
     std::size_t m_changeCount = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/Image.h"
+#include "engine/core/Background.h"
 #include "engine/input/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "painting/kit/CanvasController.h"
@@ -54,18 +55,31 @@ public:
     Ref<ParticleSystem> Effect;
 
     void Init(const RenderTexture& canvas);
-    void PlayParticle(const std::shared_ptr<Texture>& painting, std::shared_ptr<Texture> regions, Color region);
-    /// Draws the painting without the region of the last `PlayParticle`.
-    void ClearCrossFade(const std::shared_ptr<Texture>& painting, RenderTexture& target);
+    /// The sparks rise from the region's paint alone, which is all that is read back of it: only where the region
+    /// lies in the map, the rest of the copy that they rise from staying clear.
+    void PlayParticle(const std::shared_ptr<Texture>& painting, const std::shared_ptr<Texture2D>& regions,
+                      Color region);
+    /// Starts finding where the region lies in the map, on a worker, as a stroke in it begins: the frame that accepts
+    /// it waits for that, rather than looking at the whole map itself.
+    void PrepareRegion(const std::shared_ptr<Texture2D>& regions, Color region);
+    /// The painting without the region of the last `PlayParticle`, drawn into the picture that the sparks were read
+    /// from: that is free again once they are, and a new page-sized texture costs the frame its fresh memory.
+    std::shared_ptr<RenderTexture> ClearCrossFade(const std::shared_ptr<Texture>& painting);
 
     static void Reflect(TypeBuilder<MainPaintFX>& type);
 
 private:
-    void Clip(const std::shared_ptr<Texture>& painting, RenderTexture& target, float mode);
+    /// Draws into `area` of the target alone.
+    void Clip(const std::shared_ptr<Texture>& painting, RenderTexture& target, float mode, const PixelRect& area);
 
     std::shared_ptr<Material> m_blitMaterial;
     std::shared_ptr<RenderTexture> m_effectTexture;
     std::shared_ptr<Texture2D> m_texture2DCache;
+    Background::Future<PixelRect> FindRegion(const std::shared_ptr<Texture2D>& regions, Color region) const;
+
+    PixelRect m_areaRead;  ///< Of the copy: outside it, every pixel is clear.
+    Color m_regionPrepared;
+    Background::Future<PixelRect> m_regionLies;
 };
 
 struct RegionPigmentPair {

@@ -154,6 +154,9 @@ void PuzzleMainPaint::SetStateByClickedPos() {
     m_paintController->SetRegionColor(isDuplicated ? IMPOSSIBLE_REGION : m_clickedRegionColor);
     m_paintingHand->IsLockFollow = isDuplicated;
     if (isRightInk && !isDuplicated) {
+        if (IsFXEnabled()) {
+            FX.PrepareRegion(m_paintingRegion, m_clickedRegionColor);
+        }
         m_paintState.Transit(CorrectAreaPainting);
         return;
     }
@@ -207,22 +210,26 @@ void PuzzleMainPaint::PlaySuccessSequence(PrerenderImageSetting& region, Action 
 
 void PuzzleMainPaint::CrossFadeSequence(const MainPaintFXPace& pace, Image& finished, Action onDone) {
     const std::shared_ptr<RenderTexture> canvas = m_paintController->BackLayerController->RenderTexture();
-    const auto cleared = RenderTexture::GetTemporary(canvas->Width(), canvas->Height());
-    FX.ClearCrossFade(canvas, *cleared);
-    BackLayerImage().SetTexture(cleared);
     Material& material = *BackLayerMaterial();
-    material.SetTexture("_SubTex", canvas);  // Input is locked, so the canvas is its own "before" picture.
-    material.SetFloat("_Blend", 1);
-    material.SetFloat("_Base", 1);
-
+    // Until the fade begins the page shows the canvas alone, as the blend at its start does, so the frame that
+    // accepts the region, which has its judging and sparks to make, does not draw the page again as well.
+    const auto begin = [this, canvas] {
+        BackLayerImage().SetTexture(FX.ClearCrossFade(canvas));
+        Material& blended = *BackLayerMaterial();
+        blended.SetTexture("_SubTex", canvas);  // Input is locked, so the canvas is its own "before" picture.
+        blended.SetFloat("_Blend", 1);
+        blended.SetFloat("_Base", 1);
+    };
     const auto finish = [this, canvas, onDone] {
         BackLayerImage().SetTexture(canvas);
         BackLayerMaterial()->SetFloat("_Base", 0);
         BackLayerMaterial()->SetTexture("_SubTex", nullptr);
         onDone();
     };
+    const Tween blend =
+        Paced(Tweens::MaterialFloat(material, "_Blend", 0, pace.CrossFade.Time), pace.CrossFade).OnStart({this, begin});
     Sequence::Create()
-        .Insert(0, Paced(Tweens::MaterialFloat(material, "_Blend", 0, pace.CrossFade.Time), pace.CrossFade))
+        .Insert(0, blend)
         .Insert(0, Paced(Tweens::Fade(finished, 1, pace.PrerenderFadeIn.Time), pace.PrerenderFadeIn))
         .OnComplete({this, finish});
 }
