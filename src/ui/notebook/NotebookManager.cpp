@@ -17,13 +17,6 @@
 #include "ui/notebook/puzzles/NotebookMemoryPage.h"
 
 namespace Marlo::UI {
-namespace {
-
-/// Frames between the notebook's set-up and the first of its book's pictures sent to the device: they decode on the
-/// workers meanwhile, and sending one waits for it.
-constexpr int FRAMES_BEFORE_SENDING = 4;
-
-}  // namespace
 
 REGISTER_TYPE(NotebookManager, Component);
 
@@ -85,14 +78,6 @@ void NotebookManager::Init() {
     SetButtonMode(NotebookButton::Close, false);
     GotoPage(1, false);
     SwitchState(NotebookState::Hidden, false);
-    StartRoutine(SendPicturesAhead());
-}
-
-Routine NotebookManager::SendPicturesAhead() {
-    // The book first opens as an item flies into it, over a blurred room: that frame has enough to do. What lies
-    // inside is switched on only as it opens.
-    co_await ExtensionMethods::SendPicturesAhead(&m_moveRoot->Owner(), FRAMES_BEFORE_SENDING);
-    co_await ExtensionMethods::SendPicturesAhead(m_bookRoot, 0);
 }
 
 void NotebookManager::OnDestroy() {

@@ -133,8 +133,6 @@ private:
     void InitPuzzlePages();
     void InitPage(SceneObject* pageObject, int number);
     void CalculatePositions();
-    /// Sends what the shut book will show once open to the device, one picture a frame, after a few frames.
-    Routine SendPicturesAhead();
     void OnBoarderMaskClick();
 
     void LoadInfo();

@@ -2,8 +2,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "services/Chapter.h"
 #include "services/GameLinks.h"
 #include "services/events/ActionEvent.h"
@@ -88,24 +86,6 @@ protected:
 
     int m_ends = 0;
 };
-
-TEST_F(NotebookTest, TheOpenBooksPicturesGoToTheDeviceBeforeItFirstOpens) {
-    // Nothing is drawn here, so what is on the device was sent while the notebook was shut.
-    Step(30);
-    std::vector<std::string> unsent;
-    // The pages and the binding lie under an object that is switched on only when the book opens.
-    for (const SceneObject* root : Part("Body").Owner().Children()) {
-        if (!root->IsActiveSelf() && root->Name() != "Inside") {
-            continue;
-        }
-        for (const Image* image : root->GetComponentsInChildren<Image>()) {
-            if (image->IsEnabled() && image->GetSprite() && image->GetSprite()->GetTexture()->SendToDevice()) {
-                unsent.push_back(image->Owner().Name());
-            }
-        }
-    }
-    EXPECT_THAT(unsent, testing::IsEmpty());
-}
 
 TEST_F(NotebookTest, ACardFliesIntoTheBookAndASecondPopUpKeepsTheFirstCallback) {
     int closed = 0;
