@@ -196,9 +196,12 @@ private:
             load.unsent.emplace(pictures.rbegin(), pictures.rend());
         }
         const std::int64_t sentBefore = GpuTexture::AllUploadedPixels();
-        while (!load.unsent->empty() && GpuTexture::AllUploadedPixels() - sentBefore < Scenes::PIXELS_SENT_PER_FRAME) {
-            const std::shared_ptr<Texture> picture = load.unsent->back().lock();
+        while (!load.unsent->empty()) {
             const std::int64_t share = Scenes::PIXELS_SENT_PER_FRAME - (GpuTexture::AllUploadedPixels() - sentBefore);
+            if (share <= 0) {
+                return;
+            }
+            const std::shared_ptr<Texture> picture = load.unsent->back().lock();
             bool isSent = true;
             RunLogged(nullptr, [&] { isSent = !picture || !picture->SendToDevice(share); });
             if (isSent) {
