@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/system/Screen.h"
 #include "engine/video/VideoClip.h"
@@ -330,6 +331,32 @@ TEST_F(RoomsAhead, ARoomBuiltAheadWhileItIsStillBeingLeftIsDroppedAloneAndTheRoo
     EXPECT_TRUE(Scenes::IsLoaded("Kitchen"));
     EXPECT_FALSE(Scenes::IsLoaded("Studio"));
     EXPECT_FALSE(Scenes::IsLoading("Studio"));
+}
+
+TEST_F(RoomsAhead, TheLightThatAStepLeavesItsRoomUnderIsSentWhileTheStepPlaysSoThatTheChangeOnlySwitches) {
+    Play(R"({"GameFlowId": 50101, "Type": "NPC_Click", "Value": "Night/LightSwitch", "IsAuto": true,
+             "Results": [{"Action": {"Type": "Panoramic_Change", "Value": "LightTurnOff"}}]},
+            {"GameFlowId": 50201, "Type": "NPC_Click", "Value": "Night/Geranium", "IsAuto": true})",
+         FlowData(Chapter::Ch5));
+    ASSERT_EQ(PanoramicManager::I()->Current(), "StudioNight");
+    Screen::SetDrawing(true);
+    Step();  // The room as it is.
+    std::int64_t mostInAFrame = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const std::int64_t before = GpuTexture::AllUploadedPixels();
+        Step();
+        mostInAFrame = std::max(mostInAFrame, GpuTexture::AllUploadedPixels() - before);
+    }
+    constexpr std::int64_t FACE = 1024 * 1024;
+    EXPECT_LE(mostInAFrame, 2 * FACE) << "about a face of the room in each frame";
+
+    const std::int64_t before = GpuTexture::AllUploadedPixels();
+    Tap("Night/LightSwitch");
+    Step(2);
+    EXPECT_EQ(GpuTexture::AllUploadedPixels() - before, 0);
+    EXPECT_EQ(Flow(), 50201);
+    const auto* door = Scenes::Find("StudioNight/KitchenDoor")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(door->GetSprite()->ResourcePath(), "Rooms/StudioNight/KitchenDoor");
 }
 
 TEST_F(StoryTest, ADreamlandBlursOnEntryAndRunsItsTransfer) {

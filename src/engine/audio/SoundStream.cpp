@@ -51,7 +51,6 @@ std::shared_ptr<SoundStream> SoundStream::Decode(const std::filesystem::path& fi
             stream.m_whole = std::move(whole);
             stream.m_failure = std::move(failure);
             stream.m_firstBlock.reset();
-            stream.m_arrival.notify_all();
         });
     return stream;
 }
@@ -63,8 +62,10 @@ std::shared_ptr<const SampleBuffer> SoundStream::Arrived(bool& isWhole) const {
 }
 
 std::shared_ptr<const SampleBuffer> SoundStream::Whole() const {
-    std::unique_lock lock(m_mutex);
-    m_arrival.wait(lock, [this] { return m_whole != nullptr; });
+    if (m_decoding.valid()) {
+        m_decoding.wait();  // The worker's share, decoded here when no worker has taken it yet.
+    }
+    const std::scoped_lock lock(m_mutex);
     return m_whole;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -34,7 +33,8 @@ public:
 
     /// The whole sound when it has arrived, else the first block. Never waits.
     std::shared_ptr<const SampleBuffer> Arrived(bool& isWhole) const;
-    /// The whole sound, waiting for it if need be.
+    /// The whole sound, waiting for it if need be: the rest is decoded on this thread if no worker has taken it yet,
+    /// so that a wait never queues behind other work for the workers, such as a room's pictures.
     std::shared_ptr<const SampleBuffer> Whole() const;
     bool IsWhole() const;
     /// Why the rest could not be decoded; empty while it is decoded and when nothing went wrong.
@@ -46,7 +46,6 @@ private:
     const int m_sampleRate;
     const int m_channels;
     mutable std::mutex m_mutex;
-    mutable std::condition_variable m_arrival;
     std::shared_ptr<const SampleBuffer> m_firstBlock;  ///< Let go of once the whole sound has arrived.
     std::shared_ptr<const SampleBuffer> m_whole;
     std::string m_failure;

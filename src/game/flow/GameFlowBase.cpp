@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/util/EnumHelper.h"
+#include "game/world/PanoramicManager.h"
 #include "puzzles/framework/PuzzleManager.h"
 
 namespace Marlo::GameFlow {
@@ -231,6 +232,15 @@ void GameFlowBase::StartFlow(const GameFlowInfo& info) {
         RaiseAction(start, info.Value);
         DisplayNotebookEvent.Invoke(&info);
         info.TriggerAudioEvent(AudioEvent::TYPE_START);
+    }
+    // The light that the step leaves its room under is made ready while the step plays.
+    for (const GameFlowResult& result : info.Results) {
+        if (result.Action.Type != ActionType::Panoramic_Change) {
+            continue;
+        }
+        if (const std::optional<PanoramicState> state = ParseEnum<PanoramicState>(result.Action.Value)) {
+            PanoramicManager::I()->PrepareChange(*state);
+        }
     }
 }
 

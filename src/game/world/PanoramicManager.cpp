@@ -220,6 +220,11 @@ void PanoramicManager::Change(PanoramicState state) {
     }
 }
 
+void PanoramicManager::PrepareChange(PanoramicState state) {
+    // A room that a cinema ends in registers only as the cinema ends.
+    WhenSceneStarted({this, [this, state] { CurrentScene()->PrepareChange(state); }});
+}
+
 void PanoramicManager::HandlePanoramicChange(PanoramicScene& scene) {
     if (const auto pending = m_panoramicLightDict.extract(scene.Scene)) {
         scene.Change(pending.mapped());

@@ -43,6 +43,9 @@ public:
     void UnloadCurrentScene();
     /// Waits for a room that has not registered yet.
     void Change(PanoramicState state);
+    /// Has the current room make ready over the next frames what a change to `state` will show, for a change that
+    /// is still to come (`PanoramicScene::PrepareChange`), once the room has registered.
+    void PrepareChange(PanoramicState state);
 
     void RegisterPanoramicScene(PanoramicScene& scene);
     void UnregisterPanoramicHandler(const std::string& key);

@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Panorama.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "game/Main.h"
 #include "game/world/DecoActiveChanger.h"
 #include "game/world/PanoramicManager.h"
@@ -98,8 +100,7 @@ void PanoramicScene::Change(PanoramicState state) {
     }
     auto* renderer = GetComponent<MeshRenderer>();
     if (renderer && m_lightOnPanoramic && m_lightOffPanoramic) {
-        const std::shared_ptr<Material>& wanted =
-            state == PanoramicState::LightTurnOff ? m_lightOffPanoramic : m_lightOnPanoramic;
+        const std::shared_ptr<Material>& wanted = LightOf(state);
         renderer->SetMaterial(wanted);
         // The props are cut from the room's drawing under the same light as its walls.
         auto* placement = GetComponent<SheetPlacement>();
@@ -107,6 +108,55 @@ void PanoramicScene::Change(PanoramicState state) {
             placement->Relight(Resources::Load<SheetLayout>(wanted->GetPanorama()->ResourcePath()));
         }
     }
+    m_preparedLight = nullptr;
+    m_preparedSheet = nullptr;
+    m_preparedProps.clear();
+}
+
+void PanoramicScene::PrepareChange(PanoramicState state) {
+    auto* renderer = GetComponent<MeshRenderer>();
+    if (!renderer || !m_lightOnPanoramic || !m_lightOffPanoramic) {
+        return;
+    }
+    const std::shared_ptr<Material>& wanted = LightOf(state);
+    if (wanted != renderer->GetMaterial() && wanted != m_preparedLight) {
+        m_preparedLight = wanted;
+        m_preparedProps.clear();
+        StartRoutine(PrepareLight(wanted));
+    }
+}
+
+Routine PanoramicScene::PrepareLight(std::shared_ptr<Material> wanted) {
+    std::vector<std::string> props;
+    if (const auto* placement = GetComponent<SheetPlacement>(); placement && wanted->GetPanorama()) {
+        m_preparedSheet = Resources::Load<SheetLayout>(wanted->GetPanorama()->ResourcePath());
+        props = placement->RelitSprites(*m_preparedSheet);
+    }
+    // One a frame, as a room's build fetches its props, so that each decodes on a worker before it is sent.
+    co_await NextFrame();
+    for (const std::string& path : props) {
+        if (m_preparedLight != wanted) {
+            co_return;
+        }
+        if (auto sprite = Resources::Load<Sprite>(path)) {
+            m_preparedProps.push_back(std::move(sprite));
+        }
+        co_await NextFrame();
+    }
+    std::vector<std::shared_ptr<Texture>> pictures;
+    wanted->AddShownPictures(pictures);
+    for (const std::shared_ptr<Sprite>& prop : m_preparedProps) {
+        pictures.push_back(prop->GetTexture());
+    }
+    for (const std::shared_ptr<Texture>& picture : pictures) {
+        while (m_preparedLight == wanted && picture->SendToDevice(Scenes::PIXELS_SENT_PER_FRAME)) {
+            co_await NextFrame();
+        }
+    }
+}
+
+const std::shared_ptr<Material>& PanoramicScene::LightOf(PanoramicState state) const {
+    return state == PanoramicState::LightTurnOff ? m_lightOffPanoramic : m_lightOnPanoramic;
 }
 
 std::vector<std::string> PanoramicScene::GetMusicEvents() const {

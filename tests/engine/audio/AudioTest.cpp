@@ -1,5 +1,9 @@
 #include <time.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "../Ffmpeg.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/audio/AudioClip.h"
@@ -10,6 +14,7 @@
 #include "engine/audio/IntroLoopPlayer.h"
 #include "engine/audio/SoundDecoder.h"
 #include "engine/audio/SoundStream.h"
+#include "engine/core/Background.h"
 #include "support/EngineTest.h"
 #include "support/Sounds.h"
 
@@ -176,6 +181,32 @@ TEST_F(AudioTest, ALongSoundStartsWithoutBeingDecodedWholeOnTheMainThread) {
         EXPECT_LT(start, wholeDecode / 10);
         EXPECT_NEAR(clip->Length(), 60, 1e-6);
     }
+}
+
+TEST_F(AudioTest, TheRestOfASoundThatIsWaitedForIsDecodedByTheWaiterWhileEveryWorkerIsBusy) {
+    WriteAsset("Busy.flac", Encode("-f lavfi -i anoisesrc=duration=3:sample_rate=44100", TempFolder() / "b.flac"));
+    // Every worker is taken up by work that lasts ten seconds unless it is let go first.
+    std::atomic<bool> isLetGo = false;
+    std::atomic<int> started = 0;
+    std::atomic<int> ended = 0;
+    std::vector<Background::Future<void>> busy;
+    for (int worker = 0; worker < Background::WorkerCount(); ++worker) {
+        busy.push_back(Background::Run([&] {
+            ++started;
+            for (int wait = 0; wait < 1000 && !isLetGo; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ++ended;
+        }));
+    }
+    while (started < Background::WorkerCount()) {
+        std::this_thread::yield();
+    }
+    const auto stream = SoundStream::Decode(Resources::FindFile("Busy.flac").value());
+    EXPECT_FALSE(stream->IsWhole());
+    EXPECT_NEAR(stream->Whole()->Seconds(), 3, 0.01);
+    EXPECT_EQ(ended, 0) << "waited for a worker";
+    isLetGo = true;
 }
 
 TEST_F(AudioTest, AStreamedSoundMixesTheSameSamplesAsAWholeOne) {
