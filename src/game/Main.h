@@ -19,6 +19,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class Texture2D;
 class Sequence;
 }  // namespace Engine
 
@@ -276,6 +277,8 @@ private:
     bool m_isListeningForSwitchUser = false;
     bool m_isMenuReached = false;      ///< The account flow, with dialogs of its own, and the opening are over.
     bool m_isSaveFailureTold = false;  ///< Until the player is told that saving works again.
+    /// The fonts' glyph pages, kept from the way to the menu until the next game.
+    std::vector<std::shared_ptr<Texture2D>> m_menuGlyphPages;
 };
 
 }  // namespace Marlo

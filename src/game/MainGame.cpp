@@ -154,6 +154,7 @@ Routine Main::EnterGame() {
 
 void Main::UnloadOutgame() {
     UIManager::I()->UnloadOutgame();
+    m_menuGlyphPages.clear();
     if (m_buildSetting->IsShowDebugUI) {
         UIManager::I()->UnloadDebug();
     }

@@ -1,5 +1,6 @@
 // Going home, and quitting.
 
+#include "engine/canvas/text/GlyphAtlas.h"
 #include "game/Main.h"
 #include "game/ReviewController.h"
 #include "platform/analytics/MarloAnalyticsManager.h"
@@ -68,6 +69,15 @@ void Main::ReturnToMenu(bool isShowLogo) {
         UIManager::I()->Ingame->Mask().OnBlack(false);
         UnloadIngame();
     };
+    // The menu is made in the frame whose sweep frees the game's screens, and first drawn in the next, with its
+    // pictures: the fonts' glyph pages, which only the game's texts held, are kept across that sweep until the next
+    // game.
+    m_menuGlyphPages.clear();
+    for (const std::shared_ptr<Font>& font : {Font::Default(), LanguageManager::I().Font()}) {
+        if (font->Atlas().HasTexture()) {
+            m_menuGlyphPages.push_back(font->Atlas().CurrentTexture());
+        }
+    }
     UIManager::I()->LoadOutgame(InGame([this, showMenu] {
         m_flowManager.Quit();
         InitOutgame(InGame(showMenu));

@@ -1,5 +1,7 @@
 #include "GameTest.h"
+#include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/system/Screen.h"
 #include "engine/video/VideoClip.h"
@@ -13,6 +15,7 @@
 #include "services/audio/BGMManager.h"
 #include "services/camera/CameraController.h"
 #include "services/input/InputManager.h"
+#include "services/language/LanguageManager.h"
 #include "services/settings/SettingManager.h"
 #include "services/views/ViewManager.h"
 
@@ -144,6 +147,25 @@ TEST_F(StoryTest, APuzzleCanEndTheStory) {
     RaiseAction(Puzzle_End, "Day/OneTouch");
     EXPECT_TRUE(RunUntil([] { return !Main::I()->IsPlaying(); }));
     EXPECT_TRUE(DeviceCacher::GetPassChapter(Chapter::Ch1));
+}
+
+TEST_F(StoryTest, TheMenuAfterAStoryKeepsTheFontsGlyphPagesAcrossTheSweepThatFreesTheGamesScreens) {
+    Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true})");
+    Screen::SetDrawing(true);
+    Tap("Studio/Easel");
+    RunFor(4);
+    std::vector<std::weak_ptr<Texture2D>> pages;
+    for (const std::shared_ptr<Font>& font : {Font::Default(), LanguageManager::I().Font()}) {
+        if (font->Atlas().HasTexture()) {
+            pages.emplace_back(font->Atlas().CurrentTexture());
+        }
+    }
+    ASSERT_FALSE(pages.empty()) << "the game's texts show a page";
+
+    RaiseAction(Puzzle_End, "Day/OneTouch");
+    ASSERT_TRUE(RunUntil([] { return UIManager::I()->Outgame && !UIManager::I()->Ingame; }));
+    Step();  // Past the sweep after the game's screens, which the menu is made in and not yet drawn.
+    EXPECT_TRUE(std::ranges::none_of(pages, &std::weak_ptr<Texture2D>::expired));
 }
 
 TEST_F(StoryTest, APendingOrPassedPuzzleLeavesItsFlowCurrentAndALockIsReplaced) {
