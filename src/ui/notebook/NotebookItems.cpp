@@ -78,8 +78,14 @@ bool NotebookManager::HasItem(const std::string& key) const { return std::ranges
 Routine NotebookManager::SendItemAhead(std::string key) {
     // Listed at once and held weakly, as the pages may go meanwhile.
     std::vector<std::weak_ptr<Texture>> pictures;
-    if (const ItemInfo* info = GetItemInfo(key); info && info->MainImage) {
-        pictures.emplace_back(info->MainImage->GetTexture());
+    if (const ItemInfo* info = GetItemInfo(key)) {
+        if (info->MainImage) {
+            pictures.emplace_back(info->MainImage->GetTexture());
+        }
+        // Otherwise the frame in which it flies in opens the sound's file.
+        if (!info->GetItemSound.empty()) {
+            PraxAudioManager::I()->PreloadAudio(info->GetItemSound);
+        }
     }
     for (const NotebookPage* page : PagesOf(key)) {
         if (const auto found = page->Items().find(key); found != page->Items().end()) {

@@ -1,3 +1,5 @@
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/canvas/Image.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -90,7 +92,7 @@ protected:
     int m_ends = 0;
 };
 
-TEST_F(NotebookTest, AnItemAboutToBeGotHasItsPicturesOnTheDeviceBeforeItFliesIn) {
+TEST_F(NotebookTest, AnItemAboutToBeGotHasItsPicturesOnTheDeviceAndItsSoundDecodedBeforeItFliesIn) {
     // Nothing is drawn here, so what is on the device was sent ahead.
     constexpr std::string_view KEY = "UmberPiece1";
     std::vector<const Texture*> pictures{Notebook().GetItemInfo(std::string(KEY))->MainImage->GetTexture().get()};
@@ -102,12 +104,15 @@ TEST_F(NotebookTest, AnItemAboutToBeGotHasItsPicturesOnTheDeviceBeforeItFliesIn)
         }
     }
     ASSERT_GE(pictures.size(), 2u) << "its pop-up's picture and one on a page";
+    const std::shared_ptr<AudioClip> sound = Resources::Load<AudioClip>("Sound/UI/Item");
+    ASSERT_FALSE(sound->IsLoaded());
 
     Notebook().StartRoutine(Notebook().SendItemAhead(std::string(KEY)));
     RunFor(0.5f);
     for (const Texture* picture : pictures) {
         EXPECT_FALSE(picture->SendToDevice()) << picture->Width() << "x" << picture->Height() << " was not sent";
     }
+    EXPECT_TRUE(sound->IsLoaded());
     EXPECT_FALSE(Notebook().HasItem(std::string(KEY)));
 }
 
