@@ -6,7 +6,6 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "framework/extensions/SceneExtensions.h"
