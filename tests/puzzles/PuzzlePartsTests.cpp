@@ -1,7 +1,10 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "puzzles/drag/KitchenTimerTrigger.h"
 #include "puzzles/framework/PuzzleConditionEvent.h"
+#include "puzzles/letters/PuzzleLetterEnvelope.h"
 #include "puzzles/letters/PuzzleZodiEnvelope.h"
 #include "puzzles/letters/PuzzleZodiEnvelopeSeal.h"
 #include "puzzles/locks/SlotHandler.h"
@@ -60,6 +63,30 @@ TEST_F(PuzzlePartsTest, APageStaysPutUntilEnabledAndFliesHomeFromAWrongDrop) {
     DragObject(page, opening);
     EXPECT_EQ(m_count, 1);
     EXPECT_FALSE(page.IsActive());
+}
+
+TEST_F(PuzzlePartsTest, AnEnvelopeWaitingForItsTurnHasItsInsideOnTheDeviceBeforeTheTurnShowsIt) {
+    // Nothing is drawn here, so what is on the device was sent while the envelope lay shut.
+    SceneObject& post = Make(R"({"name": "Post", "layer": 9,
+        "PuzzleLetterEnvelope": {"m_front": "Front", "m_back": "Inside"},
+        "children": [
+          {"name": "Front", "CanvasGroup": {}, "Image": {"sprite": "Art/Puzzles/Letters/FrontRed"}},
+          {"name": "Inside", "CanvasGroup": {}, "children": [
+            {"name": "Lining", "Image": {"sprite": "Art/Puzzles/Letters/Lining"}},
+            {"name": "Pocket", "Image": {"sprite": "Art/Puzzles/Letters/Pocket"}}]}]})",
+                             m_canvas);
+    auto& envelope = *post.GetComponent<Puzzles::PuzzleLetterEnvelope>();
+    envelope.Init({}, {});
+    const auto isSent = [&](const char* path) {
+        return !post.Find(path)->GetComponent<Image>()->GetSprite()->GetTexture()->SendToDevice();
+    };
+    Step(2);
+    ASSERT_FALSE(post.Find("Inside")->IsActiveSelf());
+    ASSERT_FALSE(isSent("Inside/Pocket")) << "not sent before the envelope is the one to turn";  // Sends it now.
+
+    envelope.SwitchState(Puzzles::EnvelopeState::Front);
+    RunFor(1);
+    EXPECT_TRUE(isSent("Inside/Lining"));
 }
 
 TEST_F(PuzzlePartsTest, TheSealTakesNoStampWhileTheWaxDrips) {

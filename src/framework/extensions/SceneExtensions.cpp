@@ -1,5 +1,8 @@
 #include "framework/extensions/SceneExtensions.h"
 
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+
 namespace Orvin::ExtensionMethods {
 namespace {
 
@@ -11,6 +14,30 @@ Vec3 With(Vec3 vector, Axis axis, float value) {
 }
 
 }  // namespace
+
+Routine SendPicturesAhead(Ref<SceneObject> object, int framesBefore) {
+    for (int frame = 0; frame < framesBefore; ++frame) {
+        co_await NextFrame();
+    }
+    if (!object) {
+        co_return;
+    }
+    std::vector<std::weak_ptr<Texture>> pictures;
+    for (const std::shared_ptr<Texture>& picture : object->ShownPictures()) {
+        pictures.emplace_back(picture);
+    }
+    co_await SendPicturesAhead(std::move(pictures));
+}
+
+Routine SendPicturesAhead(std::vector<std::weak_ptr<Texture>> pictures) {
+    for (const std::weak_ptr<Texture>& picture : pictures) {
+        for (std::shared_ptr<Texture> held = picture.lock(); held && held->SendToDevice(Scenes::PIXELS_SENT_PER_FRAME);
+             held = picture.lock()) {
+            held.reset();
+            co_await NextFrame();
+        }
+    }
+}
 
 SceneObject& AddEmptyChild(SceneObject& parent) { return SceneObject::Create("Object", &parent); }
 

@@ -6,7 +6,6 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "framework/extensions/SceneExtensions.h"
@@ -215,28 +214,7 @@ void PuzzleManager::Create(const Template& resource, const std::string& key) {
     puzzle->Init(m_chapter);
     m_puzzles.push_back(puzzle);
     puzzle->State = GetState(key);
-    StartRoutine(SendPicturesAhead(puzzle));
-}
-
-Routine PuzzleManager::SendPicturesAhead(Ref<PuzzleBase> puzzle) {
-    for (int frame = 0; frame < FRAMES_BEFORE_SENDING; ++frame) {
-        co_await NextFrame();
-    }
-    if (!puzzle) {
-        co_return;
-    }
-    // Held weakly, and never across a frame: a puzzle unloaded half way lets its pictures go with it.
-    std::vector<std::weak_ptr<Texture>> textures;
-    for (const std::shared_ptr<Texture>& picture : puzzle->Owner().ShownPictures()) {
-        textures.emplace_back(picture);
-    }
-    for (const std::weak_ptr<Texture>& texture : textures) {
-        for (std::shared_ptr<Texture> held = texture.lock(); held && held->SendToDevice(Scenes::PIXELS_SENT_PER_FRAME);
-             held = texture.lock()) {
-            held.reset();
-            co_await NextFrame();
-        }
-    }
+    StartRoutine(ExtensionMethods::SendPicturesAhead(&object, FRAMES_BEFORE_SENDING));
 }
 
 void PuzzleManager::UnloadUnusedAssets(const std::string& key) {

@@ -121,8 +121,6 @@ private:
     PuzzleBase& RequirePuzzle(const std::string& key) const;
     void RaisePassEvents(const std::string& key);
     void LogCounts() const;
-    /// Sends what `puzzle` shows, if it is still there, one picture (or a band of a large one) a frame after a while.
-    Routine SendPicturesAhead(Ref<PuzzleBase> puzzle);
 
     bool IS_DEBUG = false;
     Ref<SceneObject> m_root;

@@ -4,6 +4,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "framework/extensions/SceneExtensions.h"
 #include "ui/IngameUI.h"
 #include "ui/UIManager.h"
 #include "ui/notebook/NotebookManager.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr Vec3 EDGE_ON{0, 90, 0};
 constexpr Shake ARRIVAL_SHAKE{.duration = 0.3f, .strength = Vec3(20), .vibrato = 20};
+/// Frames between an envelope's turn coming and the first picture of its inside sent to the device. The puzzle's
+/// opening, which fades the room and sends the puzzle's own pictures, is over by then; a tap comes later still.
+constexpr int FRAMES_BEFORE_SENDING_INSIDE = 30;
 
 }  // namespace
 
@@ -37,6 +41,9 @@ void PuzzleLetterEnvelope::SwitchState(Puzzles::EnvelopeState state) {
             Tweens::ShakePosition(m_front->GetTransform(), ARRIVAL_SHAKE).SetEase(Ease::OutQuad);
             break;
         case EnvelopeState::Front:
+            StartRoutine(SendInsideAhead());
+            TriggerEvent.Invoke(true);
+            break;
         case EnvelopeState::Item:
             TriggerEvent.Invoke(true);
             break;
@@ -51,6 +58,15 @@ void PuzzleLetterEnvelope::SwitchState(Puzzles::EnvelopeState state) {
             break;
         case EnvelopeState::Unknown:
             break;
+    }
+}
+
+Routine PuzzleLetterEnvelope::SendInsideAhead() {
+    // The turn swaps the faces in one frame, and taking an item out opens the notebook over a room that starts to
+    // blur: neither frame should upload pictures besides.
+    co_await ExtensionMethods::SendPicturesAhead(&m_back->Owner(), FRAMES_BEFORE_SENDING_INSIDE);
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        co_await UIManager::I()->Ingame->Notebook()->SendItemAhead(m_items[index].Key);
     }
 }
 

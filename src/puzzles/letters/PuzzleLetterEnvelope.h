@@ -45,6 +45,8 @@ public:
 
 private:
     void Refill();
+    /// Sends the inside and the items' pictures to the device while the envelope waits for its turn.
+    Routine SendInsideAhead();
     void Flip();
     void TakeOutItem();
 

@@ -1,3 +1,5 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "framework/extensions/ListExtensions.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "services/GameLinks.h"
@@ -72,6 +74,30 @@ void NotebookManager::RemoveItem(const std::vector<std::string>& keys) {
 }
 
 bool NotebookManager::HasItem(const std::string& key) const { return std::ranges::count(m_items, key) > 0; }
+
+Routine NotebookManager::SendItemAhead(std::string key) {
+    // Listed at once and held weakly, as the pages may go meanwhile.
+    std::vector<std::weak_ptr<Texture>> pictures;
+    if (const ItemInfo* info = GetItemInfo(key)) {
+        if (info->MainImage) {
+            pictures.emplace_back(info->MainImage->GetTexture());
+        }
+        // Otherwise the frame in which it flies in opens the sound's file.
+        if (!info->GetItemSound.empty()) {
+            PraxAudioManager::I()->PreloadAudio(info->GetItemSound);
+        }
+    }
+    for (const NotebookPage* page : PagesOf(key)) {
+        if (const auto found = page->Items().find(key); found != page->Items().end()) {
+            for (const NotebookItem* item : found->second) {
+                for (const std::shared_ptr<Texture>& picture : item->Owner().ShownPictures()) {
+                    pictures.emplace_back(picture);
+                }
+            }
+        }
+    }
+    co_await ExtensionMethods::SendPicturesAhead(std::move(pictures));
+}
 
 const ItemInfo* NotebookManager::GetItemInfo(const std::string& key) {
     LoadInfo();

@@ -56,6 +56,10 @@ public:
     void AddItem(const std::string& key, Action onClose = {}) { AddItem(std::vector{key}, std::move(onClose)); }
     void RemoveItem(const std::vector<std::string>& keys);
     bool HasItem(const std::string& key) const;
+    /// Sends what getting the item will show, its pop-up's picture and its pictures on the pages, to the device one
+    /// a frame (`ExtensionMethods::SendPicturesAhead`), and has its sound decoded, so that the frame in which it flies
+    /// in uploads and opens none of them. For one that is about to be got, such as the next item in an opened envelope.
+    Routine SendItemAhead(std::string key);
     const std::vector<std::string>& Items() const { return m_items; }
     const ItemInfo* GetItemInfo(const std::string& key);
     /// The item's picture for the current language, if it has one.

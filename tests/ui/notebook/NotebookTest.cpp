@@ -1,7 +1,11 @@
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/canvas/Image.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "services/Chapter.h"
 #include "services/GameLinks.h"
 #include "services/events/ActionEvent.h"
@@ -11,6 +15,7 @@
 #include "services/views/ViewManager.h"
 #include "support/EngineTest.h"
 #include "ui/UIManager.h"
+#include "ui/notebook/NotebookItem.h"
 #include "ui/notebook/NotebookManager.h"
 #include "ui/notebook/NotebookState.h"
 #include "ui/notebook/puzzles/JigsawItemHandler.h"
@@ -86,6 +91,30 @@ protected:
 
     int m_ends = 0;
 };
+
+TEST_F(NotebookTest, AnItemAboutToBeGotHasItsPicturesOnTheDeviceAndItsSoundDecodedBeforeItFliesIn) {
+    // Nothing is drawn here, so what is on the device was sent ahead.
+    constexpr std::string_view KEY = "UmberPiece1";
+    std::vector<const Texture*> pictures{Notebook().GetItemInfo(std::string(KEY))->MainImage->GetTexture().get()};
+    for (const NotebookItem* item : Notebook().GetComponentsInChildren<NotebookItem>(Inactive::Include)) {
+        if (item->Key == KEY) {
+            for (const Image* image : item->GetComponentsInChildren<Image>(Inactive::Include)) {
+                pictures.push_back(image->GetSprite()->GetTexture().get());
+            }
+        }
+    }
+    ASSERT_GE(pictures.size(), 2u) << "its pop-up's picture and one on a page";
+    const std::shared_ptr<AudioClip> sound = Resources::Load<AudioClip>("Sound/UI/Item");
+    ASSERT_FALSE(sound->IsLoaded());
+
+    Notebook().StartRoutine(Notebook().SendItemAhead(std::string(KEY)));
+    RunFor(0.5f);
+    for (const Texture* picture : pictures) {
+        EXPECT_FALSE(picture->SendToDevice()) << picture->Width() << "x" << picture->Height() << " was not sent";
+    }
+    EXPECT_TRUE(sound->IsLoaded());
+    EXPECT_FALSE(Notebook().HasItem(std::string(KEY)));
+}
 
 TEST_F(NotebookTest, ACardFliesIntoTheBookAndASecondPopUpKeepsTheFirstCallback) {
     int closed = 0;
