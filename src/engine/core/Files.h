@@ -72,13 +72,14 @@ void AwaitWrites();
 int SyncsOnThisThread();
 
 /// A small file that the player must not lose, such as the save. `Write` puts the whole of it down at once, beside the
-/// file as "NAME.new" and unflushed, which is all that a killed process needs; a worker then makes it durable with
-/// `Replace`, so the file itself is replaced only by bytes that are on disk. The worker is waited for
+/// file as "NAME.new" and unflushed, which is all that a killed process needs; a thread of their own then makes it
+/// durable with `Replace`, so the file itself is replaced only by bytes that are on disk. That thread is waited for
 /// `FRAMES_TO_SYNC` frames later, at `Step`, so what it did is known in the same frame on any machine. Writes made in
 /// the meantime go on disk together, in the next sync. Main thread only.
 class DurableFile {
 public:
-    static constexpr int FRAMES_TO_SYNC = 8;
+    /// Half a second to a second of play, which a sync on a busy disk seldom takes.
+    static constexpr int FRAMES_TO_SYNC = 30;
 
     explicit DurableFile(Path file) : m_file(std::move(file)) {}
     DurableFile(const DurableFile&) = delete;
