@@ -7,12 +7,10 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <deque>
 #include <future>
 #include <mutex>
 #include <set>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
@@ -154,62 +152,6 @@ struct BackgroundWriter : System {
     }
 
     std::shared_future<void> last;
-};
-
-/// The thread that makes durable files durable. It is theirs alone, so that a sync never queues behind the pictures
-/// of a room being decoded, and a frame that takes it in finds it done.
-class Syncer {
-public:
-    static Syncer& Get() {
-        static Syncer syncer;
-        return syncer;
-    }
-
-    ~Syncer() {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_isEnding = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-
-    template <class Work>
-    Background::Future<std::invoke_result_t<Work&>> Run(Work work) {
-        using Result = std::invoke_result_t<Work&>;
-        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
-        std::future<Result> result = task->get_future();
-        auto job = std::make_shared<Background::Detail::Job>([task = std::move(task)] { (*task)(); });
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_jobs.push_back(job);
-        }
-        m_wake.notify_one();
-        return {std::move(result), std::move(job)};
-    }
-
-private:
-    void Work() {
-        for (;;) {
-            std::shared_ptr<Background::Detail::Job> job;
-            {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_isEnding || !m_jobs.empty(); });
-                if (m_jobs.empty()) {
-                    return;
-                }
-                job = std::move(m_jobs.front());
-                m_jobs.pop_front();
-            }
-            job->RunOnce();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::shared_ptr<Background::Detail::Job>> m_jobs;
-    bool m_isEnding = false;
-    std::thread m_thread{[this] { Work(); }};  ///< Last, so that it starts once the rest is made.
 };
 
 }  // namespace
@@ -373,7 +315,8 @@ Path DurableFile::MoveAside() {
 
 void DurableFile::StartSync() {
     m_framesSyncing = 0;
-    m_syncing = Syncer::Get().Run([file = m_file, bytes = *std::exchange(m_unsynced, std::nullopt)] {
+    // On a worker of its own, so that a sync never queues behind the pictures of a room being decoded.
+    m_syncing = Background::RunAlone([file = m_file, bytes = *std::exchange(m_unsynced, std::nullopt)] {
         try {
             Replace(file, bytes);
             return std::optional<std::string>();
