@@ -212,7 +212,7 @@ TEST_F(Save, AChangeOutlivesAKillAtOnceAndGoesOnDiskOnAWorker) {
     // stands.
     const std::string whole = SaveStore::Scramble(Unscrambled(), SaveSetting::I().CodeWord);
     DeviceCacher::SaveLanguage("Cut");
-    for (const std::string cut : {std::string(), whole.substr(0, whole.size() / 2), std::string(whole.size(), '\0')}) {
+    for (const std::string& cut : {std::string(), whole.substr(0, whole.size() / 2), std::string(whole.size(), '\0')}) {
         Restart();
         Files::Replace(SaveStore::File().string() + ".new", cut);
         EXPECT_EQ(DeviceCacher::Language(), "Cut");
