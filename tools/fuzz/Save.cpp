@@ -15,6 +15,7 @@ std::vector<std::string> Seeds() {
     DeviceCacher::SaveFlowData(FlowMode::Ingame, FlowData(Chapter::Ch2, 3));
     DeviceCacher::SaveLanguage("English");
     DeviceCacher::SavePigmentData(FlowMode::DLC, PigmentColor::Blue, true);
+    SaveStore::Get().Flush();
     const std::string scrambled = Engine::Files::Read(SaveStore::File()).value();
     return {"\x01" + scrambled, "\x00" + SaveStore::Scramble(scrambled, SaveSetting::I().CodeWord)};
 }

@@ -21,8 +21,8 @@ constexpr int FEWEST_WORKERS = 2;
 /// The workers, started with the first piece of work. They finish what is queued before the program ends.
 class Workers {
 public:
-    Workers() {
-        for (int worker = 0; worker < WorkerCount(); ++worker) {
+    Workers(int count, bool isCounted) : m_isCounted(isCounted) {
+        for (int worker = 0; worker < count; ++worker) {
             m_threads.emplace_back([this] { Work(); });
         }
     }
@@ -65,13 +65,16 @@ private:
             }
             job->RunOnce();
             job.reset();
-            Running().fetch_sub(1);
+            if (m_isCounted) {
+                Running().fetch_sub(1);
+            }
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Detail::Job>> m_jobs;
+    bool m_isCounted;
     bool m_isEnding = false;
     std::vector<std::thread> m_threads;  ///< Last, so that they start once the rest is made.
 };
@@ -89,8 +92,13 @@ int WorkerCount() {
 }
 
 void Detail::Start(std::shared_ptr<Job> job) {
-    static Workers workers;
+    static Workers workers(WorkerCount(), true);
     workers.Add(std::move(job));
+}
+
+void Detail::StartAlone(std::shared_ptr<Job> job) {
+    static Workers alone(1, false);
+    alone.Add(std::move(job));
 }
 
 bool AwaitQuiet(std::chrono::milliseconds limit) {

@@ -41,6 +41,19 @@ private:
 
 /// Queues the job for the workers.
 void Start(std::shared_ptr<Job> job);
+/// Queues the job for the one worker that runs only work that `RunAlone` starts.
+void StartAlone(std::shared_ptr<Job> job);
+
+template <class Work>
+using ResultOf = std::invoke_result_t<std::decay_t<Work>&>;
+
+/// The job that does the work and the result that it gives.
+template <class Work>
+std::pair<std::shared_ptr<Job>, std::future<ResultOf<Work>>> Make(Work&& work) {
+    auto task = std::make_shared<std::packaged_task<ResultOf<Work>()>>(std::forward<Work>(work));
+    std::future<ResultOf<Work>> result = task->get_future();
+    return {std::make_shared<Job>([task = std::move(task)] { (*task)(); }), std::move(result)};
+}
 
 }  // namespace Detail
 
@@ -97,14 +110,20 @@ private:
 /// measure of the process's memory can wait for a quiet moment instead of reading a picture or a sound half decoded.
 /// A room starts some thirty pictures at once: a fixed number of workers saves a thread for each.
 template <class Work>
-[[nodiscard]] Future<std::invoke_result_t<std::decay_t<Work>&>> Run(Work&& work) {
-    using Result = std::invoke_result_t<std::decay_t<Work>&>;
-    auto task = std::make_shared<std::packaged_task<Result()>>(std::forward<Work>(work));
-    std::future<Result> result = task->get_future();
-    auto job = std::make_shared<Detail::Job>([task = std::move(task)] { (*task)(); });
+[[nodiscard]] Future<Detail::ResultOf<Work>> Run(Work&& work) {
+    auto [job, result] = Detail::Make(std::forward<Work>(work));
     Running().fetch_add(1);
     Detail::Start(job);
-    return Future<Result>(std::move(result), std::move(job));
+    return Future<Detail::ResultOf<Work>>(std::move(result), std::move(job));
+}
+
+/// Starts `work` on a worker of its own, which runs only such work, one piece after another, for work that must
+/// not wait behind the others, such as a sync of the save. It is not counted, since it holds no memory to speak of.
+template <class Work>
+[[nodiscard]] Future<Detail::ResultOf<Work>> RunAlone(Work&& work) {
+    auto [job, result] = Detail::Make(std::forward<Work>(work));
+    Detail::StartAlone(job);
+    return Future<Detail::ResultOf<Work>>(std::move(result), std::move(job));
 }
 
 /// Starts `work` on one of the workers as `Run` does, for work whose end nothing waits for, such as freeing a large

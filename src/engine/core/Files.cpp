@@ -37,6 +37,8 @@ struct Folders : System {
                                                       : std::filesystem::absolute(Runtime::Options().dataFolder);
 };
 
+thread_local int syncsOnThisThread = 0;
+
 class Descriptor {
 public:
     Descriptor(const Path& path, int flags) : m_path(path), m_number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
@@ -53,7 +55,10 @@ public:
             bytes.remove_prefix(std::max<ssize_t>(written, 0));
         }
     }
-    void Flush() const { Check(fsync(m_number) == 0); }
+    void Flush() const {
+        ++syncsOnThisThread;
+        Check(fsync(m_number) == 0);
+    }
 
 private:
     void Check(bool isOk) const {
@@ -211,19 +216,28 @@ std::optional<std::string> OpenFile::Read(std::uint64_t offset, std::size_t coun
     return bytes;
 }
 
-void Replace(const Path& file, std::string_view bytes) {
+namespace {
+
+/// Writes beside the file and renames over it, so that a reader finds the old bytes or the new, never part of them.
+void Put(const Path& file, std::string_view bytes, bool isFlushed) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     const Path draft = file.string() + ".tmp";
     try {
         const Descriptor descriptor(draft, O_WRONLY | O_CREAT | O_TRUNC);
         descriptor.Write(bytes);
-        descriptor.Flush();
+        if (isFlushed) {
+            descriptor.Flush();
+        }
         std::filesystem::rename(draft, file);
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
     }
 }
+
+}  // namespace
+
+void Replace(const Path& file, std::string_view bytes) { Put(file, bytes, true); }
 
 Path MoveAside(const Path& file) {
     Path aside = file.string() + ".bad";
@@ -241,5 +255,85 @@ void ReplaceInBackground(const Path& file, std::function<std::string()> bytes) {
 void AwaitWrites(const Path& file) { PendingWrites::Get().Await(file); }
 
 void AwaitWrites() { PendingWrites::Get().Await(std::nullopt); }
+
+int SyncsOnThisThread() { return syncsOnThisThread; }
+
+bool DurableFile::Exists() const {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(m_file, ignored)) ||
+           std::filesystem::exists(std::filesystem::symlink_status(Fresh(), ignored));
+}
+
+std::optional<std::string> DurableFile::Read(const std::function<bool(std::string_view)>& isWhole) {
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(Fresh(), ignored))) {
+        if (std::optional<std::string> fresh = Files::Read(Fresh()); fresh && isWhole(*fresh)) {
+            m_unsynced = fresh;
+            StartSync();
+            return fresh;
+        }
+        Log::Warning("{} was cut short, so the file before it is read", Fresh().string());
+        std::filesystem::remove(Fresh(), ignored);
+    }
+    return Files::Read(m_file);
+}
+
+void DurableFile::Write(std::string bytes) {
+    Put(Fresh(), bytes, false);
+    m_unsynced = std::move(bytes);
+    if (!m_syncing.valid()) {
+        StartSync();
+    }
+}
+
+void DurableFile::Step() {
+    if (m_syncing.valid() && ++m_framesSyncing >= FRAMES_TO_SYNC) {
+        TakeInSync();
+    }
+    if (m_unsynced && !m_syncing.valid()) {
+        StartSync();
+    }
+}
+
+void DurableFile::Flush() {
+    if (m_syncing.valid()) {
+        TakeInSync();
+    }
+    if (m_unsynced) {
+        StartSync();
+        TakeInSync();
+    }
+}
+
+Path DurableFile::MoveAside() {
+    Flush();
+    const Path aside = Files::MoveAside(m_file);
+    std::error_code ignored;
+    std::filesystem::remove(Fresh(), ignored);
+    return aside;
+}
+
+void DurableFile::StartSync() {
+    m_framesSyncing = 0;
+    // On a worker of its own, so that a sync never queues behind the pictures of a room being decoded.
+    m_syncing = Background::RunAlone([file = m_file, bytes = *std::exchange(m_unsynced, std::nullopt)] {
+        try {
+            Replace(file, bytes);
+            return std::optional<std::string>();
+        } catch (const std::system_error& error) {
+            return std::optional<std::string>(error.what());
+        }
+    });
+}
+
+void DurableFile::TakeInSync() {
+    m_syncFailure = m_syncing.get();
+    m_syncing = {};
+    if (!m_syncFailure && !m_unsynced) {
+        // The file holds what the fresh copy does, and is on disk.
+        std::error_code ignored;
+        std::filesystem::remove(Fresh(), ignored);
+    }
+}
 
 }  // namespace Engine::Files

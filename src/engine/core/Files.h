@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Background.h"
+
 namespace Engine {
 
 using Path = std::filesystem::path;
@@ -65,6 +67,53 @@ void ReplaceInBackground(const Path& file, std::function<std::string()> bytes);
 void AwaitWrites(const Path& file);
 /// Waits until every background write is on disk, so that a file written next cannot get there before them.
 void AwaitWrites();
+
+/// How many files this thread has flushed to disk, which can take a frame's time on a busy disk.
+int SyncsOnThisThread();
+
+/// A small file that the player must not lose, such as the save. `Write` puts the whole of it down at once, beside the
+/// file as "NAME.new" and unflushed, which is all that a killed process needs; a thread of their own then makes it
+/// durable with `Replace`, so the file itself is replaced only by bytes that are on disk. That thread is waited for
+/// `FRAMES_TO_SYNC` frames later, at `Step`, so what it did is known in the same frame on any machine. Writes made in
+/// the meantime go on disk together, in the next sync. Main thread only.
+class DurableFile {
+public:
+    /// Half a second to a second of play, which a sync on a busy disk seldom takes.
+    static constexpr int FRAMES_TO_SYNC = 30;
+
+    explicit DurableFile(Path file) : m_file(std::move(file)) {}
+    DurableFile(const DurableFile&) = delete;
+    DurableFile& operator=(const DurableFile&) = delete;
+    ~DurableFile() { Flush(); }
+
+    const Path& File() const { return m_file; }
+    /// Where a write goes first.
+    Path Fresh() const { return m_file.string() + ".new"; }
+    bool Exists() const;
+    /// What was last written: a whole fresh copy that a killed run left, which then goes on disk as the file, or else
+    /// the file. `isWhole` tells a whole copy from one that a machine's crash cut short, which is passed over.
+    std::optional<std::string> Read(const std::function<bool(std::string_view)>& isWhole);
+    /// Throws `std::system_error` when the bytes cannot be put down, and what was written before is then still whole.
+    void Write(std::string bytes);
+    /// Once a frame: takes in the sync that has had its frames, and starts the next.
+    void Step();
+    /// Waits until everything written is on disk, making it so on this thread if need be.
+    void Flush();
+    /// Why the last sync that was taken in failed; none once one works.
+    const std::optional<std::string>& SyncFailure() const { return m_syncFailure; }
+    /// Renames the file aside as `MoveAside` does, once what was written is on disk; the fresh copy goes too.
+    Path MoveAside();
+
+private:
+    void StartSync();
+    void TakeInSync();
+
+    Path m_file;
+    std::optional<std::string> m_unsynced;  ///< What the fresh copy holds and no sync has taken yet.
+    Background::Future<std::optional<std::string>> m_syncing;
+    int m_framesSyncing = 0;
+    std::optional<std::string> m_syncFailure;
+};
 
 }  // namespace Files
 }  // namespace Engine

@@ -12,14 +12,16 @@ public:
     static Store& Get() { return Runtime::Service<Store>(); }
 
     Store() {
-        std::error_code missing;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(m_file, missing))) {
+        if (!m_file.Exists()) {
             return;
         }
-        const std::optional<std::string> text = Files::Read(m_file);
-        if (const std::optional<Json> values = text ? Json::TryParse(*text) : std::nullopt;
-            values && values->IsObject()) {
-            m_values = *values;
+        const auto parse = [](std::string_view text) {
+            std::optional<Json> values = Json::TryParse(text);
+            return values && values->IsObject() ? values : std::nullopt;
+        };
+        const std::optional<std::string> text = m_file.Read([&](std::string_view fresh) { return !!parse(fresh); });
+        if (std::optional<Json> values = text ? parse(*text) : std::nullopt) {
+            m_values = std::move(*values);
             return;
         }
         m_isBadFileInTheWay = true;
@@ -29,12 +31,30 @@ public:
     ~Store() override { Save(); }
 
     void OnPhase(Phase phase) override {
-        if (phase == Phase::Destroy) {
+        if (phase == Phase::Layout) {
+            m_file.Step();
+            if (m_file.SyncFailure() && !std::exchange(m_isSyncFailureLogged, true)) {
+                Log::Error("{}", *m_file.SyncFailure());
+            } else if (!m_file.SyncFailure()) {
+                m_isSyncFailureLogged = false;
+            }
+        } else if (phase == Phase::Destroy) {
             Save();
         }
     }
+    void OnShutdown() override {
+        Save();
+        m_file.Flush();
+    }
 
     const Json& Values() const { return m_values; }
+
+    /// An unchanged value writes nothing.
+    void Set(std::string_view key, Json value) {
+        if (const Json* kept = m_values.Find(key); !kept || !(*kept == value)) {
+            Edit().Set(key, std::move(value));
+        }
+    }
 
     Json& Edit() {
         m_isChanged = true;
@@ -44,7 +64,7 @@ public:
     void Save() {
         if (m_isChanged && MoveBadFileAside()) {
             m_isChanged = false;
-            RunLogged(nullptr, [this] { Files::Replace(m_file, m_values.Dump()); });
+            RunLogged(nullptr, [this] { m_file.Write(m_values.Dump()); });
         }
     }
 
@@ -55,7 +75,7 @@ private:
             return true;
         }
         try {
-            const Path aside = Files::MoveAside(m_file);
+            const Path aside = m_file.MoveAside();
             m_isBadFileInTheWay = false;
             Log::Warning("The preferences cannot be read and start anew; the file is kept as {}", aside.string());
         } catch (const std::system_error& error) {
@@ -66,11 +86,12 @@ private:
         return !m_isBadFileInTheWay;
     }
 
-    Path m_file = Files::DataFolder() / "preferences.json";
+    Files::DurableFile m_file{Files::DataFolder() / "preferences.json"};
     Json m_values = Json::Members();
     bool m_isChanged = false;
     bool m_isBadFileInTheWay = false;
     bool m_isStuckLogged = false;
+    bool m_isSyncFailureLogged = false;
 };
 
 }  // namespace
@@ -92,13 +113,17 @@ float GetFloat(std::string_view key, float fallback) {
 
 bool HasKey(std::string_view key) { return Store::Get().Values().Find(key) != nullptr; }
 
-void SetString(std::string_view key, std::string value) { Store::Get().Edit().Set(key, std::move(value)); }
+void SetString(std::string_view key, std::string value) { Store::Get().Set(key, std::move(value)); }
 
-void SetInt(std::string_view key, int value) { Store::Get().Edit().Set(key, value); }
+void SetInt(std::string_view key, int value) { Store::Get().Set(key, value); }
 
-void SetFloat(std::string_view key, float value) { Store::Get().Edit().Set(key, value); }
+void SetFloat(std::string_view key, float value) { Store::Get().Set(key, value); }
 
-void DeleteKey(std::string_view key) { Store::Get().Edit().Erase(key); }
+void DeleteKey(std::string_view key) {
+    if (HasKey(key)) {
+        Store::Get().Edit().Erase(key);
+    }
+}
 
 void DeleteAll() { Store::Get().Edit() = Json::Members(); }
 

@@ -41,12 +41,20 @@ std::string SaveStore::Scramble(std::string_view text, std::string_view codeWord
 }
 
 SaveStore::SaveStore() : m_codeWord(SaveSetting::I().CodeWord) {
-    if (std::error_code ignored; !std::filesystem::exists(std::filesystem::symlink_status(File(), ignored))) {
+    if (!m_file.Exists()) {
         Write();
         return;
     }
     try {
-        const std::optional<std::string> text = Files::Read(File());
+        const auto isWhole = [this](std::string_view text) {
+            try {
+                Read(Scramble(text, m_codeWord));
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        const std::optional<std::string> text = m_file.Read(isWhole);
         if (!text) {
             throw std::runtime_error("the file cannot be read");
         }
@@ -126,7 +134,13 @@ bool SaveStore::HasKey(std::string_view key) const {
 
 template <class T>
 void SaveStore::Set(std::vector<Entry<T>>& entries, std::string_view key, T value) {
-    if (std::ranges::count(entries, key, &Entry<T>::Key) == 0) {
+    // An unchanged value writes nothing.
+    const auto isSame = [&](const Entry<T>& entry) { return entry.Key != key || entry.Value == value; };
+    const bool isKept = std::ranges::count(entries, key, &Entry<T>::Key) > 0;
+    if (isKept && std::ranges::all_of(entries, isSame)) {
+        return;
+    }
+    if (!isKept) {
         entries.push_back({std::string(key)});
     }
     for (Entry<T>& entry : entries) {
@@ -148,6 +162,9 @@ void SaveStore::SetFloat(std::string_view key, float value) { Set(m_document.Flo
 void SaveStore::SetBool(std::string_view key, bool value) { Set(m_document.BoolData, key, value); }
 
 void SaveStore::DeleteKey(std::string_view key) {
+    if (!HasKey(key)) {
+        return;
+    }
     const auto hasKey = [key](const auto& entry) { return entry.Key == key; };
     std::erase_if(m_document.StringData, hasKey);
     std::erase_if(m_document.IntData, hasKey);
@@ -163,18 +180,33 @@ void SaveStore::Write() {
             checked.IntData.push_back({CHECK_KEY, Checksum(m_document)});
             // What the save refers to, such as a painted picture, must be on disk before the save is.
             Files::AwaitWrites();
-            Files::Replace(File(), Scramble(ToJson(checked).Dump(), m_codeWord));
-            if (std::exchange(m_isFailing, false)) {
-                Log::Info("The game is saved again");
-            }
-            return;
+            m_file.Write(Scramble(ToJson(checked).Dump(), m_codeWord));
+            m_writeFailure.reset();
+        } else {
+            m_writeFailure = "the damaged file is in the way";
         }
     } catch (const std::system_error& error) {
-        if (!m_isFailing) {
-            Log::Error("The game could not be saved. {}", error.what());
-        }
+        m_writeFailure = error.what();
     }
-    m_isFailing = true;
+    TellFailure();
+}
+
+void SaveStore::OnPhase(Phase phase) {
+    if (phase == Phase::Layout) {
+        m_file.Step();
+        TellFailure();
+    }
+}
+
+void SaveStore::TellFailure() {
+    const std::optional<std::string>& failure = m_writeFailure ? m_writeFailure : m_file.SyncFailure();
+    if (!failure) {
+        if (std::exchange(m_isFailing, false)) {
+            Log::Info("The game is saved again");
+        }
+    } else if (!std::exchange(m_isFailing, true)) {
+        Log::Error("The game could not be saved. {}", *failure);
+    }
 }
 
 void SaveStore::KeepDamagedFile(std::string_view problem) {
@@ -195,7 +227,7 @@ bool SaveStore::MoveBadFileAside() {
         return true;
     }
     try {
-        m_damagedCopy = Files::MoveAside(File());
+        m_damagedCopy = m_file.MoveAside();
         m_isDamageTold = false;
         m_isBadFileInTheWay = false;
         Log::Warning("The damaged save file is kept as {}", m_damagedCopy->string());

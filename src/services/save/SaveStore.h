@@ -18,10 +18,11 @@ public:
 
 /// The save file: texts, integers, floats and flags by key, as one scrambled JSON document.
 ///
-/// It is read on first use, and every change writes all of it, with a checksum that older readers ignore. A write
-/// that fails leaves the old file whole, and each change tries again. A file that cannot be read whole is damage: it
-/// is kept aside, under a name that no later damage takes, before anything is written, and the game starts anew.
-class SaveStore {
+/// It is read on first use, and every change writes all of it, with a checksum that older readers ignore. A change is
+/// on the file system before it returns, and on disk some frames later (`Files::DurableFile`). A write that fails
+/// leaves the old file whole, and each change tries again. A file that cannot be read whole is damage: it is kept
+/// aside, under a name that no later damage takes, before anything is written, and the game starts anew.
+class SaveStore : public System {
 public:
     /// The integer entry that holds the checksum. It is added on writing and taken out on reading.
     static constexpr const char* CHECK_KEY = "SaveCheck";
@@ -46,13 +47,18 @@ public:
     void DeleteKey(std::string_view key);
 
     void Write();
+    /// Waits until every change is on disk.
+    void Flush() { m_file.Flush(); }
+
+    void OnPhase(Phase phase) override;
+    void OnShutdown() override { Flush(); }
 
     /// Keeps the file as it is on disk aside as damaged, for damage that only the game can see, such as a step that
     /// its story does not have. What is in memory stays.
     void KeepDamagedFile(std::string_view problem);
     /// Where the damaged file of this run was kept, once; none when there was none, or while it is still in the way.
     std::optional<Path> TakeDamagedCopy();
-    /// Whether the last write failed.
+    /// Whether the last change, or the last time it went on disk, failed.
     bool IsFailing() const { return m_isFailing; }
 
 private:
@@ -80,9 +86,13 @@ private:
     void Set(std::vector<Entry<T>>& entries, std::string_view key, T value);
     /// False while a damaged file cannot be moved out of the way.
     bool MoveBadFileAside();
+    /// Logs a failure of the last change or of its sync once, and the first write that works after it.
+    void TellFailure();
 
     std::string m_codeWord;
+    Files::DurableFile m_file{File()};
     Document m_document;
+    std::optional<std::string> m_writeFailure;
     bool m_isBadFileInTheWay = false;
     std::optional<Path> m_damagedCopy;
     bool m_isDamageTold = false;

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <thread>
 
 #include "engine/system/Base64.h"
@@ -65,6 +68,35 @@ TEST(Jobs, RunEveryIndexOnceAndPassOnFailure) {
     EXPECT_TRUE(failing.IsCompleted());
 }
 
+TEST_F(SystemServicesTest, PreferencesGoOnDiskOnAWorkerAndOutliveAKillAtOnce) {
+    const Path file = Files::DataFolder() / "preferences.json";
+    const int syncs = Files::SyncsOnThisThread();
+    Preferences::SetString("brush", "round");
+    Preferences::Save();
+    Step();
+    EXPECT_EQ(Files::SyncsOnThisThread(), syncs) << "a frame waited for the disk";
+    Step(Files::DurableFile::FRAMES_TO_SYNC);
+    EXPECT_EQ(Files::Read(file), R"({"brush":"round"})");
+
+    struct stat before {};
+    stat(file.c_str(), &before);
+    Preferences::SetString("brush", "round");
+    Step(Files::DurableFile::FRAMES_TO_SYNC + 1);
+    struct stat after {};
+    stat(file.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "an unchanged value was written again";
+
+    const pid_t child = fork();
+    if (child == 0) {
+        Preferences::SetString("brush", "flat");
+        Preferences::Save();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    Restart();
+    EXPECT_EQ(Preferences::GetString("brush"), "flat");
+}
+
 TEST_F(SystemServicesTest, PreferencesOutliveTheRunAndABadFileIsKeptAside) {
     Preferences::SetString("brush", "画笔");
     Preferences::SetInt("count", -7);
@@ -81,15 +113,15 @@ TEST_F(SystemServicesTest, PreferencesOutliveTheRunAndABadFileIsKeptAside) {
     // Each damaged file is kept, and so is one that cannot be read at all.
     const Path file = Files::DataFolder() / "preferences.json";
     for (const std::string damage : {"{\"cut", "[1]"}) {
-        Files::Replace(file, damage);
         Restart();
+        Files::Replace(file, damage);
         EXPECT_FALSE(Preferences::HasKey("brush"));
         Preferences::SetInt("count", 2);
         Preferences::Save();
     }
+    Restart();
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "unreadable");
-    Restart();
     Preferences::SetInt("count", 3);
     Preferences::Save();
     EXPECT_EQ(Files::Read(file.string() + ".bad"), "{\"cut");

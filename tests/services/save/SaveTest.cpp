@@ -2,6 +2,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -37,7 +38,11 @@ protected:
 };
 
 TEST_F(Save, AnotherProcessReadsItAndItUnscramblesToTheDocument) {
-    waitpid(Fork([] { DeviceCacher::SaveFlowData(FlowMode::DLC, FlowData(Chapter::DLC2, 3)); }), nullptr, 0);
+    waitpid(Fork([] {
+                DeviceCacher::SaveFlowData(FlowMode::DLC, FlowData(Chapter::DLC2, 3));
+                SaveStore::Get().Flush();
+            }),
+            nullptr, 0);
 
     std::string text = Files::Read(Files::DataFolder() / "saveData.txt").value();
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -55,6 +60,7 @@ TEST_F(Save, KillingTheWriterLeavesTheOldOrTheNewSave) {
     constexpr int KILLS = 200;
     const std::string longText(20000, 'x');
     SaveStore::Get().SetString("text", longText);
+    SaveStore::Get().Flush();
     for (int kill = 0; kill < KILLS; ++kill) {
         const int before = SaveStore::Get().GetInt("count");
         const pid_t writer = Fork([before] {
@@ -74,6 +80,7 @@ TEST_F(Save, KillingTheWriterLeavesTheOldOrTheNewSave) {
 
 TEST_F(Save, AFullDiskLosesNothingThatWasSaved) {
     DeviceCacher::SaveLanguage("English");
+    SaveStore::Get().Flush();
     const pid_t writer = Fork([this] {
         const rlimit tenBytes{10, 10};
         std::signal(SIGXFSZ, SIG_IGN);
@@ -100,6 +107,7 @@ TEST_F(Save, ABadFileIsMovedAsideAndABadRecordReadsAsItsDefault) {
 
 /// The save file as the text that it scrambles.
 std::string Unscrambled() {
+    SaveStore::Get().Flush();
     return SaveStore::Scramble(Files::Read(SaveStore::File()).value(), SaveSetting::I().CodeWord);
 }
 
@@ -160,19 +168,81 @@ TEST_F(Save, AnyDamageIsKeptAsideUnderANewNameAndToldOnceAndThePicturesStay) {
 
 TEST_F(Save, AFailingWriteIsLoggedOnceAndTriedAgainAtEachChange) {
     DeviceCacher::SaveLanguage("English");
+    SaveStore::Get().Flush();
     const Path draft = SaveStore::File().string() + ".tmp";
     std::filesystem::create_directories(draft / "in the way");
     DeviceCacher::SaveLanguage("Lost");
     DeviceCacher::SaveMotion(true);
+    // What fails is making the change durable, which is known in the same frame on any machine.
+    Step(Files::DurableFile::FRAMES_TO_SYNC - 1);
+    EXPECT_FALSE(SaveStore::Get().IsFailing());
+    Step(Files::DurableFile::FRAMES_TO_SYNC + 1);
     EXPECT_TRUE(SaveStore::Get().IsFailing());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
 
     std::filesystem::remove_all(draft);
     DeviceCacher::SaveTutorial(true);
+    Step(Files::DurableFile::FRAMES_TO_SYNC);
     EXPECT_FALSE(SaveStore::Get().IsFailing());
     Restart();
     EXPECT_EQ(DeviceCacher::Language(), "Lost");
     EXPECT_TRUE(DeviceCacher::IsMotion());
+}
+
+TEST_F(Save, AChangeOutlivesAKillAtOnceAndGoesOnDiskOnAWorker) {
+    SaveStore::Get().Flush();
+    const int syncs = Files::SyncsOnThisThread();
+    DeviceCacher::SaveLanguage("English");
+    DeviceCacher::SaveMotion(true);
+    Step();
+    EXPECT_EQ(Files::SyncsOnThisThread(), syncs) << "a frame waited for the disk";
+    Step(Files::DurableFile::FRAMES_TO_SYNC);
+    EXPECT_THAT(Unscrambled(), HasSubstr("SaveCheck"));
+    EXPECT_FALSE(std::filesystem::exists(SaveStore::File().string() + ".new"));
+
+    // Killed before its change was on disk: the next run takes the change, and puts it there.
+    waitpid(Fork([] { DeviceCacher::SaveLanguage("Lost"); }), nullptr, 0);
+    Restart();
+    EXPECT_EQ(DeviceCacher::Language(), "Lost");
+    EXPECT_TRUE(DeviceCacher::IsMotion());
+    SaveStore::Get().Flush();
+    EXPECT_FALSE(std::filesystem::exists(SaveStore::File().string() + ".new"));
+
+    // A machine that crashed before the fresh copy was on disk leaves it cut short, or empty: the file before it
+    // stands.
+    const std::string whole = SaveStore::Scramble(Unscrambled(), SaveSetting::I().CodeWord);
+    DeviceCacher::SaveLanguage("Cut");
+    for (const std::string& cut : {std::string(), whole.substr(0, whole.size() / 2), std::string(whole.size(), '\0')}) {
+        Restart();
+        Files::Replace(SaveStore::File().string() + ".new", cut);
+        EXPECT_EQ(DeviceCacher::Language(), "Cut");
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+        EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), std::nullopt);
+    }
+}
+
+TEST_F(Save, AnUnchangedValueWritesNothing) {
+    // A link holds the file that was there, so that a file written since cannot take its number.
+    const Path held = TempFolder() / "held";
+    const auto isWrittenAgain = [&held] {
+        SaveStore::Get().Flush();
+        struct stat now {};
+        struct stat before {};
+        stat(SaveStore::File().c_str(), &now);
+        const bool isWritten = stat(held.c_str(), &before) != 0 || before.st_ino != now.st_ino;
+        std::filesystem::remove(held);
+        std::filesystem::create_hard_link(SaveStore::File(), held);
+        return isWritten;
+    };
+    SaveStore::Get().SetBool("HiddenTutorial", true);
+    DeviceCacher::SaveLanguage("English");
+    EXPECT_TRUE(isWrittenAgain());
+    SaveStore::Get().SetBool("HiddenTutorial", true);
+    DeviceCacher::SaveLanguage("English");
+    SaveStore::Get().DeleteKey("never set");
+    EXPECT_FALSE(isWrittenAgain());
+    SaveStore::Get().SetBool("HiddenTutorial", false);
+    EXPECT_TRUE(isWrittenAgain());
 }
 
 /// Makes a file immutable, or mutable again; false where the file system or the user may not.
