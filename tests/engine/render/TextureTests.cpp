@@ -470,7 +470,7 @@ TEST_F(Textures, TheNextTextureOfASizeTakesOverTheDeviceMemoryOfOneJustLetGoOfAn
         return doubled.Read().Pixels;
     };
     Runtime::Service<RenderPipeline>();  // Which lets go of what is kept too long, once a frame.
-    Step(5);                             // Of what other tests kept, too.
+    GpuTexture::ForgetLetGo();           // What other tests left.
     auto last = std::make_unique<Texture2D>(checks);
     last->SetFilter(FilterMode::Point);
     drawn(*last);
@@ -498,9 +498,11 @@ TEST_F(Textures, TheNextTextureOfASizeTakesOverTheDeviceMemoryOfOneJustLetGoOfAn
     Texture2D(SIDE, SIDE).Gpu();
     EXPECT_EQ(GpuTexture::AllMadePixels(), made + 2 * SIDE * SIDE);
 
-    // What is not taken over within a few frames is let go of.
+    // What is not taken over within a few frames is let go of, one a frame.
     const std::int64_t withKept = GpuTexture::AllHeldPixels();
     Step(5);
+    EXPECT_EQ(GpuTexture::AllHeldPixels(), withKept - SIDE * SIDE);
+    Step();
     EXPECT_EQ(GpuTexture::AllHeldPixels(), withKept - 2 * SIDE * SIDE);
 }
 

@@ -157,7 +157,9 @@ void GpuTexture::AgeLetGo() {
     ++s_frame;
     const auto young =
         std::ranges::find_if(s_letGo, [](const LetGo& kept) { return s_frame - kept.frame <= FRAMES_LET_GO_KEPT; });
-    DropOldestLetGo(young - s_letGo.begin());
+    // One a frame, since giving a room's faces back at once cost one of the frames after the switch a millisecond or
+    // two. What is let go of beyond the cap goes at once.
+    DropOldestLetGo(std::min<std::ptrdiff_t>(young - s_letGo.begin(), 1));
 }
 
 void GpuTexture::ForgetLetGo() { DropOldestLetGo(std::ssize(s_letGo)); }

@@ -27,7 +27,7 @@ public:
     /// its size let go of in the last few frames, as a room's faces are when the next room takes the room's place,
     /// since making that memory costs software GL as much as the upload.
     static std::unique_ptr<GpuTexture> ForUpload(int width, int height, bool isCleared = true);
-    /// Lets go of what has been kept for more than a few frames for `ForUpload`. Called once a frame.
+    /// Lets go of one of what has been kept for more than a few frames for `ForUpload`. Called once a frame.
     static void AgeLetGo();
     /// Lets go of all that is kept for `ForUpload`, when the run ends.
     static void ForgetLetGo();
