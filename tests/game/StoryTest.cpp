@@ -264,8 +264,12 @@ TEST_F(RoomsAhead, ARoomBuiltAheadLoadsALittleInEachFrameAndIsFinishedWhenItIsWa
             Step();
         }
         EXPECT_FALSE(Scenes::IsLoaded(next));
+        const std::size_t loadedBefore = Resources::LoadedCount();
         Step();
         EXPECT_TRUE(Scenes::IsLoaded(next));
+        if (!isSync) {  // A switch at once lets go of the room that it leaves in this frame.
+            EXPECT_EQ(Resources::LoadedCount(), loadedBefore) << "the frame that shows it has its first draw to make";
+        }
     }
 }
 

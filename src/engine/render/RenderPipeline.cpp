@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace Engine {
 namespace {
@@ -30,6 +31,8 @@ RenderPipeline::RenderPipeline()
 void RenderPipeline::AddCamera(Camera& camera) { m_cameras.emplace_back(&camera); }
 
 void RenderPipeline::RemoveCamera(Camera& camera) { std::erase(m_cameras, &camera); }
+
+void RenderPipeline::OnShutdown() { GpuTexture::ForgetLetGo(); }
 
 std::vector<Camera*> RenderPipeline::Cameras() const {
     std::vector<Ref<Camera>> sorted;
@@ -57,6 +60,7 @@ void RenderPipeline::CatchUp(const Texture& texture) {
 
 void RenderPipeline::OnPhase(Phase phase) {
     if (phase == Phase::Render) {
+        GpuTexture::AgeLetGo();
         RenderCameras();
     } else if (phase == Phase::EndOfFrame && m_isOverlayOwed) {
         DrawOverlay();

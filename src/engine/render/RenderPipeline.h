@@ -37,6 +37,7 @@ public:
     Event<> PixelsWanted;
 
     void OnPhase(Phase phase) override;
+    void OnShutdown() override;
 
 private:
     void RenderCameras();

@@ -298,7 +298,9 @@ GpuTexture& Texture2D::Gpu() const {
 bool Texture2D::SendToDevice(std::int64_t mostPixels) const {
     const bool isDue = !m_gpu || !m_changedArea.IsEmpty();
     if (!m_gpu) {
-        m_gpu = std::make_unique<GpuTexture>(Width(), Height(), !m_isReadOnlyWhereWritten);
+        // One with nothing to send yet is drawn as it starts, transparent, so it cannot take over another's memory.
+        m_gpu = m_changedArea.IsEmpty() ? std::make_unique<GpuTexture>(Width(), Height(), !m_isReadOnlyWhereWritten)
+                                        : GpuTexture::ForUpload(Width(), Height(), !m_isReadOnlyWhereWritten);
     }
     if (m_changedArea.IsEmpty()) {
         return isDue;

@@ -104,8 +104,13 @@ public:
     }
 
     void FinishBuilding(const SceneRequest& request) {
-        if (Load* pending = Find(request); pending && !pending->holder) {
-            Build(*pending, Share::Whole());
+        if (Load* pending = Find(request)) {
+            Share whole = Share::Whole();
+            if (!pending->holder) {
+                Build(*pending, whole);
+            }
+            // Now rather than in the frame that shows it, which has the room's first draw to make.
+            Fetch(*pending, whole);
         }
     }
 
@@ -170,14 +175,7 @@ private:
             Build(load, share);
             return;  // A frame after the build, so that what is fetched spreads over the next frames.
         }
-        while (!load.unfetched.empty() && share.Take()) {
-            Component* component = load.unfetched.back();
-            bool isFetched = true;
-            RunLogged(component, [&] { isFetched = component->OnBuilt(); });
-            if (isFetched) {
-                load.unfetched.pop_back();
-            }
-        }
+        Fetch(load, share);
         if (!load.unfetched.empty()) {
             return;
         }
@@ -185,6 +183,18 @@ private:
             Activate(load);
         } else {
             SendPictures(load);
+        }
+    }
+
+    /// Goes on with what a built load's components fetch by `share`.
+    static void Fetch(Load& load, Share& share) {
+        while (!load.unfetched.empty() && share.Take()) {
+            Component* component = load.unfetched.back();
+            bool isFetched = true;
+            RunLogged(component, [&] { isFetched = component->OnBuilt(); });
+            if (isFetched) {
+                load.unfetched.pop_back();
+            }
         }
     }
 

@@ -60,7 +60,8 @@ std::shared_ptr<SceneRequest> Unload(std::string_view name);
 /// still be shown while a copy of it is built ahead.
 void Cancel(const SceneRequest& request);
 /// Builds at once what is still to be built of this load, if it is in the background, so that it is built (or failed)
-/// when this returns, as a scene built now would be; its fetching and its activation go on in the next frame.
+/// when this returns, as a scene built now would be, and has its components fetch what they have not fetched yet; its
+/// activation goes on in the next frame.
 void FinishBuilding(const SceneRequest& request);
 
 bool IsLoaded(std::string_view name);

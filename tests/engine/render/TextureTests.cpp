@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GpuTexture.h"
 
@@ -455,6 +456,54 @@ TEST_F(Textures, APictureReadFromItsEndsIsLeftOutWithTheWordThatSaysWhy) {
             EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(test.error))) << test.name;
         }
     }
+}
+
+TEST_F(Textures, TheNextTextureOfASizeTakesOverTheDeviceMemoryOfOneJustLetGoOfAndShowsNothingOfIt) {
+    // As the next room's faces take the last room's, two frames after they were let go of.
+    Picture checks(SIDE, SIDE);
+    for (int index = 0; index < SIDE * SIDE; ++index) {
+        checks.Pixels[index] = (index + index / SIDE) % 2 == 0 ? RED : BLUE;
+    }
+    RenderTexture doubled(2 * SIDE, 2 * SIDE);
+    const auto drawn = [&](const Texture2D& texture) {
+        Graphics::Blit(texture, doubled);
+        return doubled.Read().Pixels;
+    };
+    Runtime::Service<RenderPipeline>();  // Which lets go of what is kept too long, once a frame.
+    GpuTexture::ForgetLetGo();           // What other tests left.
+    auto last = std::make_unique<Texture2D>(checks);
+    last->SetFilter(FilterMode::Point);
+    drawn(*last);
+    last.reset();
+    Step(2);
+    const std::int64_t made = GpuTexture::AllMadePixels();
+
+    // Sent whole, it draws with the settings of a new texture, as one on new memory does.
+    auto next = std::make_unique<Texture2D>(checks);
+    const std::vector<Color32> shown = drawn(*next);
+    EXPECT_EQ(GpuTexture::AllMadePixels(), made);
+    EXPECT_EQ(shown, drawn(Texture2D(checks)));
+    EXPECT_EQ(GpuTexture::AllMadePixels(), made + SIDE * SIDE);
+
+    // Sent in part, the rest is cleared as on new memory.
+    next.reset();
+    Texture2D corner(SIDE, SIDE);
+    corner.SetPixels32({0, 0, 4, 4}, std::vector<Color32>(16, GREEN));
+    const Picture cornerShown = corner.Gpu().ReadStraight(corner.Area());
+    EXPECT_EQ(GpuTexture::AllMadePixels(), made + SIDE * SIDE);
+    EXPECT_EQ(cornerShown.At(1, 1), GREEN);
+    EXPECT_EQ(cornerShown.At(SIDE / 2, SIDE / 2), NOTHING);
+
+    // One that is drawn before anything is sent to it starts transparent on new memory.
+    Texture2D(SIDE, SIDE).Gpu();
+    EXPECT_EQ(GpuTexture::AllMadePixels(), made + 2 * SIDE * SIDE);
+
+    // What is not taken over within a few frames is let go of, one a frame.
+    const std::int64_t withKept = GpuTexture::AllHeldPixels();
+    Step(5);
+    EXPECT_EQ(GpuTexture::AllHeldPixels(), withKept - SIDE * SIDE);
+    Step();
+    EXPECT_EQ(GpuTexture::AllHeldPixels(), withKept - 2 * SIDE * SIDE);
 }
 
 TEST_F(Textures, ASpriteSharesItsPicturesTextureAndTakesItsSettings) {

@@ -22,6 +22,26 @@ Color32 Premultiplied(Color32 color) {
     return Color32(scale(color.r), scale(color.g), scale(color.b), color.a);
 }
 
+/// How many frames the device's memory of a texture let go of is kept for a new one of its size: the room being left
+/// lets go of its faces two frames before the next room's first frame makes its own.
+constexpr std::int64_t FRAMES_LET_GO_KEPT = 4;
+/// At most this much of it, a room's six faces and its props.
+constexpr std::int64_t PIXELS_LET_GO_KEPT = 8 << 20;
+
+/// A texture let go of, whose memory on the device is kept for a while.
+struct LetGo {
+    int width;
+    int height;
+    unsigned texture;
+    std::int64_t frame;
+};
+
+std::vector<LetGo> s_letGo;  ///< The oldest first.
+std::int64_t s_letGoPixels = 0;
+std::int64_t s_frame = 0;
+
+std::int64_t PixelsOf(const LetGo& kept) { return static_cast<std::int64_t>(kept.width) * kept.height; }
+
 std::uint64_t s_lastVersion = 0;
 void (*s_beforeWork)(void*) = nullptr;
 void* s_beforeWorkContext = nullptr;
@@ -96,24 +116,81 @@ std::optional<PixelRects> GpuTexture::ChangedSince(std::uint64_t version) const 
     return std::nullopt;
 }
 
-GpuTexture::GpuTexture(int width, int height, bool isCleared)
+GpuTexture::GpuTexture(int width, int height, bool isCleared) : GpuTexture(width, height, isCleared, 0) {}
+
+GpuTexture::GpuTexture(int width, int height, bool isCleared, unsigned keptTexture)
     : m_area{0, 0, width, height},
+      m_texture(keptTexture),
       m_waitingClear(isCleared ? std::optional(Color(0, 0, 0, 0)) : std::nullopt),
       m_version(++s_lastVersion) {
     GlContext::Require();
-    glGenTextures(1, &m_texture);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    if (m_texture == 0) {
+        glGenTextures(1, &m_texture);
+        glBindTexture(GL_TEXTURE_2D, m_texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        s_allMadePixels += m_area.PixelCount();
+        s_allHeldPixels += m_area.PixelCount();
+    } else {
+        // What the last owner set, back to what a new texture has, as the fields above say.
+        glBindTexture(GL_TEXTURE_2D, m_texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    s_allHeldPixels += m_area.PixelCount();
+}
+
+std::unique_ptr<GpuTexture> GpuTexture::ForUpload(int width, int height, bool isCleared) {
+    // An upload of part of it clears the rest first, as it would a new one, so nothing of the last owner shows.
+    const auto kept = std::ranges::find_if(
+        s_letGo, [&](const LetGo& letGo) { return letGo.width == width && letGo.height == height; });
+    if (kept == s_letGo.end()) {
+        return std::make_unique<GpuTexture>(width, height, isCleared);
+    }
+    const unsigned texture = kept->texture;
+    s_letGoPixels -= PixelsOf(*kept);
+    s_letGo.erase(kept);
+    return std::unique_ptr<GpuTexture>(new GpuTexture(width, height, isCleared, texture));
+}
+
+void GpuTexture::AgeLetGo() {
+    ++s_frame;
+    const auto young =
+        std::ranges::find_if(s_letGo, [](const LetGo& kept) { return s_frame - kept.frame <= FRAMES_LET_GO_KEPT; });
+    // One a frame, since giving a room's faces back at once cost one of the frames after the switch a millisecond or
+    // two. What is let go of beyond the cap goes at once.
+    DropOldestLetGo(std::min<std::ptrdiff_t>(young - s_letGo.begin(), 1));
+}
+
+void GpuTexture::ForgetLetGo() { DropOldestLetGo(std::ssize(s_letGo)); }
+
+void GpuTexture::DropOldestLetGo(std::ptrdiff_t count) {
+    for (const LetGo& kept : std::span(s_letGo).first(count)) {
+        if (GlContext::Exists()) {
+            glDeleteTextures(1, &kept.texture);
+        }
+        s_letGoPixels -= PixelsOf(kept);
+        s_allHeldPixels -= PixelsOf(kept);
+    }
+    s_letGo.erase(s_letGo.begin(), s_letGo.begin() + count);
 }
 
 GpuTexture::~GpuTexture() {
-    s_allHeldPixels -= m_area.PixelCount();
-    if (GlContext::Exists()) {
-        glDeleteFramebuffers(1, &m_framebuffer);
-        glDeleteRenderbuffers(1, &m_stencil);
+    if (!GlContext::Exists()) {
+        s_allHeldPixels -= m_area.PixelCount();
+        return;
+    }
+    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteRenderbuffers(1, &m_stencil);
+    if (m_area.PixelCount() > PIXELS_LET_GO_KEPT) {
         glDeleteTextures(1, &m_texture);
+        s_allHeldPixels -= m_area.PixelCount();
+        return;
+    }
+    s_letGo.push_back({m_area.Width, m_area.Height, m_texture, s_frame});
+    s_letGoPixels += m_area.PixelCount();
+    while (s_letGoPixels > PIXELS_LET_GO_KEPT) {
+        DropOldestLetGo(1);
     }
 }
 

@@ -23,6 +23,14 @@ public:
     /// Starts transparent, or, unless `isCleared`, with whatever the device has there: for a texture that is only
     /// ever read where it has been written, which saves the clear and the wait for the drawing queued before it.
     GpuTexture(int width, int height, bool isCleared = true);
+    /// The same, for a texture that is uploaded as soon as it is made: it may take over the device's memory of one of
+    /// its size let go of in the last few frames, as a room's faces are when the next room takes the room's place,
+    /// since making that memory costs software GL as much as the upload.
+    static std::unique_ptr<GpuTexture> ForUpload(int width, int height, bool isCleared = true);
+    /// Lets go of one of what has been kept for more than a few frames for `ForUpload`. Called once a frame.
+    static void AgeLetGo();
+    /// Lets go of all that is kept for `ForUpload`, when the run ends.
+    static void ForgetLetGo();
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
@@ -47,8 +55,11 @@ public:
     std::int64_t UploadedPixels() const { return m_uploadedPixels; }
     /// The same over every texture there has been.
     static std::int64_t AllUploadedPixels() { return s_allUploadedPixels; }
-    /// The pixels of every texture there is now, four bytes each on the device.
+    /// The pixels of every texture there is now, four bytes each on the device, and of those let go of that are
+    /// kept for `ForUpload`.
     static std::int64_t AllHeldPixels() { return s_allHeldPixels; }
+    /// The pixels of the device's memory made for textures so far, which `ForUpload` may leave out.
+    static std::int64_t AllMadePixels() { return s_allMadePixels; }
     /// The pixels read back so far.
     std::int64_t ReadBackPixels() const { return m_readBackPixels; }
     /// The same over every texture there has been.
@@ -146,6 +157,11 @@ public:
     void Settle();
 
 private:
+    /// Takes over `keptTexture`, the device's memory of one let go of; 0 makes new memory.
+    GpuTexture(int width, int height, bool isCleared, unsigned keptTexture);
+    /// Gives the device the memory of the `count` textures let go of longest ago.
+    static void DropOldestLetGo(std::ptrdiff_t count);
+
     void Send(const Picture& picture, IVec2 from, const PixelRect& area, bool isOpaque, bool isUnread = false);
     void Receive(const PixelRect& area, Picture& into, IVec2 at);
     /// Enough for the draws into a painted canvas between the ends of two strokes, which read back only what changed.
@@ -183,6 +199,7 @@ private:
     std::int64_t m_uploadedPixels = 0;
     static inline std::int64_t s_allUploadedPixels = 0;
     static inline std::int64_t s_allHeldPixels = 0;
+    static inline std::int64_t s_allMadePixels = 0;
     std::int64_t m_readBackPixels = 0;
     static inline std::int64_t s_allReadBackPixels = 0;
     std::uint64_t m_version = 0;
