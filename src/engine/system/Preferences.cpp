@@ -24,6 +24,10 @@ public:
             m_values = std::move(*values);
             return;
         }
+        if (!m_file.Exists()) {
+            return;  // Only a fresh copy was there, which a machine's crash cut short before the first file was on
+                     // disk.
+        }
         m_isBadFileInTheWay = true;
         MoveBadFileAside();
     }

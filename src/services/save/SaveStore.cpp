@@ -41,10 +41,6 @@ std::string SaveStore::Scramble(std::string_view text, std::string_view codeWord
 }
 
 SaveStore::SaveStore() : m_codeWord(SaveSetting::I().CodeWord) {
-    if (!m_file.Exists()) {
-        Write();
-        return;
-    }
     try {
         const auto isWhole = [this](std::string_view text) {
             try {
@@ -54,17 +50,20 @@ SaveStore::SaveStore() : m_codeWord(SaveSetting::I().CodeWord) {
                 return false;
             }
         };
-        const std::optional<std::string> text = m_file.Read(isWhole);
-        if (!text) {
+        if (const std::optional<std::string> text = m_file.Exists() ? m_file.Read(isWhole) : std::nullopt) {
+            m_document = Read(Scramble(*text, m_codeWord));
+            return;
+        }
+        // None yet, or only a fresh copy that a machine's crash cut short before the first save was on disk.
+        if (m_file.Exists()) {
             throw std::runtime_error("the file cannot be read");
         }
-        m_document = Read(Scramble(*text, m_codeWord));
     } catch (const std::exception& error) {
         Log::Write(LogLevel::Exception,
                    fmt::format("SAVE FILE IN WRONG FORMAT, CREATING NEW SAVE FILE : {}", error.what()));
         m_isBadFileInTheWay = true;
-        Write();
     }
+    Write();
 }
 
 SaveStore::Document SaveStore::Read(std::string_view text) {

@@ -95,6 +95,15 @@ TEST_F(SystemServicesTest, PreferencesGoOnDiskOnAWorkerAndOutliveAKillAtOnce) {
     waitpid(child, nullptr, 0);
     Restart();
     EXPECT_EQ(Preferences::GetString("brush"), "flat");
+
+    // A machine that crashed before the first file was on disk leaves only a fresh copy cut short: they start anew.
+    Restart();
+    std::filesystem::remove(file);
+    Files::Replace(file.string() + ".new", R"({"brush":)");
+    Preferences::SetString("brush", "fan");
+    Preferences::Save();
+    Step(Files::DurableFile::FRAMES_TO_SYNC + 1);
+    EXPECT_EQ(Files::Read(file), R"({"brush":"fan"})");
 }
 
 TEST_F(SystemServicesTest, PreferencesOutliveTheRunAndABadFileIsKeptAside) {

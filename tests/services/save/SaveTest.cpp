@@ -219,6 +219,19 @@ TEST_F(Save, AChangeOutlivesAKillAtOnceAndGoesOnDiskOnAWorker) {
         EXPECT_THAT(TakeErrors(), ElementsAre());
         EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), std::nullopt);
     }
+
+    // The same before the first save was on disk: the game starts anew, and saves.
+    Restart();
+    std::filesystem::remove(SaveStore::File());
+    Files::Replace(SaveStore::File().string() + ".new", whole.substr(0, whole.size() / 2));
+    DeviceCacher::SaveLanguage("Anew");
+    Step(Files::DurableFile::FRAMES_TO_SYNC);
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    EXPECT_FALSE(SaveStore::Get().IsFailing());
+    SaveStore::Get().Flush();
+    EXPECT_FALSE(std::filesystem::exists(SaveStore::File().string() + ".new"));
+    Restart();
+    EXPECT_EQ(DeviceCacher::Language(), "Anew");
 }
 
 TEST_F(Save, AnUnchangedValueWritesNothing) {
