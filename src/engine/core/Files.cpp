@@ -272,7 +272,7 @@ std::optional<std::string> DurableFile::Read(const std::function<bool(std::strin
             StartSync();
             return fresh;
         }
-        Log::Warning("{} was cut short, so the file before it is read", Fresh().string());
+        Log::Warning("{} was cut short and is passed over", Fresh().string());
         std::filesystem::remove(Fresh(), ignored);
     }
     return Files::Read(m_file);
