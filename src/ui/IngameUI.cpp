@@ -83,6 +83,16 @@ void IngameUI::ShowOS(const std::string& key, OSLayer layer, float delay, Action
     m_os->Show(text, layer, language.GetOSTime(key), delay, {}, std::move(onCompleted));
 }
 
+Routine IngameUI::PrepareOS(std::string key, OSLayer layer) {
+    co_await NextFrame();
+    LanguageManager& language = LanguageManager::I();
+    if (const std::string voice = language.GetVoiceKey(key); !voice.empty()) {
+        PraxAudioManager::I()->PreloadVoice(voice);
+    }
+    co_await NextFrame();
+    m_os->Prepare(language.GetMessage(key), layer);
+}
+
 void IngameUI::PlayQuote(const std::string& key, Action onShown) {
     m_quote->Show(LanguageManager::I().GetMessage(key), LanguageManager::I().GetOSTime(key), std::move(onShown));
 }

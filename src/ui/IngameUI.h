@@ -41,6 +41,10 @@ public:
 
     /// Shows a line with its voice. An unknown key calls back at once, and a line that is cut short never does.
     void ShowOS(const std::string& key, OSLayer layer = OSLayer::Lower, float delay = 0, Action onCompleted = {});
+    /// Makes a line that is to be shown soon ready ahead, so that the frame that shows it does neither: in the next
+    /// frame its voice is opened and starts decoding, and in the one after that its text is laid out with its glyphs.
+    /// An unknown key does nothing.
+    Routine PrepareOS(std::string key, OSLayer layer = OSLayer::Lower);
     void FadeOutOS() { m_os->FadeOut(); }
     void HiddenOS() { m_os->Hidden(); }
 

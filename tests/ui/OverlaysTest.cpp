@@ -1,7 +1,11 @@
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/system/Screen.h"
 #include "platform/achievements/AchievementManager.h"
+#include "services/audio/PraxAudioManager.h"
 #include "services/events/DomainEvents.h"
 #include "services/input/BackController.h"
 #include "services/input/InputEvents.h"
@@ -92,6 +96,26 @@ TEST_F(OverlaysTest, ALineThatIsCutShortNeverCallsBack) {
     hud.ShowOS("Tutorial/Close", OSLayer::Lower, 0, [&] { heard += "second"; });
     RunFor(6);
     EXPECT_EQ(heard, "unknown second");
+}
+
+TEST_F(OverlaysTest, ALineMadeReadyAheadShowsWithoutOpeningItsVoiceOrMakingAGlyph) {
+    // The night radio's closing line, spoken, with capitals and quotes that the first line lacks.
+    const std::string line = "Puzzle/NightRadio/End";
+    IngameUI& hud = OpenHud();
+    PraxAudioManager::I()->ChangeVoiceAssetsRefs(VoiceType::EN);
+    Screen::SetDrawing(true);
+    hud.ShowOS("Tutorial/Look");
+    RunFor(2);
+    const std::shared_ptr<AudioClip> voice = Resources::Load<AudioClip>("Sound/Voice/FerrymanThink");
+    ASSERT_FALSE(voice->IsLoaded());
+
+    hud.StartRoutine(hud.PrepareOS(line));
+    Step(3);
+    EXPECT_TRUE(voice->IsLoaded());
+    const std::int64_t uploaded = GpuTexture::AllUploadedPixels();
+    hud.ShowOS(line);
+    RunFor(1);
+    EXPECT_EQ(GpuTexture::AllUploadedPixels(), uploaded) << "glyphs made as the line showed";
 }
 
 TEST_F(OverlaysTest, TheBlockMaskAnswersOneTapWithItsLatestCallbackAndStaysWhileAnyoneHoldsIt) {

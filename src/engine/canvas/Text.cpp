@@ -42,9 +42,22 @@ Text::~Text() = default;
 
 TextBlock& Text::Block() const {
     if (!m_block || !m_block->IsMadeFrom(m_text, GetFont(), Style)) {
-        m_block = std::make_unique<TextBlock>(m_text, GetFont(), Style);
+        if (m_prepared && m_prepared->IsMadeFrom(m_text, GetFont(), Style)) {
+            m_block = std::move(m_prepared);
+        } else {
+            m_block = std::make_unique<TextBlock>(m_text, GetFont(), Style);
+        }
     }
     return *m_block;
+}
+
+void Text::Prepare(std::string text) const {
+    if (m_drawnPixelsPerUnit <= 0 || text.empty()) {
+        return;
+    }
+    m_prepared = std::make_unique<TextBlock>(std::move(text), GetFont(), Style);
+    m_prepared->PlaceIn(GetTransform().LocalRect());
+    m_prepared->MarksAt(m_drawnPixelsPerUnit);
 }
 
 TextBlock& Text::PlacedBlock() const {
@@ -70,6 +83,7 @@ const Texture* Text::BuildQuads(std::vector<Vertex>& quads, const Request& reque
     if (m_text.empty()) {
         return nullptr;
     }
+    m_drawnPixelsPerUnit = request.PixelsPerUnit;
     const TextBlock::Marks& marks = PlacedBlock().MarksAt(request.PixelsPerUnit);
     const auto colorOf = [&](const TextBlock::Mark& mark) {
         const Color color = mark.color.value_or(GetColor());

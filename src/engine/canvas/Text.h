@@ -56,6 +56,12 @@ public:
     /// The lines as they are shown, without tags.
     std::vector<std::string> ShownLines() const;
 
+    /// Lays out a text that this one is about to show, in its font, style and rectangle, and makes its glyphs at the
+    /// scale at which this one was last drawn, so that the frame that shows it has neither to do. The work is kept
+    /// until the text is set, and is lost if another one is prepared first. Nothing is made for a text that has not
+    /// been drawn yet, as its scale is not known.
+    void Prepare(std::string text) const;
+
     /// The id of the `<link=id>` under a screen point, as the camera sees it (none for an overlay).
     std::optional<std::string> FindLink(Vec2 screenPoint, const Camera* camera) const;
 
@@ -70,6 +76,8 @@ private:
     std::string m_text;
     std::shared_ptr<Font> m_font;
     mutable std::unique_ptr<TextBlock> m_block;  ///< Made anew when what it was made from has changed.
+    mutable std::unique_ptr<TextBlock> m_prepared;
+    mutable float m_drawnPixelsPerUnit = 0;  ///< 0 until it is first drawn.
 };
 
 }  // namespace Engine

@@ -48,6 +48,8 @@ void PuzzleDayRadio::PlayRadio() {
 void PuzzleDayRadio::PreparePopUp() { m_popUpHandler->IninView(true); }
 
 void PuzzleDayRadio::EnterPopUp() {
+    // The closing line shows seconds later, in a frame that starts the pop-up's animation and the music besides.
+    PrepareOS(OS_End());
     const auto play = [this] {
         StartRoutine(PlayPopupFlow());
         CompleteAfter(m_popUpTime);

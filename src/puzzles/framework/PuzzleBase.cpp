@@ -302,6 +302,12 @@ void PuzzleBase::ShowOS(const std::string& key) {
     }
 }
 
+void PuzzleBase::PrepareOS(const std::string& key) {
+    if (!key.empty()) {
+        Hud().StartRoutine(Hud().PrepareOS(key));
+    }
+}
+
 bool PuzzleBase::IsPreviewClickableEnabled(PuzzlePreviewType type) const {
     if (type == PuzzlePreviewType::Background) {
         return IsPreview() || (m_enterState == PuzzleState::Current && m_info->IsShowBackBtn && m_isBackBtnEnabled);

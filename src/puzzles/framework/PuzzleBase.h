@@ -92,6 +92,9 @@ protected:
     void OnPending(float delay);
     /// Does nothing for an empty key.
     void ShowOS(const std::string& key);
+    /// Has a line that this puzzle shows soon made ready over the next frames (`IngameUI::PrepareOS`). Does nothing for
+    /// an empty key.
+    static void PrepareOS(const std::string& key);
     /// Also runs while the puzzle is hidden, but never once it is destroyed.
     void DelayCall(float seconds, Action action) { CallAfter(seconds, std::move(action)); }
     void PreloadNextStep();

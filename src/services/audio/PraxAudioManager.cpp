@@ -156,7 +156,17 @@ void PraxAudioManager::PreloadAudio(std::string_view key) {
         PraxMusicPlayer::Preload(*music);
         return;
     }
-    for (const std::shared_ptr<AudioClip>& clip : data->Clips) {
+    LoadClips(*data);
+}
+
+void PraxAudioManager::PreloadVoice(std::string_view key) {
+    if (const auto found = m_voiceDict.find(key); found != m_voiceDict.end()) {
+        LoadClips(found->second);
+    }
+}
+
+void PraxAudioManager::LoadClips(const AudioData& data) {
+    for (const std::shared_ptr<AudioClip>& clip : data.Clips) {
         if (clip) {
             clip->LoadAudioData();
         }

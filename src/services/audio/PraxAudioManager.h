@@ -43,6 +43,8 @@ public:
     /// Voices are silent until a set has been chosen.
     void PlayVoice(std::string_view key);
     void ChangeVoiceAssetsRefs(VoiceType type);
+    /// Decodes a voice's clips in the background, as `PreloadAudio` does; an unknown key does nothing, as playing it.
+    void PreloadVoice(std::string_view key);
 
     /// Decodes an entry's clips in the background.
     void PreloadAudio(std::string_view key);
@@ -92,6 +94,7 @@ private:
     const AudioData* FindOrLog(std::string_view key);
     /// One of the four players, once they exist.
     PraxAudioPlayer& Ready(const Ref<PraxAudioPlayer>& player);
+    static void LoadClips(const AudioData& data);
     void PlayOneShot(PraxAudioPlayer& player, const AudioData& data, int index, const AudioParam& param = {});
 
     Table m_audioDict;  ///< Music and sounds.

@@ -34,6 +34,8 @@ void TweenTextFade::Show(std::string content, float osTime, Action fnFadeIn, Act
                   .OnComplete({this, display});
 }
 
+void TweenTextFade::Prepare(std::string content) const { GetComponent<Text>()->Prepare(std::move(content)); }
+
 void TweenTextFade::TriggerFadeOut() {
     m_tween.Kill();
     FadeOut(m_params.TimeOut, 0, {});

@@ -19,6 +19,8 @@ public:
 
     /// Replaces the present line. `osTime` is the hold; 0 takes the component's own.
     void Show(std::string content, float osTime, Action fnFadeIn = {}, Action fnCompleted = {});
+    /// Makes ready a line that is to be shown next (`Text::Prepare`).
+    void Prepare(std::string content) const;
     void TriggerFadeOut();
     /// A much quicker fade out.
     void TriggerHidden();

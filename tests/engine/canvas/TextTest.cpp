@@ -218,6 +218,29 @@ TEST_F(TextTest, AFullAtlasGoesOnWithAHalfPageThatGrowsWithEveryGlyphWhereItWasA
     EXPECT_TRUE(Screen::Capture().Pixels == drawn.Pixels);
 }
 
+TEST_F(TextTest, ATextPreparedAheadShowsWithoutMakingAGlyphAndLooksAsIfItWereNot) {
+    constexpr std::string_view STYLE = R"({"size": [600, 200], "Text": {"fontSize": 40, "outlineWidth": 2}})";
+    Text& line = Put<Text>(STYLE);
+    m_text.SetEnabled(false);
+    line.Prepare("Shore");  // Not drawn yet, so at no scale: nothing to keep.
+    line.SetText("Tide");
+    CountPixels([](Color32) { return true; });
+
+    line.Prepare("Shore 潮汐");
+    const std::int64_t uploaded = GpuTexture::AllUploadedPixels();
+    line.SetText("Shore 潮汐");
+    const auto isInk = [](Color32 pixel) { return pixel.r > 128; };
+    const int prepared = CountPixels(isInk);
+    EXPECT_EQ(GpuTexture::AllUploadedPixels(), uploaded);
+    const Picture shown = Screen::Capture();
+
+    line.SetEnabled(false);
+    Put<Text>(STYLE).SetText("Shore 潮汐");
+    EXPECT_GT(prepared, 200);
+    CountPixels(isInk);
+    EXPECT_TRUE(Screen::Capture().Pixels == shown.Pixels);
+}
+
 TEST_F(TextTest, NewGlyphsGoUpWithoutMakingALayerThatChangesInPartBeDrawnWhole) {
     SceneObject& rig = Make(R"({"children": [
         {"name": "Eye", "Camera": {"orthographic": true, "orthographicSize": 360}},
