@@ -6,8 +6,10 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/render/Texture.h"
 #include "engine/system/Device.h"
 #include "engine/system/Screen.h"
+#include "framework/extensions/SceneExtensions.h"
 #include "game/ReviewController.h"
 #include "game/npc/NPCManager.h"
 #include "platform/achievements/AchievementManager.h"
@@ -68,6 +70,8 @@ void Main::OnCreate() {
     m_flowManager.Add(FlowMode::Ingame, settings.IngameFlowSetting());
     m_flowManager.Add(FlowMode::DLC, settings.DLCFlowSetting());
     m_buildSetting = settings.Debugger().BuildSetting;
+    m_debugger = &settings.Debugger();
+    ForceReleaseValues();
     LinkServices();
 
     const double startedAt = Time::ExactUnscaledNow();
@@ -76,6 +80,35 @@ void Main::OnCreate() {
                                     Log::Info("Fnish load common in {}secs", Time::ExactUnscaledNow() - startedAt);
                                     InitCommon();
                                 }});
+    ReadOutgameAhead();
+}
+
+void Main::ReadOutgameAhead() {
+    // The set is asked for only once the account's service and the game's own services are up, and read four frames
+    // after this; its backdrop alone takes a worker longer than those frames to decode.
+    if (MainScene::IsRunningbyMain() && m_debugger->IsShowMenu) {
+        m_outgameAhead = Resources::LoadInBackground(UIManager::I()->OutgamePath(), typeid(Template));
+    }
+}
+
+void Main::SendOutgameAhead() {
+    const std::shared_ptr<Template> ahead = m_outgameAhead ? m_outgameAhead->Result<Template>() : nullptr;
+    if (!ahead) {
+        return;
+    }
+    // The agreement screen is switched off in the template. Its backdrop, which a worker has had four frames to decode,
+    // goes in the frame after this one, which has little else to do, so that the screen's first frame need not make
+    // its memory on the device.
+    std::vector<std::shared_ptr<Texture>> shown = ahead->Prototype().ShownPictures(Inactive::Include);
+    std::ranges::stable_sort(shown, std::greater{}, [](const std::shared_ptr<Texture>& picture) {
+        return static_cast<std::int64_t>(picture->Width()) * picture->Height();
+    });
+    StartRoutine(SendFromNextFrame({shown.begin(), shown.end()}));
+}
+
+Routine Main::SendFromNextFrame(std::vector<std::weak_ptr<Texture>> pictures) {
+    co_await NextFrame();
+    co_await ExtensionMethods::SendPicturesAhead(std::move(pictures));
 }
 
 void Main::LinkServices() {
@@ -103,8 +136,6 @@ void Main::LinkServices() {
 bool Main::IsStarted() { return Runtime::Service<StartUp>().IsDone; }
 
 Task<> Main::InitCommon() {
-    m_debugger = &SettingManager::I().Debugger();
-    ForceReleaseValues();
     ViewManager::I()->Init();  // Ahead of the other services, or a failure of the SDK could not be shown.
     const bool isSdkReady = co_await InitHeskSDK();
     if (!isSdkReady) {
@@ -175,7 +206,9 @@ void Main::ShowFirstScreen(double startedAt) {
         InputManager::I()->SetInputFXMode(InputFXMode::Ingame);
         FadeOutBootScreen();
     } else if (m_debugger->IsShowMenu) {
+        SendOutgameAhead();
         UIManager::I()->LoadOutgame({this, [this, startedAt] {
+                                         m_outgameAhead.reset();
                                          Log::Info("Finish init system resources in {} secs.",
                                                    Time::ExactUnscaledNow() - startedAt);
                                          InitOutgame({this, [this] { ShowMenu(m_debugger->IsShowLogo, false); }});

@@ -134,6 +134,10 @@ private:
     void LinkServices();
     Task<> InitCommon();
     void ForceReleaseValues();
+    void ReadOutgameAhead();
+    /// From the next frame on, the pictures of the set read ahead go to the device, the largest first.
+    void SendOutgameAhead();
+    static Routine SendFromNextFrame(std::vector<std::weak_ptr<Texture>> pictures);
     void InitFlows();
     void InitServices();
     void ShowFirstScreen(double startedAt);
@@ -279,6 +283,9 @@ private:
     bool m_isSaveFailureTold = false;  ///< Until the player is told that saving works again.
     /// The fonts' glyph pages, kept from the way to the menu until the next game.
     std::vector<std::shared_ptr<Texture2D>> m_menuGlyphPages;
+    /// The menu set's template, read as the game starts and held until the set is loaded, so that the pictures of
+    /// the agreement screen decode while the game starts rather than while that screen waits for its first frame.
+    std::shared_ptr<ResourceRequest> m_outgameAhead;
 };
 
 }  // namespace Marlo

@@ -27,6 +27,8 @@ public:
     bool IsOutgame = false;  ///< The menu set was asked for last, rather than the game's or the debug set.
 
     Engine::Camera* Camera() const { return m_camera; }
+    /// The template of the menu set, whose first screen is the agreement.
+    const std::string& OutgamePath() const { return m_pathOutgame; }
     // These three need the common set.
     DialogHandler& Dialog() const { return CommonUI->Dialog(); }
     LoadingHandler& Loading() const { return CommonUI->Loading(); }

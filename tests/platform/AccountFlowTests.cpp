@@ -1,9 +1,14 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasSpace.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/input/Input.h"
 #include "engine/input/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/scene/Template.h"
 #include "engine/system/SimulatedDevice.h"
 #include "framework/analytics/AnalyticsService.h"
 #include "game/Main.h"
@@ -275,6 +280,26 @@ TEST_F(AccountFlowTest, ALogoutFromTheMenuAsksForTheAgreementAgain) {
     EXPECT_FALSE(Agreement()->AgreementSuccess());
     AgreeAndPress();
     EXPECT_TRUE(AwaitLine("SDK Flow finished", 2));
+}
+
+TEST_F(AccountFlowTest, TheAgreementScreenIsReadAsTheGameStartsAndItsBackdropIsOnTheDeviceBeforeItShows) {
+    ServeAnswer(ACCEPTED);
+    const std::int64_t madeBefore = GpuTexture::AllMadePixels();
+    Boot();
+    // Asked for again, the menu set's template is found among what is loaded, long before the game asks for it.
+    const std::size_t loaded = Resources::LoadedCount();
+    ASSERT_TRUE(Resources::Load<Template>(UIManager::I()->OutgamePath()));
+    EXPECT_EQ(Resources::LoadedCount(), loaded);
+    EXPECT_FALSE(Main::IsStarted());
+
+    ASSERT_TRUE(RunUntil(Agreement));
+    // Nothing is drawn here, so only what went ahead has memory on the device.
+    const auto images = Agreement()->HeskAgreement->GetComponentsInChildren<Image>();
+    const auto backdrop =
+        std::ranges::find(images, "Backdrop", [](const Image* image) { return image->Owner().Name(); });
+    ASSERT_NE(backdrop, images.end());
+    const Texture2D& picture = *(*backdrop)->GetSprite()->GetTexture();
+    EXPECT_GE(GpuTexture::AllMadePixels() - madeBefore, std::int64_t{picture.Width()} * picture.Height());
 }
 
 TEST_F(AccountFlowTest, EveryLinkOfTheSentenceOpensADocumentThatHasAnAddress) {

@@ -217,9 +217,9 @@ void SceneObject::Collect(Reader::Filter filter, Reach reach, Inactive inactive,
     }
 }
 
-std::vector<std::shared_ptr<Texture>> SceneObject::ShownPictures() const {
+std::vector<std::shared_ptr<Texture>> SceneObject::ShownPictures(Inactive inactive) const {
     std::vector<std::shared_ptr<Texture>> pictures;
-    for (const Component* component : GetComponentsInChildren<Component>()) {
+    for (const Component* component : GetComponentsInChildren<Component>(inactive)) {
         if (component->IsEnabled()) {
             RunLogged(component, [&] { component->AddShownPictures(pictures); });
         }

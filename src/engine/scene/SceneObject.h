@@ -92,7 +92,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
     /// What its enabled components, and those of the objects below it that are switched on, will draw, each picture
     /// once, in that order: what a scene or a puzzle about to show can send to the device ahead of its first frame.
-    std::vector<std::shared_ptr<Texture>> ShownPictures() const;
+    /// `Inactive::Include` adds those of the objects switched off, as a template's are until it is copied.
+    std::vector<std::shared_ptr<Texture>> ShownPictures(Inactive inactive = Inactive::Skip) const;
 
     // `T` may be a class, a base class or an interface. The searches upwards and downwards include this object.
     template <class T>
