@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/extensions/SceneExtensions.h"
 #include "services/loading/LoadManager.h"
@@ -28,6 +29,11 @@ void LoadChild(const std::string& path, SceneObject& parent, Callback<void(T&)> 
     };
     LoadManager::I()->Load<Template>(path, {&parent, create});
 }
+
+/// The templates that the template at `path` places, those that they place, and so on, each after those that it
+/// places, and `path` last: the order in which loading each one in turn finds the ones before it loaded. It reads only
+/// the files; one that is missing or broken is left out, for its load tells of it.
+std::vector<std::string> TemplatesPlacedFirst(const std::string& path);
 
 /// Destroys the object of a loaded template, if there is one, and frees what only it used.
 template <class T>

@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/canvas/Canvas.h"
@@ -9,6 +10,12 @@
 #include "ui/debug/DebugUI.h"
 
 namespace Marlo::UI {
+namespace {
+
+/// Most of the menu's templates take a fraction of a millisecond to read; the few with many pictures, a few.
+constexpr int TEMPLATES_READ_PER_FRAME = 2;
+
+}  // namespace
 
 REGISTER_TYPE(UIManager, Component);
 
@@ -44,6 +51,43 @@ void UIManager::LoadOutgame(Action onCompleted) {
     LoadSet(m_pathOutgame, &UIManager::Outgame, std::move(onCompleted), {this, [this] { IsLoading = false; }});
 }
 
+void UIManager::ReadOutgameAhead() {
+    m_reading.Stop();
+    m_readAhead.clear();
+    m_reading = StartRoutine(ReadAhead());
+}
+
+Routine UIManager::ReadAhead() {
+    // The menu is named by the set, so its templates are known once the set's are read.
+    std::vector<std::string> sets{m_pathOutgame};
+    std::vector<std::string> read;
+    int readInFrame = TEMPLATES_READ_PER_FRAME;
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        for (const std::string& path : TemplatesPlacedFirst(sets[set])) {
+            if (std::ranges::find(read, path) != read.end()) {
+                continue;  // Placed by both.
+            }
+            if (++readInFrame > TEMPLATES_READ_PER_FRAME) {
+                co_await NextFrame();
+                readInFrame = 1;
+            }
+            read.push_back(path);
+            try {
+                if (std::shared_ptr<Template> source = Resources::Load<Template>(path)) {
+                    m_readAhead.push_back(std::move(source));
+                }
+            } catch (const ContentError&) {
+                co_return;  // The set's own load tells of it.
+            }
+        }
+        if (const OutgameUI* outgame = set == 0 && !m_readAhead.empty()
+                                           ? m_readAhead.back()->Prototype().GetComponent<OutgameUI>()
+                                           : nullptr) {
+            sets.push_back(outgame->MenuPath());
+        }
+    }
+}
+
 void UIManager::LoadIngame(Action onCompleted) {
     IsOutgame = false;
     LoadSet(m_pathIngame, &UIManager::Ingame, std::move(onCompleted));
@@ -54,7 +98,11 @@ void UIManager::LoadDebug(Action onCompleted) {
     LoadSet(m_pathDebug, &UIManager::DebugUI, std::move(onCompleted));
 }
 
-void UIManager::UnloadOutgame() { UnloadChild(Outgame); }
+void UIManager::UnloadOutgame() {
+    m_reading.Stop();
+    m_readAhead.clear();
+    UnloadChild(Outgame);
+}
 
 void UIManager::UnloadIngame() { UnloadChild(Ingame); }
 

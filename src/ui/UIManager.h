@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/singletons/MonoSingleton.h"
 #include "ui/CommonUI.h"
@@ -35,6 +37,10 @@ public:
     void LoadCommon(Action onCompleted);
     /// A second call while the first is under way is dropped.
     void LoadOutgame(Action onCompleted);
+    /// Reads the menu set's templates ahead, one a frame from the next, each after those that it places, and holds
+    /// them until the menu set is let go of: the frames that then make the set and its menu only copy them. For the
+    /// black screen after a story, which lasts longer than there are templates.
+    void ReadOutgameAhead();
     void LoadIngame(Action onCompleted);
     void LoadDebug(Action onCompleted);
     void UnloadOutgame();
@@ -44,6 +50,7 @@ public:
     static void Reflect(TypeBuilder<UIManager>& type);
 
 private:
+    Routine ReadAhead();
     template <class T>
     void LoadSet(const std::string& path, Ref<T> UIManager::*set, Action onCompleted, Action onArrived = {});
 
@@ -53,6 +60,8 @@ private:
     std::string m_pathDebug;
     Ref<Engine::Camera> m_camera;
     Ref<SceneObject> m_root;
+    std::vector<std::shared_ptr<Template>> m_readAhead;
+    RoutineHandle m_reading;
 };
 
 }  // namespace Marlo::UI

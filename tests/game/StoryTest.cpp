@@ -168,6 +168,20 @@ TEST_F(StoryTest, TheMenuAfterAStoryKeepsTheFontsGlyphPagesAcrossTheSweepThatFre
     EXPECT_TRUE(std::ranges::none_of(pages, &std::weak_ptr<Texture2D>::expired));
 }
 
+TEST_F(StoryTest, TheMenuSetIsReadWhileTheScreenGoesBlackAfterAStorySoThatMakingItReadsNothing) {
+    Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true})");
+    Tap("Studio/Easel");
+    RunFor(4);
+    RaiseAction(Puzzle_End, "Day/OneTouch");
+    ASSERT_TRUE(RunUntil([] { return UIManager::I()->IsLoading; }));  // Black, and the set is asked for.
+    const std::size_t loaded = Resources::LoadedCount();
+    for (const char* path : {"UI/Outgame", "UI/Menu"}) {
+        EXPECT_TRUE(Resources::Load<Template>(path));
+    }
+    EXPECT_EQ(Resources::LoadedCount(), loaded) << "the templates, what they place and their pictures are there";
+    ASSERT_TRUE(RunUntil([] { return UIManager::I()->Outgame && UIManager::I()->Outgame->Menu; }));
+}
+
 TEST_F(StoryTest, APendingOrPassedPuzzleLeavesItsFlowCurrentAndALockIsReplaced) {
     Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true},
             {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");

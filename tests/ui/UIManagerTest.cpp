@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "ui/OutgameUI.h"
 #include "ui/ScreensTest.h"
+#include "ui/TemplateLoading.h"
 
 namespace Marlo::UI {
 
@@ -43,6 +44,17 @@ TEST_F(UIManagerTest, AMenuThatCannotBeMadeCanBeAskedForAgain) {
     EXPECT_FALSE(TakeErrors().empty());
     EXPECT_EQ(loaded, 0);
     EXPECT_FALSE(Screens().IsLoading);
+}
+
+TEST_F(UIManagerTest, TemplatesAreReadAheadAfterThoseThatTheyPlaceAndEachOnce) {
+    WriteAsset("Ahead/Leaf.template.json", R"({"name": "Leaf"})");
+    WriteAsset("Ahead/Row.template.json", R"({"template": "Ahead/Leaf", "children": [{"template": "Ahead/Leaf"}]})");
+    WriteAsset("Ahead/Page.template.json", R"({"children": [{"template": "Ahead/Row"}, {"template": "Ahead/Gone"},
+        {"name": "Deep", "overrides": {"X": {"template": "Ahead/Loop"}}}], "template": "Ahead/Leaf"})");
+    WriteAsset("Ahead/Loop.template.json", R"({"children": [{"template": "Ahead/Loop"}, {"template": "Ahead/Page"}]})");
+    EXPECT_THAT(TemplatesPlacedFirst("Ahead/Page"),
+                testing::ElementsAre("Ahead/Leaf", "Ahead/Row", "Ahead/Loop", "Ahead/Page"));
+    EXPECT_THAT(TemplatesPlacedFirst("Ahead/Gone"), testing::IsEmpty());
 }
 
 }  // namespace
