@@ -1,10 +1,13 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Background.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "ui/TemplateLoading.h"
 #include "ui/debug/DebugGameFlowUI.h"
 #include "ui/debug/DebugUI.h"
@@ -12,8 +15,9 @@
 namespace Marlo::UI {
 namespace {
 
-/// Most of the menu's templates take a fraction of a millisecond to read; the few with many pictures, a few.
-constexpr int TEMPLATES_READ_PER_FRAME = 2;
+/// Templates, and pictures, read in a frame: most templates take a fraction of a millisecond, and each picture starts
+/// decoding on a worker as it is read, so a few at a time leave the cores to the frame that is drawn.
+constexpr int READ_PER_FRAME = 2;
 
 }  // namespace
 
@@ -60,29 +64,42 @@ void UIManager::ReadOutgameAhead() {
 Routine UIManager::ReadAhead() {
     // The menu is named by the set, so its templates are known once the set's are read.
     std::vector<std::string> sets{m_pathOutgame};
-    std::vector<std::string> read;
-    int readInFrame = TEMPLATES_READ_PER_FRAME;
+    std::vector<ContentToRead> read;
+    std::shared_ptr<Template> lastRead;
+    std::array<int, 2> inFrame{};  // Templates and pictures read in this frame.
     for (std::size_t set = 0; set < sets.size(); ++set) {
-        for (const std::string& path : TemplatesPlacedFirst(sets[set])) {
-            if (std::ranges::find(read, path) != read.end()) {
+        // A worker reads and parses the files, and the next frame takes what it found.
+        Background::Future<std::vector<ContentToRead>> walk = Background::Run(
+            [path = sets[set], folders = Resources::Folders()] { return TemplatesPlacedFirst(path, folders); });
+        co_await NextFrame();
+        inFrame.fill(0);
+        for (const ContentToRead& item : walk.get()) {
+            if (std::ranges::find(read, item) != read.end()) {
                 continue;  // Placed by both.
             }
-            if (++readInFrame > TEMPLATES_READ_PER_FRAME) {
+            if (++inFrame[item.IsPicture] > READ_PER_FRAME) {
                 co_await NextFrame();
-                readInFrame = 1;
+                inFrame.fill(0);
+                inFrame[item.IsPicture] = 1;
             }
-            read.push_back(path);
+            // The menu's own template takes longest, as it copies all that it places: it waits for the black frame
+            // in which the story's screens are gone and the set is asked for, which costs least.
+            if (set > 0 && item.Path == sets.back()) {
+                co_await Until([this] { return IsLoading; });
+            }
+            read.push_back(item);
             try {
-                if (std::shared_ptr<Template> source = Resources::Load<Template>(path)) {
-                    m_readAhead.push_back(std::move(source));
+                if (item.IsPicture) {
+                    m_readAhead.push_back(Resources::Load<Sprite>(item.Path));
+                } else if ((lastRead = Resources::Load<Template>(item.Path))) {
+                    m_readAhead.push_back(lastRead);
                 }
             } catch (const ContentError&) {
                 co_return;  // The set's own load tells of it.
             }
         }
-        if (const OutgameUI* outgame = set == 0 && !m_readAhead.empty()
-                                           ? m_readAhead.back()->Prototype().GetComponent<OutgameUI>()
-                                           : nullptr) {
+        if (const OutgameUI* outgame =
+                set == 0 && lastRead ? lastRead->Prototype().GetComponent<OutgameUI>() : nullptr) {
             sets.push_back(outgame->MenuPath());
         }
     }

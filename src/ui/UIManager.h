@@ -37,9 +37,9 @@ public:
     void LoadCommon(Action onCompleted);
     /// A second call while the first is under way is dropped.
     void LoadOutgame(Action onCompleted);
-    /// Reads the menu set's templates ahead, one a frame from the next, each after those that it places, and holds
-    /// them until the menu set is let go of: the frames that then make the set and its menu only copy them. For the
-    /// black screen after a story, which lasts longer than there are templates.
+    /// Reads the menu set's templates and their pictures ahead, a few a frame from the next, each after what it needs,
+    /// and holds them until the menu set is let go of: the frames that then make the set and its menu only copy them.
+    /// For the black screen after a story; the menu's own template waits until the set is asked for.
     void ReadOutgameAhead();
     void LoadIngame(Action onCompleted);
     void LoadDebug(Action onCompleted);
@@ -60,7 +60,7 @@ private:
     std::string m_pathDebug;
     Ref<Engine::Camera> m_camera;
     Ref<SceneObject> m_root;
-    std::vector<std::shared_ptr<Template>> m_readAhead;
+    std::vector<std::shared_ptr<Asset>> m_readAhead;
     RoutineHandle m_reading;
 };
 
