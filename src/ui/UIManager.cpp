@@ -55,7 +55,7 @@ void UIManager::LoadOutgame(Action onCompleted) {
     LoadSet(m_pathOutgame, &UIManager::Outgame, std::move(onCompleted), {this, [this] { IsLoading = false; }});
 }
 
-void UIManager::ReadOutgameAhead() {
+void UIManager::ReadMenuSetAhead() {
     m_reading.Stop();
     m_readAhead.clear();
     m_reading = StartRoutine(ReadAhead());

@@ -40,7 +40,7 @@ public:
     /// Reads the menu set's templates and their pictures ahead, a few a frame from the next, each after what it needs,
     /// and holds them until the menu set is let go of: the frames that then make the set and its menu only copy them.
     /// For the black screen after a story; the menu's own template waits until the set is asked for.
-    void ReadOutgameAhead();
+    void ReadMenuSetAhead();
     void LoadIngame(Action onCompleted);
     void LoadDebug(Action onCompleted);
     void UnloadOutgame();
