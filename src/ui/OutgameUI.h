@@ -20,6 +20,8 @@ public:
     Ref<DorvaUIController> DorvaAgreementController;  ///< Only in the second publisher's edition.
 
     MaskHandler& Mask() const { return *m_mask; }
+    /// The menu's template.
+    const std::string& MenuPath() const { return m_menuPath; }
 
     /// Loads the menu. `onNewChapter` gets the chosen chapter and the seconds to wait before fading out.
     void Init(Chapter chapter, Callback<void(Chapter, float)> onNewChapter, Action onContinue, Action onCompleted);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/extensions/SceneExtensions.h"
 #include "services/loading/LoadManager.h"
@@ -28,6 +29,20 @@ void LoadChild(const std::string& path, SceneObject& parent, Callback<void(T&)> 
     };
     LoadManager::I()->Load<Template>(path, {&parent, create});
 }
+
+/// A template, or a picture that one names.
+struct ContentToRead {
+    std::string Path;
+    bool IsPicture = false;
+
+    bool operator==(const ContentToRead&) const = default;
+};
+
+/// The templates that the template at `path` places, those that they place, and so on, each after those that it
+/// places and after the pictures that it names, and `path` last: the order in which loading each one in turn finds
+/// what it needs loaded. It reads only the files, found in `folders` (`Resources::Folders`), so it may run on a worker;
+/// one that is missing or broken is left out, for its load tells of it.
+std::vector<ContentToRead> TemplatesPlacedFirst(const std::string& path, std::vector<Path> folders);
 
 /// Destroys the object of a loaded template, if there is one, and frees what only it used.
 template <class T>

@@ -1,14 +1,25 @@
 #include "ui/UIManager.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Background.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "ui/TemplateLoading.h"
 #include "ui/debug/DebugGameFlowUI.h"
 #include "ui/debug/DebugUI.h"
 
 namespace Marlo::UI {
+namespace {
+
+/// Templates, and pictures, read in a frame: most templates take a fraction of a millisecond, and each picture starts
+/// decoding on a worker as it is read, so a few at a time leave the cores to the frame that is drawn.
+constexpr int READ_PER_FRAME = 2;
+
+}  // namespace
 
 REGISTER_TYPE(UIManager, Component);
 
@@ -44,6 +55,56 @@ void UIManager::LoadOutgame(Action onCompleted) {
     LoadSet(m_pathOutgame, &UIManager::Outgame, std::move(onCompleted), {this, [this] { IsLoading = false; }});
 }
 
+void UIManager::ReadMenuSetAhead() {
+    m_reading.Stop();
+    m_readAhead.clear();
+    m_reading = StartRoutine(ReadAhead());
+}
+
+Routine UIManager::ReadAhead() {
+    // The menu is named by the set, so its templates are known once the set's are read.
+    std::vector<std::string> sets{m_pathOutgame};
+    std::vector<ContentToRead> read;
+    std::shared_ptr<Template> lastRead;
+    std::array<int, 2> inFrame{};  // Templates and pictures read in this frame.
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        // A worker reads and parses the files, and the next frame takes what it found.
+        Background::Future<std::vector<ContentToRead>> walk = Background::Run(
+            [path = sets[set], folders = Resources::Folders()] { return TemplatesPlacedFirst(path, folders); });
+        co_await NextFrame();
+        inFrame.fill(0);
+        for (const ContentToRead& item : walk.get()) {
+            if (std::ranges::find(read, item) != read.end()) {
+                continue;  // Placed by both.
+            }
+            if (++inFrame[item.IsPicture] > READ_PER_FRAME) {
+                co_await NextFrame();
+                inFrame.fill(0);
+                inFrame[item.IsPicture] = 1;
+            }
+            // The menu's own template takes longest, as it copies all that it places: it waits for the black frame
+            // in which the story's screens are gone and the set is asked for, which costs least.
+            if (set > 0 && item.Path == sets.back()) {
+                co_await Until([this] { return IsLoading; });
+            }
+            read.push_back(item);
+            try {
+                if (item.IsPicture) {
+                    m_readAhead.push_back(Resources::Load<Sprite>(item.Path));
+                } else if ((lastRead = Resources::Load<Template>(item.Path))) {
+                    m_readAhead.push_back(lastRead);
+                }
+            } catch (const ContentError&) {
+                co_return;  // The set's own load tells of it.
+            }
+        }
+        if (const OutgameUI* outgame =
+                set == 0 && lastRead ? lastRead->Prototype().GetComponent<OutgameUI>() : nullptr) {
+            sets.push_back(outgame->MenuPath());
+        }
+    }
+}
+
 void UIManager::LoadIngame(Action onCompleted) {
     IsOutgame = false;
     LoadSet(m_pathIngame, &UIManager::Ingame, std::move(onCompleted));
@@ -54,7 +115,11 @@ void UIManager::LoadDebug(Action onCompleted) {
     LoadSet(m_pathDebug, &UIManager::DebugUI, std::move(onCompleted));
 }
 
-void UIManager::UnloadOutgame() { UnloadChild(Outgame); }
+void UIManager::UnloadOutgame() {
+    m_reading.Stop();
+    m_readAhead.clear();
+    UnloadChild(Outgame);
+}
 
 void UIManager::UnloadIngame() { UnloadChild(Ingame); }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/singletons/MonoSingleton.h"
 #include "ui/CommonUI.h"
@@ -37,6 +39,10 @@ public:
     void LoadCommon(Action onCompleted);
     /// A second call while the first is under way is dropped.
     void LoadOutgame(Action onCompleted);
+    /// Reads the menu set's templates and their pictures ahead, a few a frame from the next, each after what it needs,
+    /// and holds them until the menu set is let go of: the frames that then make the set and its menu only copy them.
+    /// For the black screen after a story; the menu's own template waits until the set is asked for.
+    void ReadMenuSetAhead();
     void LoadIngame(Action onCompleted);
     void LoadDebug(Action onCompleted);
     void UnloadOutgame();
@@ -46,6 +52,7 @@ public:
     static void Reflect(TypeBuilder<UIManager>& type);
 
 private:
+    Routine ReadAhead();
     template <class T>
     void LoadSet(const std::string& path, Ref<T> UIManager::*set, Action onCompleted, Action onArrived = {});
 
@@ -55,6 +62,8 @@ private:
     std::string m_pathDebug;
     Ref<Engine::Camera> m_camera;
     Ref<SceneObject> m_root;
+    std::vector<std::shared_ptr<Asset>> m_readAhead;
+    RoutineHandle m_reading;
 };
 
 }  // namespace Marlo::UI

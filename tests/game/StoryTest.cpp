@@ -168,6 +168,32 @@ TEST_F(StoryTest, TheMenuAfterAStoryKeepsTheFontsGlyphPagesAcrossTheSweepThatFre
     EXPECT_TRUE(std::ranges::none_of(pages, &std::weak_ptr<Texture2D>::expired));
 }
 
+TEST_F(StoryTest, TheMenuSetIsReadWhileTheScreenGoesBlackAfterAStorySoThatMakingItReadsNothing) {
+    Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true})");
+    Tap("Studio/Easel");
+    RunFor(4);
+    RaiseAction(Puzzle_End, "Day/OneTouch");
+    const auto expectRead = [](const char* path) {
+        const std::size_t loaded = Resources::LoadedCount();
+        EXPECT_TRUE(Resources::Load<Template>(path));
+        EXPECT_EQ(Resources::LoadedCount(), loaded) << path << ", what it places and its pictures are there";
+    };
+    // Over the fade a frame reads at most two templates and two pictures (each a sprite and its texture), so that
+    // the pictures' decoding leaves the cores to the story's last frames.
+    long mostInAFrame = 0;
+    for (int frame = 0; frame < 300 && !UIManager::I()->IsLoading; ++frame) {  // Black, and the set is asked for.
+        const auto before = static_cast<long>(Resources::LoadedCount());
+        Step();
+        mostInAFrame = std::max(mostInAFrame, static_cast<long>(Resources::LoadedCount()) - before);
+    }
+    ASSERT_TRUE(UIManager::I()->IsLoading);
+    EXPECT_LE(mostInAFrame, 6);
+    expectRead("UI/Outgame");
+    ASSERT_TRUE(RunUntil([] { return UIManager::I()->Outgame; }));  // The set is made, and asks for the menu.
+    expectRead("UI/Menu");
+    ASSERT_TRUE(RunUntil([] { return UIManager::I()->Outgame->Menu; }));
+}
+
 TEST_F(StoryTest, APendingOrPassedPuzzleLeavesItsFlowCurrentAndALockIsReplaced) {
     Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true},
             {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true})");

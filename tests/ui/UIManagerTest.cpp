@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "ui/OutgameUI.h"
 #include "ui/ScreensTest.h"
+#include "ui/TemplateLoading.h"
 
 namespace Marlo::UI {
 
@@ -43,6 +44,22 @@ TEST_F(UIManagerTest, AMenuThatCannotBeMadeCanBeAskedForAgain) {
     EXPECT_FALSE(TakeErrors().empty());
     EXPECT_EQ(loaded, 0);
     EXPECT_FALSE(Screens().IsLoading);
+}
+
+TEST_F(UIManagerTest, TemplatesAreReadAheadAfterThoseThatTheyPlaceAndThePicturesTheyNameAndEachOnce) {
+    WriteAsset("Ahead/Leaf.template.json", R"({"name": "Leaf", "Image": {"sprite": "Art/UI/Kit/Gulls"}})");
+    WriteAsset("Ahead/Row.template.json", R"({"template": "Ahead/Leaf", "children": [{"template": "Ahead/Leaf"}],
+        "Image": {"sprite": "Art/UI/Kit/Gulls"}, "Label": {"m_target": "/Row", "m_text": "Art/None"}})");
+    WriteAsset("Ahead/Page.template.json", R"({"children": [{"template": "Ahead/Row"}, {"template": "Ahead/Gone"},
+        {"name": "Deep", "overrides": {"X": {"template": "Ahead/Loop", "Image": {"sprite": "Art/UI/Kit/Panel"}}}}],
+        "template": "Ahead/Leaf"})");
+    WriteAsset("Ahead/Loop.template.json", R"({"children": [{"template": "Ahead/Loop"}, {"template": "Ahead/Page"}]})");
+    const auto picture = [](const char* path) { return ContentToRead{path, true}; };
+    const auto placed = [](const char* path) { return ContentToRead{path, false}; };
+    EXPECT_THAT(TemplatesPlacedFirst("Ahead/Page", Resources::Folders()),
+                testing::ElementsAre(picture("Art/UI/Kit/Gulls"), placed("Ahead/Leaf"), placed("Ahead/Row"),
+                                     placed("Ahead/Loop"), picture("Art/UI/Kit/Panel"), placed("Ahead/Page")));
+    EXPECT_THAT(TemplatesPlacedFirst("Ahead/Gone", Resources::Folders()), testing::IsEmpty());
 }
 
 }  // namespace

@@ -103,6 +103,13 @@ public:
         return std::nullopt;
     }
 
+    std::vector<Path> Folders() const {
+        std::vector<Path> folders = m_folders;
+        const std::vector<Path>& shipped = Runtime::Options().assetFolders;
+        folders.insert(folders.end(), shipped.begin(), shipped.end());
+        return folders;
+    }
+
     std::shared_ptr<Asset> Load(const std::string& path, const std::type_info& wanted) {
         for (auto [entry, end] = m_assets.equal_range(path); entry != end; ++entry) {
             if (const Asset& asset = *entry->second; IsA(typeid(asset), wanted)) {
@@ -276,6 +283,8 @@ std::vector<std::string> List(std::string_view folder) {
 }
 
 std::optional<Path> FindFile(std::string_view relativePath) { return ResourceCache::Get().FindFile(relativePath); }
+
+std::vector<Path> Folders() { return ResourceCache::Get().Folders(); }
 
 std::shared_ptr<Asset> LoadFrom(std::vector<Path> folders, std::shared_ptr<Asset> owner, std::string_view path,
                                 const std::type_info& type) {

@@ -104,6 +104,8 @@ std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
 
 /// A shipped file by its path with the ending, if it exists.
 std::optional<Path> FindFile(std::string_view relativePath);
+/// The folders that `FindFile` looks in, in its order, for work on a worker, which may not ask the cache.
+std::vector<Path> Folders();
 
 /// Frees, at the end of this frame, every loaded asset that nothing refers to, and lets each `Releasing` let go of
 /// what it keeps that nothing uses.
