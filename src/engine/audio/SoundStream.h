@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -10,12 +12,16 @@
 
 namespace Engine {
 
-/// The samples of a sound as they are decoded: a first block at once, and the whole sound once a worker has
-/// decoded the rest. Voices read whichever has arrived, on any thread.
+/// The samples of a sound as they are decoded: a first block at once, then ever longer beginnings of it as a worker
+/// decodes on, and the whole sound at last. Voices read whichever has arrived, on any thread.
 class SoundStream {
 public:
-    /// Seconds decoded before playing may start; the worker's whole decode must take less, even on a busy machine.
+    /// Seconds decoded before playing may start; the worker's next part must take less, even on a busy machine.
     static constexpr double FIRST_BLOCK_SECONDS = 0.5;
+    /// Each beginning that the worker hands over is this many times as long as the one before, so that a mix that
+    /// must wait for the samples ahead of it waits for a few milliseconds of decoding, not for the whole sound, and
+    /// the copies handed over add up to a seventh of it.
+    static constexpr std::int64_t PART_GROWTH = 8;
 
     /// A sound that is whole from the start.
     explicit SoundStream(std::shared_ptr<const SampleBuffer> whole);
@@ -31,8 +37,11 @@ public:
     int SampleRate() const { return m_sampleRate; }
     int Channels() const { return m_channels; }
 
-    /// The whole sound when it has arrived, else the first block. Never waits.
+    /// The whole sound when it has arrived, else the longest beginning of it that has. Never waits.
     std::shared_ptr<const SampleBuffer> Arrived(bool& isWhole) const;
+    /// The whole sound, or a beginning of it that holds more than `frameCount` frames, waiting for it if need be; as
+    /// `Whole`, the rest is decoded on this thread if no worker has taken it yet.
+    std::shared_ptr<const SampleBuffer> Reaching(std::int64_t frameCount, bool& isWhole) const;
     /// The whole sound, waiting for it if need be: the rest is decoded on this thread if no worker has taken it yet,
     /// so that a wait never queues behind other work for the workers, such as a room's pictures.
     std::shared_ptr<const SampleBuffer> Whole() const;
@@ -46,7 +55,9 @@ private:
     const int m_sampleRate;
     const int m_channels;
     mutable std::mutex m_mutex;
-    std::shared_ptr<const SampleBuffer> m_firstBlock;  ///< Let go of once the whole sound has arrived.
+    mutable std::condition_variable m_hasArrived;   ///< A longer beginning or the whole sound has.
+    std::shared_ptr<const SampleBuffer> m_arrived;  ///< Let go of once the whole sound has arrived.
+    bool m_isUnderWay = false;                      ///< A thread has taken the decoding of the rest.
     std::shared_ptr<const SampleBuffer> m_whole;
     std::string m_failure;
     /// Last, so that it is waited for before anything that the worker touches goes.

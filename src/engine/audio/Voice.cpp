@@ -121,7 +121,9 @@ void Voice::AwaitSamples(std::size_t frameCount, int outputRate) {
     TakeArrivedSound();
     const double furthest = m_position + Step(outputRate) * static_cast<double>(frameCount) + FRAMES_READ_AHEAD;
     if (!m_isWhole && !(furthest < static_cast<double>(m_sound->FrameCount()))) {
-        TakeWholeSound(m_stream->Whole());
+        bool isWhole = false;
+        auto sound = m_stream->Reaching(static_cast<std::int64_t>(std::ceil(furthest)), isWhole);
+        TakeSound(std::move(sound), isWhole);
     }
 }
 
@@ -134,18 +136,22 @@ void Voice::TakeArrivedSound() {
     if (!m_isWhole) {
         bool isWhole = false;
         auto sound = m_stream->Arrived(isWhole);
-        if (isWhole) {
-            TakeWholeSound(std::move(sound));
-        }
+        TakeSound(std::move(sound), isWhole);
     }
 }
 
-void Voice::TakeWholeSound(std::shared_ptr<const SampleBuffer> whole) {
-    m_sound = std::move(whole);
-    m_isWhole = true;
-    m_frameCount = m_sound->FrameCount();
-    m_loop = Resolve(m_wantedLoop, m_frameCount, true);
-    Advance(0);
+void Voice::TakeSound(std::shared_ptr<const SampleBuffer> sound, bool isWhole) {
+    if (isWhole) {
+        m_sound = std::move(sound);
+        m_isWhole = true;
+        m_frameCount = m_sound->FrameCount();
+        m_loop = Resolve(m_wantedLoop, m_frameCount, true);
+        Advance(0);
+    } else if (sound->FrameCount() > m_sound->FrameCount()) {
+        // The length is still unknown, but a loop's end may now lie within what has arrived.
+        m_sound = std::move(sound);
+        m_loop = Resolve(m_wantedLoop, m_sound->FrameCount(), false);
+    }
 }
 
 void Voice::Advance(double frames) {

@@ -27,8 +27,9 @@ struct LoopRange {
 
 /// One sound on its way through the mixer. The main thread steers it while the mixer's thread renders it.
 /// It shares its samples, so the clip they came from may be unloaded at any time.
-/// Until the whole sound has been decoded it plays the first block, and what lies beyond that is silent; every
-/// choice that needs the sound's length (where a loop ends, where the sound does) waits until it is known.
+/// Until the whole sound has been decoded it plays the longest beginning of it that has arrived, and what lies beyond
+/// that is silent; every choice that needs the sound's length (where a loop ends, where the sound does) waits until it
+/// is known.
 class Voice {
 public:
     Voice(std::shared_ptr<const SoundStream> sound, const VoiceControls& controls, double startFrame = 0,
@@ -50,22 +51,22 @@ public:
     bool MixInto(std::span<float> output, int outputRate);
     /// For the mixer: lets the frames pass unheard. False once nothing is left to hear.
     bool Skip(std::size_t frameCount, int outputRate);
-    /// For a mixer on the engine's clock: waits for the whole sound if the next frames may reach past the first
-    /// block, so that a replay mixes the same samples however fast the worker is.
+    /// For a mixer on the engine's clock: waits for the samples that the next frames may reach, if they lie past
+    /// what has arrived, so that a replay mixes the same samples however fast the worker is.
     void AwaitSamples(std::size_t frameCount, int outputRate);
 
 private:
     double Step(int outputRate) const;
     void Advance(double frames);
-    /// Takes the whole sound if it has arrived, and makes the choices that waited for its length.
+    /// Takes what has arrived beyond what the voice holds, and makes the choices that waited for the length.
     void TakeArrivedSound();
-    void TakeWholeSound(std::shared_ptr<const SampleBuffer> whole);
+    void TakeSound(std::shared_ptr<const SampleBuffer> sound, bool isWhole);
 
     const std::shared_ptr<const SoundStream> m_stream;
     const LoopRange m_wantedLoop;
 
     mutable std::mutex m_mutex;
-    std::shared_ptr<const SampleBuffer> m_sound;  ///< The first block, until the whole sound has arrived.
+    std::shared_ptr<const SampleBuffer> m_sound;  ///< A beginning of the sound, until the whole has arrived.
     bool m_isWhole = false;
     std::int64_t m_frameCount = 0;  ///< The sound's length; the largest number while it is not yet known.
     LoopRange m_loop;               ///< An end not yet known is the largest number.

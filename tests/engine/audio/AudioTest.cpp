@@ -14,6 +14,7 @@
 #include "engine/audio/IntroLoopPlayer.h"
 #include "engine/audio/SoundDecoder.h"
 #include "engine/audio/SoundStream.h"
+#include "engine/audio/Voice.h"
 #include "engine/core/Background.h"
 #include "support/EngineTest.h"
 #include "support/Sounds.h"
@@ -207,6 +208,32 @@ TEST_F(AudioTest, TheRestOfASoundThatIsWaitedForIsDecodedByTheWaiterWhileEveryWo
     EXPECT_NEAR(stream->Whole()->Seconds(), 3, 0.01);
     EXPECT_EQ(ended, 0) << "waited for a worker";
     isLetGo = true;
+}
+
+TEST_F(AudioTest, AMixPastTheFirstBlockWaitsForTheSamplesItNeedsAndNotForTheWholeSound) {
+    // A minute takes a worker far longer to decode than the part that the mix waits for.
+    WriteAsset("Long.flac",
+               Encode("-f lavfi -i anoisesrc=duration=60:sample_rate=44100 -ac 2", TempFolder() / "long.flac"));
+    constexpr int RATE = 44100;
+    const auto stream = SoundStream::Decode(Resources::FindFile("Long.flac").value());
+    bool isWhole = false;
+    while (stream->Arrived(isWhole)->Seconds() < 1 && !isWhole) {
+        std::this_thread::yield();  // Until a worker has handed over its first part, four seconds.
+    }
+    ASSERT_FALSE(isWhole);
+    Voice voice(stream, {});
+    voice.AwaitSamples(5 * RATE, RATE);  // Past that part.
+    EXPECT_FALSE(stream->IsWhole()) << "the mix waited for the whole sound";
+    std::vector<float> mix(2 * 5 * RATE);
+    voice.MixInto(mix, RATE);
+    EXPECT_GT(Peak(std::span(mix).last(2 * RATE)), 0.5f) << "the fifth second is heard";
+
+    // What arrived is the same beginning as the whole sound's.
+    const std::vector<float> part = ValuesOf(*stream->Reaching(5 * RATE, isWhole));
+    const std::vector<float> whole = ValuesOf(*stream->Whole());
+    EXPECT_NEAR(stream->Whole()->Seconds(), 60, 0.01);
+    ASSERT_GT(part.size(), 2 * 5 * RATE);
+    EXPECT_TRUE(std::equal(part.begin(), part.end(), whole.begin()));
 }
 
 TEST_F(AudioTest, AStreamedSoundMixesTheSameSamplesAsAWholeOne) {
