@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <condition_variable>
 #include <future>
@@ -218,10 +220,12 @@ std::optional<std::string> OpenFile::Read(std::uint64_t offset, std::size_t coun
 
 namespace {
 
+Path DraftOf(const Path& file) { return file.string() + ".tmp"; }
+
 /// Writes beside the file and renames over it, so that a reader finds the old bytes or the new, never part of them.
 void Put(const Path& file, std::string_view bytes, bool isFlushed) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    const Path draft = file.string() + ".tmp";
+    const Path draft = DraftOf(file);
     try {
         const Descriptor descriptor(draft, O_WRONLY | O_CREAT | O_TRUNC);
         descriptor.Write(bytes);
@@ -233,6 +237,25 @@ void Put(const Path& file, std::string_view bytes, bool isFlushed) {
         unlink(draft.c_str());
         throw;
     }
+}
+
+/// Writes beside the file, removes the file and renames the draft to its name, so that the rename replaces nothing: a
+/// file system that flushes a file renamed over another (ext4 does) would otherwise have the writer wait for the disk
+/// whenever another thread or program syncs while the disk is busy, up to a second. A reader that finds no file takes
+/// the draft, which is whole once it is written; the draft of a write that failed is removed, and the file stands.
+void PutWithoutReplacing(const Path& file, std::string_view bytes) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    const Path draft = DraftOf(file);
+    try {
+        const Descriptor descriptor(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        descriptor.Write(bytes);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::filesystem::rename(draft, file);
 }
 
 }  // namespace
@@ -260,26 +283,31 @@ int SyncsOnThisThread() { return syncsOnThisThread; }
 
 bool DurableFile::Exists() const {
     std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(m_file, ignored)) ||
-           std::filesystem::exists(std::filesystem::symlink_status(Fresh(), ignored));
+    return std::ranges::any_of(std::array{m_file, Fresh(), DraftOf(Fresh())}, [&](const Path& copy) {
+        return std::filesystem::exists(std::filesystem::symlink_status(copy, ignored));
+    });
 }
 
 std::optional<std::string> DurableFile::Read(const std::function<bool(std::string_view)>& isWhole) {
     std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::symlink_status(Fresh(), ignored))) {
-        if (std::optional<std::string> fresh = Files::Read(Fresh()); fresh && isWhole(*fresh)) {
+    // A draft of the fresh copy is newer than the fresh copy: the run was killed before the draft took its name.
+    for (const Path& copy : {DraftOf(Fresh()), Fresh()}) {
+        if (!std::filesystem::exists(std::filesystem::symlink_status(copy, ignored))) {
+            continue;
+        }
+        if (std::optional<std::string> fresh = Files::Read(copy); fresh && isWhole(*fresh)) {
             m_unsynced = fresh;
             StartSync();
             return fresh;
         }
-        Log::Warning("{} was cut short and is passed over", Fresh().string());
-        std::filesystem::remove(Fresh(), ignored);
+        Log::Warning("{} was cut short and is passed over", copy.string());
+        std::filesystem::remove(copy, ignored);
     }
     return Files::Read(m_file);
 }
 
 void DurableFile::Write(std::string bytes) {
-    Put(Fresh(), bytes, false);
+    PutWithoutReplacing(Fresh(), bytes);
     m_unsynced = std::move(bytes);
     if (!m_syncing.valid()) {
         StartSync();
@@ -308,8 +336,7 @@ void DurableFile::Flush() {
 Path DurableFile::MoveAside() {
     Flush();
     const Path aside = Files::MoveAside(m_file);
-    std::error_code ignored;
-    std::filesystem::remove(Fresh(), ignored);
+    RemoveFresh();
     return aside;
 }
 
@@ -331,9 +358,14 @@ void DurableFile::TakeInSync() {
     m_syncing = {};
     if (!m_syncFailure && !m_unsynced) {
         // The file holds what the fresh copy does, and is on disk.
-        std::error_code ignored;
-        std::filesystem::remove(Fresh(), ignored);
+        RemoveFresh();
     }
+}
+
+void DurableFile::RemoveFresh() const {
+    std::error_code ignored;
+    std::filesystem::remove(Fresh(), ignored);
+    std::filesystem::remove(DraftOf(Fresh()), ignored);
 }
 
 }  // namespace Engine::Files

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -220,6 +221,25 @@ TEST_F(Save, AChangeOutlivesAKillAtOnceAndGoesOnDiskOnAWorker) {
         EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), std::nullopt);
     }
 
+    // Killed after the fresh copy's draft was written and before it took the copy's name: the draft is newer. One cut
+    // short is passed over.
+    const std::string fresh = SaveStore::File().string() + ".new";
+    DeviceCacher::SaveLanguage("Older");
+    SaveStore::Get().Flush();
+    waitpid(Fork([] { DeviceCacher::SaveLanguage("Drafted"); }), nullptr, 0);
+    std::filesystem::rename(fresh, fresh + ".tmp");
+    std::filesystem::copy_file(SaveStore::File(), fresh);
+    Restart();
+    EXPECT_EQ(DeviceCacher::Language(), "Drafted");
+    SaveStore::Get().Flush();
+    waitpid(Fork([] { DeviceCacher::SaveLanguage("Cut"); }), nullptr, 0);
+    Files::Replace(fresh + ".tmp", whole.substr(0, whole.size() / 2));
+    Restart();
+    EXPECT_EQ(DeviceCacher::Language(), "Cut");
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    SaveStore::Get().Flush();
+    EXPECT_FALSE(std::filesystem::exists(fresh + ".tmp"));
+
     // The same before the first save was on disk: the game starts anew, and saves.
     Restart();
     std::filesystem::remove(SaveStore::File());
@@ -232,6 +252,32 @@ TEST_F(Save, AChangeOutlivesAKillAtOnceAndGoesOnDiskOnAWorker) {
     EXPECT_FALSE(std::filesystem::exists(SaveStore::File().string() + ".new"));
     Restart();
     EXPECT_EQ(DeviceCacher::Language(), "Anew");
+}
+
+TEST_F(Save, AChangeRenamesNoFileOverAnother) {
+    // A file system that flushes a file renamed over another would have the frame wait while the disk is busy.
+    DeviceCacher::SaveLanguage("English");
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, SaveStore::File().parent_path().c_str(), IN_MOVED_TO | IN_DELETE), 0);
+    const std::string fresh = SaveStore::File().filename().string() + ".new";
+    DeviceCacher::SaveLanguage("French");
+    DeviceCacher::SaveMotion(true);
+    std::vector<std::string> events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length = 0; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && event->name == fresh) {
+                events.emplace_back((event->mask & IN_DELETE) != 0 ? "removed" : "renamed to");
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    EXPECT_THAT(events, ElementsAre("removed", "renamed to", "removed", "renamed to"));
+    Restart();
+    EXPECT_TRUE(DeviceCacher::IsMotion());
+    EXPECT_EQ(DeviceCacher::Language(), "French");
 }
 
 TEST_F(Save, AnUnchangedValueWritesNothing) {
