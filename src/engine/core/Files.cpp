@@ -17,6 +17,7 @@
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace Engine::Files {
 namespace {
@@ -315,7 +316,11 @@ void DurableFile::Write(std::string bytes) {
 }
 
 void DurableFile::Step() {
-    if (m_syncing.valid() && ++m_framesSyncing >= FRAMES_TO_SYNC) {
+    // On the engine's clock the sync is taken in at its frame, waited for if need be, so that a replay tells of a
+    // failure in the same frame on any machine. On the real clock a sync that a disk far behind holds up (seconds,
+    // while it writes back gigabytes) is taken in once it is done, and the frames meanwhile do not wait for it.
+    if (m_syncing.valid() && ++m_framesSyncing >= FRAMES_TO_SYNC &&
+        (Time::IsSimulated() || m_syncing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
         TakeInSync();
     }
     if (m_unsynced && !m_syncing.valid()) {

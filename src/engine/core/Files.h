@@ -74,9 +74,10 @@ int SyncsOnThisThread();
 /// A small file that the player must not lose, such as the save. `Write` puts the whole of it down at once, beside the
 /// file as "NAME.new" and unflushed, which is all that a killed process needs (drafted as "NAME.new.tmp", which takes
 /// that name once the last fresh copy is gone, so that no write in a frame replaces a file); a thread of their own then
-/// makes it durable with `Replace`, so the file itself is replaced only by bytes that are on disk. That thread is
-/// waited for `FRAMES_TO_SYNC` frames later, at `Step`, so what it did is known in the same frame on any machine.
-/// Writes made in the meantime go on disk together, in the next sync. Main thread only.
+/// makes it durable with `Replace`, so the file itself is replaced only by bytes that are on disk. On the engine's
+/// clock that thread is waited for `FRAMES_TO_SYNC` frames later, at `Step`, so what it did is known in the same frame
+/// on any machine; on the real clock it is taken in at the first `Step` from then on that finds it done. Writes made in
+/// the meantime go on disk together, in the next sync. Main thread only.
 class DurableFile {
 public:
     /// Half a second to a second of play, which a sync on a busy disk seldom takes.

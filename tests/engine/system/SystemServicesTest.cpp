@@ -1,6 +1,10 @@
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/system/Base64.h"
@@ -104,6 +108,34 @@ TEST_F(SystemServicesTest, PreferencesGoOnDiskOnAWorkerAndOutliveAKillAtOnce) {
     Preferences::Save();
     Step(Files::DurableFile::FRAMES_TO_SYNC + 1);
     EXPECT_EQ(Files::Read(file), R"({"brush":"fan"})");
+}
+
+TEST_F(SystemServicesTest, OnTheRealClockNoFrameWaitsForASyncThatTheDiskHoldsUp) {
+    Restart([](RuntimeOptions& options) { options.fixedStep.reset(); });
+    const Path file = Files::DataFolder() / "preferences.json";
+    // A pipe where the sync writes holds it until something reads the other end, as a disk far behind would.
+    const Path draft = file.string() + ".tmp";
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    constexpr auto HELD = std::chrono::seconds(4);
+    std::thread disk([&draft, HELD] {
+        std::this_thread::sleep_for(HELD);
+        std::ifstream pipe(draft);
+        const std::string written{std::istreambuf_iterator<char>(pipe), {}};
+    });
+    Preferences::SetString("brush", "round");
+    Preferences::Save();
+    const auto startedAt = std::chrono::steady_clock::now();
+    Step(Files::DurableFile::FRAMES_TO_SYNC + 5);
+    EXPECT_LT(std::chrono::steady_clock::now() - startedAt, HELD / 2) << "a frame waited for the sync";
+    disk.join();
+
+    // The sync failed on the pipe, is taken in once done, and the next change goes on disk.
+    std::vector<std::string> errors;
+    EXPECT_TRUE(RunUntil([&] { return !(errors = TakeErrors()).empty(); }));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json")));
+    Preferences::SetString("brush", "flat");
+    Preferences::Save();
+    EXPECT_TRUE(RunUntil([&file] { return Files::Read(file) == R"({"brush":"flat"})"; }));
 }
 
 TEST_F(SystemServicesTest, PreferencesOutliveTheRunAndABadFileIsKeptAside) {
