@@ -223,16 +223,28 @@ namespace {
 
 Path DraftOf(const Path& file) { return file.string() + ".tmp"; }
 
-/// Writes beside the file and renames over it, so that a reader finds the old bytes or the new, never part of them.
-void Put(const Path& file, std::string_view bytes, bool isFlushed) {
+/// Writes the bytes beside the file, where `Put` and `PutWithoutReplacing` rename them from; a draft that cannot be
+/// written whole is removed.
+Path WriteDraft(const Path& file, std::string_view bytes, bool isFlushed) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    const Path draft = DraftOf(file);
+    Path draft = DraftOf(file);
     try {
         const Descriptor descriptor(draft, O_WRONLY | O_CREAT | O_TRUNC);
         descriptor.Write(bytes);
         if (isFlushed) {
             descriptor.Flush();
         }
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    return draft;
+}
+
+/// Writes beside the file and renames over it, so that a reader finds the old bytes or the new, never part of them.
+void Put(const Path& file, std::string_view bytes, bool isFlushed) {
+    const Path draft = WriteDraft(file, bytes, isFlushed);
+    try {
         std::filesystem::rename(draft, file);
     } catch (const std::system_error&) {
         unlink(draft.c_str());
@@ -245,15 +257,7 @@ void Put(const Path& file, std::string_view bytes, bool isFlushed) {
 /// whenever another thread or program syncs while the disk is busy, up to a second. A reader that finds no file takes
 /// the draft, which is whole once it is written; the draft of a write that failed is removed, and the file stands.
 void PutWithoutReplacing(const Path& file, std::string_view bytes) {
-    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    const Path draft = DraftOf(file);
-    try {
-        const Descriptor descriptor(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        descriptor.Write(bytes);
-    } catch (const std::system_error&) {
-        unlink(draft.c_str());
-        throw;
-    }
+    const Path draft = WriteDraft(file, bytes, false);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     std::filesystem::rename(draft, file);
