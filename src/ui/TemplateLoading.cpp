@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <utility>
 
 namespace Marlo::UI {
@@ -50,12 +49,7 @@ private:
     }
 
     std::optional<Path> Find(const std::string& relativePath) const {
-        for (const Path& folder : m_folders) {
-            if (std::error_code ignored; std::filesystem::exists(folder / relativePath, ignored)) {
-                return folder / relativePath;
-            }
-        }
-        return std::nullopt;
+        return Resources::FindFileIn(m_folders, relativePath);
     }
 
     /// A value that names a shipped picture, as a sprite field does; an object's path starts with a slash.

@@ -93,14 +93,8 @@ public:
     }
 
     std::optional<Path> FindFile(std::string_view relativePath) const {
-        for (const std::vector<Path>* roots : {&m_folders, &Runtime::Options().assetFolders}) {
-            for (const Path& root : *roots) {
-                if (std::error_code ignored; fs::exists(root / relativePath, ignored)) {
-                    return root / relativePath;
-                }
-            }
-        }
-        return std::nullopt;
+        std::optional<Path> found = Resources::FindFileIn(m_folders, relativePath);
+        return found ? found : Resources::FindFileIn(Runtime::Options().assetFolders, relativePath);
     }
 
     std::vector<Path> Folders() const {
@@ -283,6 +277,15 @@ std::vector<std::string> List(std::string_view folder) {
 }
 
 std::optional<Path> FindFile(std::string_view relativePath) { return ResourceCache::Get().FindFile(relativePath); }
+
+std::optional<Path> FindFileIn(const std::vector<Path>& folders, std::string_view relativePath) {
+    for (const Path& root : folders) {
+        if (std::error_code ignored; fs::exists(root / relativePath, ignored)) {
+            return root / relativePath;
+        }
+    }
+    return std::nullopt;
+}
 
 std::vector<Path> Folders() { return ResourceCache::Get().Folders(); }
 

@@ -106,6 +106,8 @@ std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
 std::optional<Path> FindFile(std::string_view relativePath);
 /// The folders that `FindFile` looks in, in its order, for work on a worker, which may not ask the cache.
 std::vector<Path> Folders();
+/// The first of `folders` that holds the file, as `FindFile` looks; safe on any thread.
+std::optional<Path> FindFileIn(const std::vector<Path>& folders, std::string_view relativePath);
 
 /// Frees, at the end of this frame, every loaded asset that nothing refers to, and lets each `Releasing` let go of
 /// what it keeps that nothing uses.
