@@ -77,12 +77,15 @@ set_tests_properties(window/real-mouse PROPERTIES TIMEOUT 120)
 # A shipped file broken at run time ends the game with a failure and the file's name, instead of a hang.
 add_test(NAME app/broken-template COMMAND ${PROJECT_SOURCE_DIR}/tests/app/broken-template.sh ${PROJECT_BINARY_DIR}/bin)
 set_tests_properties(app/broken-template PROPERTIES TIMEOUT 120)
-# A screen on which nothing moves, in a window on the real clock, costs the process almost nothing.
-add_test(NAME idle/still COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/still.replay
-                                 --shots ${PROJECT_BINARY_DIR}/shots/idle)
-# So does a room in which nothing moves.
-add_test(NAME idle/room COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/room.replay
-                                --shots ${PROJECT_BINARY_DIR}/shots/idle-room)
+# A screen on which nothing moves, in a window on the real clock, costs the process almost nothing. The bounds are
+# those of the game as shipped: under the sanitizers every frame does several times its work, so they are left out.
+if(NOT MARLO_SANITIZE)
+    add_test(NAME idle/still COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/still.replay
+                                     --shots ${PROJECT_BINARY_DIR}/shots/idle)
+    # So does a room in which nothing moves.
+    add_test(NAME idle/room COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/room.replay
+                                    --shots ${PROJECT_BINARY_DIR}/shots/idle-room)
+endif()
 
 # Short, seeded samples of the long runs that docs/replay.md names: the game killed at two places of the stories,
 # and the monkey in two chapters.
