@@ -34,10 +34,6 @@ std::shared_ptr<SoundStream> SoundStream::Decode(const std::filesystem::path& fi
     std::shared_ptr<SoundStream> stream(new SoundStream(decoder->SampleRate(), decoder->Channels(), firstBlock));
     stream->m_decoding =
         Background::Run([&stream = *stream, decoder = std::move(decoder), firstBlock = std::move(firstBlock)] {
-            {
-                const std::scoped_lock lock(stream.m_mutex);
-                stream.m_isUnderWay = true;
-            }
             auto whole = std::make_shared<SampleBuffer>(decoder->Start(true));
             std::string failure;
             try {
@@ -79,9 +75,9 @@ std::shared_ptr<const SampleBuffer> SoundStream::Arrived(bool& isWhole) const {
 std::shared_ptr<const SampleBuffer> SoundStream::Reaching(std::int64_t frameCount, bool& isWhole) const {
     std::unique_lock lock(m_mutex);
     const auto isThere = [&] { return m_whole != nullptr || m_arrived->FrameCount() > frameCount; };
-    if (!isThere() && !m_isUnderWay) {
+    if (!isThere()) {
         lock.unlock();
-        m_decoding.wait();  // Decoded here when no worker has taken it yet.
+        m_decoding.RunHereIfUntaken();  // Decoded here when no worker has taken it yet.
         lock.lock();
     }
     m_hasArrived.wait(lock, isThere);

@@ -57,7 +57,6 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_hasArrived;   ///< A longer beginning or the whole sound has.
     std::shared_ptr<const SampleBuffer> m_arrived;  ///< Let go of once the whole sound has arrived.
-    bool m_isUnderWay = false;                      ///< A thread has taken the decoding of the rest.
     std::shared_ptr<const SampleBuffer> m_whole;
     std::string m_failure;
     /// Last, so that it is waited for before anything that the worker touches goes.

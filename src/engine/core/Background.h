@@ -83,6 +83,9 @@ public:
         Help();
         std::future<Result>::wait();
     }
+    /// Runs the work on this thread if no worker has started it yet, and otherwise returns at once, for a waiter that
+    /// needs only a part of what the work hands over as it goes.
+    void RunHereIfUntaken() const { Help(); }
     /// Lets go of the result: work that no worker has taken yet is never done, and work under way is waited for.
     void Drop() {
         if (m_job) {
