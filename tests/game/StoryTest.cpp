@@ -18,6 +18,7 @@
 #include "services/language/LanguageManager.h"
 #include "services/settings/SettingManager.h"
 #include "services/views/ViewManager.h"
+#include "ui/notebook/NotebookManager.h"
 
 namespace Marlo {
 namespace {
@@ -48,6 +49,17 @@ TEST_F(StoryTest, AStepUnlocksItsFlowsInTurnAndSkipsTheOptionalPuzzle) {
     EXPECT_EQ(Flow(), 10201);
     EXPECT_EQ(PuzzleManager::I()->GetState("Day/OneTouch"), PuzzleState::Skip);
     EXPECT_EQ(Saved().Step, 2);
+}
+
+TEST_F(StoryTest, WhatATapOnAnNpcGivesIsOnTheDeviceBeforeTheTap) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Palette", "IsAuto": true},
+            {"GameFlowId": 10102, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true, "UnlockIds": [10101],
+             "End_Getting": ["PigmentGreen"]})");
+    const ItemInfo& item = *Hud().Notebook()->GetItemInfo("PigmentGreen");
+    Tap("Studio/Palette");
+    RunFor(2);
+    EXPECT_FALSE(item.MainImage->GetTexture()->SendToDevice());
+    EXPECT_FALSE(Hud().Notebook()->HasItem("PigmentGreen"));
 }
 
 TEST_F(StoryTest, AnAutoFlowBeforeABookkeepingFlowStartsOnce) {

@@ -15,10 +15,14 @@ Vec3 With(Vec3 vector, Axis axis, float value) {
 
 }  // namespace
 
-Routine SendPicturesAhead(Ref<SceneObject> object, int framesBefore) {
-    for (int frame = 0; frame < framesBefore; ++frame) {
+Routine PassFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
         co_await NextFrame();
     }
+}
+
+Routine SendPicturesAhead(Ref<SceneObject> object, int framesBefore) {
+    co_await PassFrames(framesBefore);
     if (!object) {
         co_return;
     }
@@ -29,7 +33,8 @@ Routine SendPicturesAhead(Ref<SceneObject> object, int framesBefore) {
     co_await SendPicturesAhead(std::move(pictures));
 }
 
-Routine SendPicturesAhead(std::vector<std::weak_ptr<Texture>> pictures) {
+Routine SendPicturesAhead(std::vector<std::weak_ptr<Texture>> pictures, int framesBefore) {
+    co_await PassFrames(framesBefore);
     for (const std::weak_ptr<Texture>& picture : pictures) {
         for (std::shared_ptr<Texture> held = picture.lock(); held && held->SendToDevice(Scenes::PIXELS_SENT_PER_FRAME);
              held = picture.lock()) {

@@ -57,6 +57,9 @@ void SetLocalRotationX(Transform& transform, float degrees);
 void SetLocalRotationY(Transform& transform, float degrees);
 void SetLocalRotationZ(Transform& transform, float degrees);
 
+/// Ends after that many frames: with none, at once.
+Routine PassFrames(int count);
+
 /// Sends what the object will show once it is switched on (`SceneObject::ShownPictures`) to the device, from
 /// `framesBefore` frames on: one picture a frame and at most `Scenes::PIXELS_SENT_PER_FRAME` of it, a larger picture a
 /// band of rows at a time, so that the frame that first shows them uploads none of them. It counts frames and pixels,
@@ -64,8 +67,8 @@ void SetLocalRotationZ(Transform& transform, float degrees);
 /// before have passed, and held weakly, never across a frame: one let go of meanwhile is skipped, and an object gone
 /// by then sends nothing.
 Routine SendPicturesAhead(Ref<SceneObject> object, int framesBefore);
-/// The same for pictures listed already, from the first frame.
-Routine SendPicturesAhead(std::vector<std::weak_ptr<Texture>> pictures);
+/// The same for pictures listed already, from the first frame or from `framesBefore` frames on.
+Routine SendPicturesAhead(std::vector<std::weak_ptr<Texture>> pictures, int framesBefore = 0);
 
 /// Changes the layer of the object and of its descendants.
 void ChangeLayer(SceneObject& object, int layer, bool includeInactiveChild = false);

@@ -221,6 +221,12 @@ void GameFlowBase::Preload(const GameFlowInfo& info) const {
             PreloadCinema(PigmentCacher::GetCinema(pigment));
         }
     }
+    if (info.Type == GameFlowType::NPC_Click) {
+        // The story's first steps load before the notebook is made.
+        if (const IngameUI* ingame = UIManager::I()->Ingame; ingame && ingame->Notebook()) {
+            ingame->Notebook()->SendItemsAhead(info.End_Getting);
+        }
+    }
     for (const AudioEvent& audio : info.Audios) {
         if (PlaysMusic(audio.Action)) {
             PraxAudioManager::I()->PreloadAudio(audio.Key);

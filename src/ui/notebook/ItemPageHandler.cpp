@@ -1,5 +1,7 @@
 #include "ui/notebook/ItemPageHandler.h"
 
+#include "engine/render/Texture.h"
+#include "framework/extensions/SceneExtensions.h"
 #include "services/input/BackController.h"
 #include "ui/IngameUI.h"
 #include "ui/UIManager.h"
@@ -7,6 +9,14 @@
 namespace Marlo::UI {
 
 REGISTER_TYPE(ItemPageHandler, Component);
+
+namespace {
+
+/// The notebook is made as the pop-ups are, and its book goes from the thirtieth frame on, a picture a frame: these
+/// follow it rather than upload in the same frames.
+constexpr int FRAMES_BEFORE_SENDING_POP_UPS = 50;
+
+}  // namespace
 
 void ItemPageHandler::Reflect(TypeBuilder<ItemPageHandler>& type) {
     type.Field("m_chip", &ItemPageHandler::m_chip)
@@ -20,6 +30,9 @@ void ItemPageHandler::Init() {
         group->Init(m_param);
         group->PlayEffectEvent.Add({this, &ItemPageHandler::PlayEffect});
     }
+    // The pop-ups go to the device well before the first item is got, as the book does (`NotebookManager::Init`).
+    const std::vector<std::shared_ptr<Texture>> shown = Owner().ShownPictures(Inactive::Include);
+    StartRoutine(ExtensionMethods::SendPicturesAhead({shown.begin(), shown.end()}, FRAMES_BEFORE_SENDING_POP_UPS));
 }
 
 void ItemPageHandler::SetTargetPosition(Vec3 point) {

@@ -19,6 +19,12 @@
 #include "ui/overlays/MaskHandler.h"
 
 namespace Marlo::UI {
+namespace {
+
+/// A step is loaded in the frame in which the one before it ends, which has its own pictures and sounds to start.
+constexpr int FRAMES_BEFORE_SENDING_ITEMS = 30;
+
+}  // namespace
 
 void NotebookManager::InitItems(std::vector<std::string> items) {
     LoadInfo();
@@ -97,6 +103,19 @@ Routine NotebookManager::SendItemAhead(std::string key) {
         }
     }
     co_await ExtensionMethods::SendPicturesAhead(std::move(pictures));
+}
+
+void NotebookManager::SendItemsAhead(std::vector<std::string> keys) {
+    if (!keys.empty()) {
+        StartRoutine(SendItemsLater(std::move(keys)));
+    }
+}
+
+Routine NotebookManager::SendItemsLater(std::vector<std::string> keys) {
+    co_await ExtensionMethods::PassFrames(FRAMES_BEFORE_SENDING_ITEMS);
+    for (std::string& key : keys) {
+        co_await SendItemAhead(std::move(key));
+    }
 }
 
 const ItemInfo* NotebookManager::GetItemInfo(const std::string& key) {

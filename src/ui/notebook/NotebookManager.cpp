@@ -4,6 +4,7 @@
 #include "engine/canvas/Book.h"
 #include "engine/canvas/Image.h"
 #include "engine/input/physics/BoxCollider2D.h"
+#include "engine/render/Texture.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/Main.h"
 #include "services/audio/PraxAudioManager.h"
@@ -19,6 +20,13 @@
 namespace Marlo::UI {
 
 REGISTER_TYPE(NotebookManager, Component);
+
+namespace {
+
+/// A second after the template that loaded them, so that the workers have long decoded the book's pictures.
+constexpr int FRAMES_BEFORE_SENDING_BOOK = 30;
+
+}  // namespace
 
 void NotebookManager::Reflect(TypeBuilder<NotebookManager>& type) {
     type.Field("m_mode", &NotebookManager::m_mode)
@@ -77,6 +85,11 @@ void NotebookManager::Init() {
     }
     SetButtonMode(NotebookButton::Close, false);
     GotoPage(1, false);
+    // What the open book shows, listed while the template still has it open, goes to the device well before the
+    // first item flies in, since that frame also starts the blur and the card and drew about one and a half million
+    // of the book's pixels. It is held for as long as the notebook is anyway.
+    const std::vector<std::shared_ptr<Texture>> shown = m_moveRoot->Owner().ShownPictures();
+    StartRoutine(ExtensionMethods::SendPicturesAhead({shown.begin(), shown.end()}, FRAMES_BEFORE_SENDING_BOOK));
     SwitchState(NotebookState::Hidden, false);
 }
 

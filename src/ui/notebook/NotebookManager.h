@@ -60,6 +60,9 @@ public:
     /// a frame (`ExtensionMethods::SendPicturesAhead`), and has its sound decoded, so that the frame in which it flies
     /// in uploads and opens none of them. For one that is about to be got, such as the next item in an opened envelope.
     Routine SendItemAhead(std::string key);
+    /// The same for items that a step gives at its end, such as a tap on an NPC, which is known as soon as the step
+    /// is loaded: from a second on, after the step's own loading, one item after another.
+    void SendItemsAhead(std::vector<std::string> keys);
     const std::vector<std::string>& Items() const { return m_items; }
     const ItemInfo* GetItemInfo(const std::string& key);
     /// The item's picture for the current language, if it has one.
@@ -139,6 +142,7 @@ private:
     void CalculatePositions();
     void OnBoarderMaskClick();
 
+    Routine SendItemsLater(std::vector<std::string> keys);
     void LoadInfo();
     const ItemInfo& RequireInfo(const std::string& key);
     std::vector<Ref<NotebookPage>> PagesOf(const std::string& key) const;

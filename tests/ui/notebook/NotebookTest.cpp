@@ -116,6 +116,16 @@ TEST_F(NotebookTest, AnItemAboutToBeGotHasItsPicturesOnTheDeviceAndItsSoundDecod
     EXPECT_FALSE(Notebook().HasItem(std::string(KEY)));
 }
 
+TEST_F(NotebookTest, TheBookAndThePopUpsAreOnTheDeviceBeforeTheFirstItemFliesIn) {
+    // The fixture's notebook has just been made and has not been shown; nothing is drawn here.
+    const char* const shownByTheFirstItem[] = {"Art/Notebook/Book/Binding", "Art/Notebook/Book/PageLeft",
+                                               "Art/Notebook/Book/Cover", "Art/Notebook/Book/Sheet"};
+    RunFor(3);
+    for (const char* path : shownByTheFirstItem) {
+        EXPECT_FALSE(Resources::Load<Sprite>(path)->GetTexture()->SendToDevice()) << path << " was not sent";
+    }
+}
+
 TEST_F(NotebookTest, ACardFliesIntoTheBookAndASecondPopUpKeepsTheFirstCallback) {
     int closed = 0;
     Notebook().AddItem("SunflowerPiece1", [&] { ++closed; });
