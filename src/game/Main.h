@@ -236,6 +236,8 @@ private:
     void LeaveGame(bool isShowLogo);
     /// Once the screen is black.
     void ReturnToMenu(bool isShowLogo);
+    /// The chapter whose background the menu shows as it opens (`InitOutgame`).
+    Chapter OpeningChapter() const { return m_flowData->Chapter; }
     void ShowCustomExitGameDialog();
     void OnGameQuit();
     void SendQuitGameflowIDAnalytic();
