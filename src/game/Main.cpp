@@ -99,16 +99,8 @@ void Main::SendOutgameAhead() {
     // The agreement screen is switched off in the template. Its backdrop, which a worker has had four frames to decode,
     // goes in the frame after this one, which has little else to do, so that the screen's first frame need not make
     // its memory on the device.
-    std::vector<std::shared_ptr<Texture>> shown = ahead->Prototype().ShownPictures(Inactive::Include);
-    std::ranges::stable_sort(shown, std::greater{}, [](const std::shared_ptr<Texture>& picture) {
-        return static_cast<std::int64_t>(picture->Width()) * picture->Height();
-    });
-    StartRoutine(SendFromNextFrame({shown.begin(), shown.end()}));
-}
-
-Routine Main::SendFromNextFrame(std::vector<std::weak_ptr<Texture>> pictures) {
-    co_await NextFrame();
-    co_await ExtensionMethods::SendPicturesAhead(std::move(pictures));
+    StartRoutine(ExtensionMethods::SendPicturesAhead(
+        ExtensionMethods::LargestFirst(ahead->Prototype().ShownPictures(Inactive::Include)), 1));
 }
 
 void Main::LinkServices() {
@@ -267,7 +259,7 @@ void Main::InitOutgame(Action fnCompleted) {
             });
         };
     }
-    UIManager::I()->Outgame->Init(m_flowData->Chapter, {this, &Main::IngameStart_NewChapter},
+    UIManager::I()->Outgame->Init(OpeningChapter(), {this, &Main::IngameStart_NewChapter},
                                   {this, &Main::GameStart_Record}, onMenuLoaded);
 }
 

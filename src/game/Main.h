@@ -137,7 +137,6 @@ private:
     void ReadOutgameAhead();
     /// From the next frame on, the pictures of the set read ahead go to the device, the largest first.
     void SendOutgameAhead();
-    static Routine SendFromNextFrame(std::vector<std::weak_ptr<Texture>> pictures);
     void InitFlows();
     void InitServices();
     void ShowFirstScreen(double startedAt);
@@ -236,6 +235,8 @@ private:
     void LeaveGame(bool isShowLogo);
     /// Once the screen is black.
     void ReturnToMenu(bool isShowLogo);
+    /// The chapter whose background the menu shows as it opens (`InitOutgame`).
+    Chapter OpeningChapter() const { return m_flowData->Chapter; }
     void ShowCustomExitGameDialog();
     void OnGameQuit();
     void SendQuitGameflowIDAnalytic();

@@ -49,14 +49,14 @@ void Main::EnterHome() {
         return;
     }
     BGMManager::I()->StopBGM(MUSIC_FADE);
-    UIManager::I()->ReadMenuSetAhead();
+    UIManager::I()->ReadMenuSetAhead({this, &Main::OpeningChapter});
     UIManager::I()->Ingame->Mask().OnEaseBlack(true, MASK_FADE, MASK_DELAY, Ease::Linear,
                                                InGame([this] { ReturnToMenu(false); }));
     InputManager::I()->IngameClickFX().ClearPool();
 }
 
 void Main::LeaveGame(bool isShowLogo) {
-    UIManager::I()->ReadMenuSetAhead();
+    UIManager::I()->ReadMenuSetAhead({this, &Main::OpeningChapter});
     UIManager::I()->Ingame->GameOver(InGame([this, isShowLogo] { ReturnToMenu(isShowLogo); }));
 }
 

@@ -8,9 +8,11 @@
 #include "engine/core/Background.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "framework/extensions/SceneExtensions.h"
 #include "ui/TemplateLoading.h"
 #include "ui/debug/DebugGameFlowUI.h"
 #include "ui/debug/DebugUI.h"
+#include "ui/menu/MenuHandler.h"
 
 namespace Marlo::UI {
 namespace {
@@ -55,17 +57,18 @@ void UIManager::LoadOutgame(Action onCompleted) {
     LoadSet(m_pathOutgame, &UIManager::Outgame, std::move(onCompleted), {this, [this] { IsLoading = false; }});
 }
 
-void UIManager::ReadMenuSetAhead() {
+void UIManager::ReadMenuSetAhead(Callback<Chapter()> openingChapter) {
     m_reading.Stop();
     m_readAhead.clear();
-    m_reading = StartRoutine(ReadAhead());
+    m_reading = StartRoutine(ReadAhead(std::move(openingChapter)));
 }
 
-Routine UIManager::ReadAhead() {
+Routine UIManager::ReadAhead(Callback<Chapter()> openingChapter) {
     // The menu is named by the set, so its templates are known once the set's are read.
     std::vector<std::string> sets{m_pathOutgame};
     std::vector<ContentToRead> read;
     std::shared_ptr<Template> lastRead;
+    std::shared_ptr<Template> menu;
     std::array<int, 2> inFrame{};  // Templates and pictures read in this frame.
     for (std::size_t set = 0; set < sets.size(); ++set) {
         // A worker reads and parses the files, and the next frame takes what it found.
@@ -84,7 +87,8 @@ Routine UIManager::ReadAhead() {
             }
             // The menu's own template takes longest, as it copies all that it places: it waits for the black frame
             // in which the story's screens are gone and the set is asked for, which costs least.
-            if (set > 0 && item.Path == sets.back()) {
+            const bool isMenu = set > 0 && item.Path == sets.back();
+            if (isMenu) {
                 co_await Until([this] { return IsLoading; });
             }
             read.push_back(item);
@@ -93,6 +97,7 @@ Routine UIManager::ReadAhead() {
                     m_readAhead.push_back(Resources::Load<Sprite>(item.Path));
                 } else if ((lastRead = Resources::Load<Template>(item.Path))) {
                     m_readAhead.push_back(lastRead);
+                    menu = isMenu ? lastRead : menu;
                 }
             } catch (const ContentError&) {
                 co_return;  // The set's own load tells of it.
@@ -103,6 +108,15 @@ Routine UIManager::ReadAhead() {
             sets.push_back(outgame->MenuPath());
         }
     }
+    if (!menu) {
+        co_return;
+    }
+    // The menu is made in the next frame and first drawn in the one after, fading in over its backdrop: this frame
+    // and the next send the backdrop, whose six and a half megabytes of device memory that first draw would otherwise
+    // make besides drawing the rest.
+    std::vector<std::weak_ptr<Texture>> pictures =
+        ExtensionMethods::LargestFirst(MenuHandler::BackdropPictures(menu->Prototype(), openingChapter()));
+    co_await ExtensionMethods::SendPicturesAhead(std::move(pictures));
 }
 
 void UIManager::LoadIngame(Action onCompleted) {

@@ -41,8 +41,10 @@ public:
     void LoadOutgame(Action onCompleted);
     /// Reads the menu set's templates and their pictures ahead, a few a frame from the next, each after what it needs,
     /// and holds them until the menu set is let go of: the frames that then make the set and its menu only copy them.
-    /// For the black screen after a story; the menu's own template waits until the set is asked for.
-    void ReadMenuSetAhead();
+    /// For the black screen after a story; the menu's own template waits until the set is asked for, and then the
+    /// backdrop of the chapter that the menu will open on (`openingChapter`, asked then) goes to the device, a share a
+    /// frame from that frame on, ahead of the menu's first draw.
+    void ReadMenuSetAhead(Callback<Chapter()> openingChapter);
     void LoadIngame(Action onCompleted);
     void LoadDebug(Action onCompleted);
     void UnloadOutgame();
@@ -52,7 +54,7 @@ public:
     static void Reflect(TypeBuilder<UIManager>& type);
 
 private:
-    Routine ReadAhead();
+    Routine ReadAhead(Callback<Chapter()> openingChapter);
     template <class T>
     void LoadSet(const std::string& path, Ref<T> UIManager::*set, Action onCompleted, Action onArrived = {});
 

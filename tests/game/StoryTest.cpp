@@ -1,5 +1,6 @@
 #include "GameTest.h"
 #include "engine/canvas/text/GlyphAtlas.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -204,6 +205,28 @@ TEST_F(StoryTest, TheMenuSetIsReadWhileTheScreenGoesBlackAfterAStorySoThatMaking
     ASSERT_TRUE(RunUntil([] { return UIManager::I()->Outgame; }));  // The set is made, and asks for the menu.
     expectRead("UI/Menu");
     ASSERT_TRUE(RunUntil([] { return UIManager::I()->Outgame->Menu; }));
+}
+
+TEST_F(StoryTest, TheMenusBackdropGoesToTheDeviceAheadOfTheMenusFirstDrawAfterAStoryAndNoOtherChaptersDoes) {
+    Play(R"({"GameFlowId": 10101, "Type": "Puzzle", "Value": "Day/OneTouch", "IsOverPass": true})");
+    Screen::SetDrawing(true);
+    Tap("Studio/Easel");
+    RunFor(4);
+    RaiseAction(Puzzle_End, "Day/OneTouch");
+    ASSERT_TRUE(RunUntil([] { return UIManager::I()->IsLoading; }));  // Black, and the set is asked for.
+    // From here until the menu has faded in a little, only what the menu shows is uploaded.
+    const std::shared_ptr<Texture2D> backdrop = Resources::Load<Sprite>("Art/UI/Coast/Day1")->GetTexture();
+    const std::int64_t backdropPixels = std::int64_t{backdrop->Width()} * backdrop->Height();
+    std::int64_t mostInAFrame = 0;
+    const std::int64_t before = GpuTexture::AllUploadedPixels();
+    for (int frame = 0; frame < 20; ++frame) {
+        const std::int64_t frameBefore = GpuTexture::AllUploadedPixels();
+        Step();
+        mostInAFrame = std::max(mostInAFrame, GpuTexture::AllUploadedPixels() - frameBefore);
+    }
+    ASSERT_TRUE(UIManager::I()->Outgame && UIManager::I()->Outgame->Menu);
+    EXPECT_LT(mostInAFrame, backdropPixels) << "the frame that first draws the menu sends its backdrop";
+    EXPECT_LT(GpuTexture::AllUploadedPixels() - before, 2 * backdropPixels) << "one chapter's backdrop is sent";
 }
 
 TEST_F(StoryTest, APendingOrPassedPuzzleLeavesItsFlowCurrentAndALockIsReplaced) {

@@ -1,5 +1,9 @@
 #include "framework/extensions/SceneExtensions.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 
@@ -42,6 +46,13 @@ Routine SendPicturesAhead(std::vector<std::weak_ptr<Texture>> pictures, int fram
             co_await NextFrame();
         }
     }
+}
+
+std::vector<std::weak_ptr<Texture>> LargestFirst(std::vector<std::shared_ptr<Texture>> pictures) {
+    std::ranges::stable_sort(pictures, std::greater{}, [](const std::shared_ptr<Texture>& picture) {
+        return static_cast<std::int64_t>(picture->Width()) * picture->Height();
+    });
+    return {pictures.begin(), pictures.end()};
 }
 
 SceneObject& AddEmptyChild(SceneObject& parent) { return SceneObject::Create("Object", &parent); }

@@ -69,6 +69,9 @@ Routine PassFrames(int count);
 Routine SendPicturesAhead(Ref<SceneObject> object, int framesBefore);
 /// The same for pictures listed already, from the first frame or from `framesBefore` frames on.
 Routine SendPicturesAhead(std::vector<std::weak_ptr<Texture>> pictures, int framesBefore = 0);
+/// The pictures largest first, as a screen's are sent ahead: its backdrop, which would cost its first frame most, goes
+/// soonest.
+std::vector<std::weak_ptr<Texture>> LargestFirst(std::vector<std::shared_ptr<Texture>> pictures);
 
 /// Changes the layer of the object and of its descendants.
 void ChangeLayer(SceneObject& object, int layer, bool includeInactiveChild = false);

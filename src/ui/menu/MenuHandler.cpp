@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/animation/Tweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -20,6 +23,7 @@
 #include "services/tween/UIHepler.h"
 #include "ui/UIManager.h"
 #include "ui/menu/MenuChapterChager.h"
+#include "ui/menu/MenuChapterGroup.h"
 #include "ui/menu/MenuChapterHandler.h"
 #include "ui/menu/MenuDLCOptionHandler.h"
 #include "ui/menu/MenuLanguageHandler.h"
@@ -191,6 +195,17 @@ void MenuHandler::Init(Chapter chapter, Callback<void(Chapter, float)> onNewChap
     FadeLogo(false, false);
     SwitchState(MenuState::PressToStart);
     Owner().SetActive(false);
+}
+
+std::vector<std::shared_ptr<Texture>> MenuHandler::BackdropPictures(const SceneObject& menu, Chapter chapter) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    const MenuHandler* handler = menu.GetComponent<MenuHandler>();
+    for (const MenuChapterChager* changer : handler ? handler->m_changers : decltype(m_changers){}) {
+        if (const MenuChapterGroup* group = changer->GetMenuChapterGroup(chapter)) {
+            std::ranges::move(group->Owner().ShownPictures(Inactive::Include), std::back_inserter(pictures));
+        }
+    }
+    return pictures;
 }
 
 void MenuHandler::ChangeChapter(Chapter chapter) {

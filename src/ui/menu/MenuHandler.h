@@ -90,6 +90,9 @@ public:
 
     Chapter SelectedChapter() const;
     bool IsShowDLC() const;
+    /// The pictures of the background that a menu made from `menu`, a template's prototype, shows behind all else as
+    /// it opens on `chapter`.
+    static std::vector<std::shared_ptr<Texture>> BackdropPictures(const SceneObject& menu, Chapter chapter);
     MenuSettingHandler& Setting() const { return *m_settingPage; }
     float FadeInTime() const { return m_param->MenuFadeIn.Time; }
     float FadeOutTime() const { return m_param->MenuFadeOut.Time; }
