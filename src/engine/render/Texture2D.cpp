@@ -71,7 +71,7 @@ REGISTER_LOADER(Texture2D, ".jpg", LoadTexture);
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) : m_format(format) { Resize(width, height); }
 
-Texture2D::Texture2D(Picture picture) { SetPicture(std::move(picture)); }
+Texture2D::Texture2D(Picture picture, TextureFormat format) : m_format(format) { SetPicture(std::move(picture)); }
 
 Texture2D::Texture2D(const Path& file) : m_file(file) {
     auto opened = Files::OpenFile::Open(file);

@@ -24,7 +24,8 @@ class Texture2D : public Texture {
 public:
     /// A transparent texture (black for RGB24). A transparent one takes no main memory until it is read or changed.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
-    explicit Texture2D(Picture picture);
+    /// Takes the picture over rather than copying it.
+    explicit Texture2D(Picture picture, TextureFormat format = TextureFormat::RGBA32);
     /// Reads a PNG or JPEG file, which it may read again later. A file that is missing, not a picture, or cut short is
     /// logged with its name and gives one transparent pixel. Only the file's ends are read here: a worker reads and
     /// decodes the rest until the pixels are first needed, so that loading many pictures costs the frame little;
