@@ -154,7 +154,7 @@ VideoPlayer::Media VideoPlayer::Open(const Path& file, bool isTemporary) {
     const std::unique_ptr<const Path, decltype(remove)> removal(&file, remove);
 
     Media media{std::make_unique<VideoDecoder>(file), DecodeSound(file)};
-    media.Decoder->Decode(0);
+    media.First = media.Decoder->Decode(0);
     return media;
 }
 
@@ -257,11 +257,14 @@ void VideoPlayer::UpdatePicture() {
         return;
     }
     m_shownFrame = frame;  // First, because the blit below asks for this update again.
-    if (!m_picture) {
-        m_picture = std::make_unique<Texture2D>(Format().Width, Format().Height, TextureFormat::RGB24);
-    }
     try {
-        m_picture->SetPixels32(TakeFrame(frame));
+        // Each frame's picture is new, so the texture takes it over rather than copying a whole screen of pixels.
+        Picture picture = TakeFrame(frame);
+        if (m_picture) {
+            m_picture->SetPicture(std::move(picture));
+        } else {
+            m_picture = std::make_unique<Texture2D>(std::move(picture), TextureFormat::RGB24);
+        }
     } catch (const std::runtime_error& error) {
         m_owedError = error.what();
         return;
@@ -272,15 +275,18 @@ void VideoPlayer::UpdatePicture() {
     }
 }
 
-std::vector<Color32> VideoPlayer::TakeFrame(std::int64_t frame) {
+Picture VideoPlayer::TakeFrame(std::int64_t frame) {
     if (m_ahead.valid()) {
         // Waiting when it is not yet done keeps a replay's pictures the same on any machine.
-        std::vector<Color32> pixels = m_ahead.get();
+        Picture picture = m_ahead.get();
         if (std::exchange(m_aheadFrame, -1) == frame) {
-            return pixels;
+            return picture;
         }
     }
-    return m_media.Decoder->Decode(frame).Pixels;
+    if (Picture first = std::exchange(m_media.First, {}); frame == 0 && !first.Pixels.empty()) {
+        return first;
+    }
+    return m_media.Decoder->Decode(frame);
 }
 
 void VideoPlayer::DecodeAhead(std::int64_t shownFrame) {
@@ -290,7 +296,7 @@ void VideoPlayer::DecodeAhead(std::int64_t shownFrame) {
     const std::int64_t next = std::max(shownFrame + 1, frameAt(m_clock + Time::UnscaledDelta()));
     if (IsPlaying() && next < FrameCount()) {
         m_aheadFrame = next;
-        m_ahead = Background::Run([decoder = m_media.Decoder.get(), next] { return decoder->Decode(next).Pixels; });
+        m_ahead = Background::Run([decoder = m_media.Decoder.get(), next] { return decoder->Decode(next); });
     }
 }
 

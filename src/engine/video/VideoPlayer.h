@@ -6,6 +6,7 @@
 
 #include "engine/core/Background.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ContentEvent.h"
 #include "engine/video/VideoFormat.h"
@@ -85,6 +86,8 @@ private:
     struct Media {
         std::unique_ptr<VideoDecoder> Decoder;
         std::shared_ptr<const SampleBuffer> Sound;
+        /// The first frame, decoded with the rest, so that the frame that takes the media in does not copy it.
+        Picture First;
     };
 
     static Media Open(const std::filesystem::path& file, bool isTemporary);
@@ -99,8 +102,9 @@ private:
     void RestartSound();
     /// Decodes the clock's frame, unless it is shown already.
     void UpdatePicture();
-    /// The frame's pixels, from the decoding ahead when it has that frame. The decoder is free afterwards.
-    std::vector<Color32> TakeFrame(std::int64_t frame);
+    /// The frame's picture, from the decoding ahead or the opening when they have that frame. The decoder is free
+    /// afterwards.
+    Picture TakeFrame(std::int64_t frame);
     /// Starts decoding the frame that the clock will reach next.
     void DecodeAhead(std::int64_t shownFrame);
 
@@ -117,7 +121,7 @@ private:
     std::shared_ptr<Voice> m_voice;
     std::unique_ptr<Texture2D> m_picture;
     /// Uses the decoder, so it is declared after it and ends first.
-    Background::Future<std::vector<Color32>> m_ahead;
+    Background::Future<Picture> m_ahead;
     std::int64_t m_aheadFrame = -1;
 
     double m_clock = 0;
