@@ -1,13 +1,22 @@
+#include <malloc.h>
+
+#include <cstdint>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/input/Input.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "game/GameTest.h"
 #include "game/npc/NPCManager.h"
 #include "painting/kit/BackLayerController.h"
 #include "puzzles/framework/PuzzleBase.h"
 #include "puzzles/framework/PuzzleManager.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace Marlo {
 namespace {
@@ -46,33 +55,56 @@ protected:
         Input::Push(FingerInput{action, point, 0});
         Step();
     }
+
+    /// Picks yellow and paints the sun over as the walkthrough does, up to the frame that lifts the brush.
+    void PaintTheSunUpToTheLift() {
+        const Vec2 yellow = OnScreen(Find("Yellow"));
+        Send(FingerInput::Action::Down, yellow);
+        Send(FingerInput::Action::Up, yellow);
+        RunFor(1);
+        const SceneObject& page = Find("Page");
+        const std::vector<Vec2> stroke{{-308, 213}, {-366, 305}, {-250, 305}, {-202, 213},
+                                       {-414, 213}, {-366, 120}, {-250, 120}};
+        Send(FingerInput::Action::Down, OnScreen(page, stroke.front()));
+        for (std::size_t point = 1; point < stroke.size(); ++point) {
+            for (int step = 1; step <= 8; ++step) {
+                const Vec2 at = glm::mix(stroke[point - 1], stroke[point], step / 8.f);
+                Send(FingerInput::Action::Move, OnScreen(page, at));
+            }
+        }
+        m_lift = OnScreen(page, stroke.back());
+    }
+
+    void Lift() { Send(FingerInput::Action::Up, m_lift); }
+
+    static const RawImage& Layer() {
+        return PuzzleManager::I()
+            ->ActivavedPuzzleController()
+            ->Owner()
+            .GetComponentInChildren<TuschWerk::BackLayerController>()
+            ->Image();
+    }
+
+private:
+    Vec2 m_lift{0};
 };
+
+/// Bytes that the C library has handed out and not had back.
+std::int64_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+}
 
 TEST_F(MainPaintTest, TheFrameThatAcceptsARegionShowsThePageAsItWasAndTheCrossFadeBeginsLater) {
     Open();
-    const Vec2 yellow = OnScreen(Find("Yellow"));
-    Send(FingerInput::Action::Down, yellow);
-    Send(FingerInput::Action::Up, yellow);
-    RunFor(1);
-
-    const RawImage& layer = PuzzleManager::I()
-                                ->ActivavedPuzzleController()
-                                ->Owner()
-                                .GetComponentInChildren<TuschWerk::BackLayerController>()
-                                ->Image();
+    const RawImage& layer = Layer();
     const std::shared_ptr<Texture> canvas = layer.GetTexture();
-    // The sun, painted over as the walkthrough paints it.
-    const SceneObject& page = Find("Page");
-    const std::vector<Vec2> stroke{{-308, 213}, {-366, 305}, {-250, 305}, {-202, 213},
-                                   {-414, 213}, {-366, 120}, {-250, 120}};
-    Send(FingerInput::Action::Down, OnScreen(page, stroke.front()));
-    for (std::size_t point = 1; point < stroke.size(); ++point) {
-        for (int step = 1; step <= 8; ++step) {
-            const Vec2 at = glm::mix(stroke[point - 1], stroke[point], step / 8.f);
-            Send(FingerInput::Action::Move, OnScreen(page, at));
-        }
-    }
-    Send(FingerInput::Action::Up, OnScreen(page, stroke.back()));
+    PaintTheSunUpToTheLift();
+    Lift();
 
     const Image& sun = *Find("Sun").GetComponent<Image>();
     // The finished sun fades in from the frame after the judging, and the page is as it was then.
@@ -82,6 +114,22 @@ TEST_F(MainPaintTest, TheFrameThatAcceptsARegionShowsThePageAsItWasAndTheCrossFa
     ASSERT_TRUE(RunUntil([&] { return layer.GetTexture() != canvas; }));
     EXPECT_GT(sun.Alpha(), 0);
     EXPECT_TRUE(RunUntil([&] { return layer.GetTexture() == canvas; }));
+}
+
+TEST_F(MainPaintTest, TheFrameThatAcceptsTheFirstRegionMakesNoPageSizedPictureInMemoryOrOnTheDevice) {
+    Open();
+    const std::int64_t page = Layer().GetTexture()->Area().PixelCount();
+    PaintTheSunUpToTheLift();
+    const std::int64_t madeBefore = GpuTexture::AllMadePixels();
+    const std::int64_t heapBefore = HeapInUse();
+    Lift();
+    const std::int64_t made = GpuTexture::AllMadePixels() - madeBefore;
+    const std::int64_t heap = HeapInUse() - heapBefore;
+    // The sparks' clip and copy, and the judge's copy of the canvas, were made while the painting waited.
+    EXPECT_LT(made, page / 2) << "device pixels made in the frame that accepts the sun";
+    EXPECT_LT(heap, page * static_cast<std::int64_t>(sizeof(Color32)) / 2) << "bytes taken in that frame";
+    const Image& sun = *Find("Sun").GetComponent<Image>();
+    EXPECT_TRUE(RunUntil([&] { return sun.Alpha() > 0; })) << "the sun was not accepted";
 }
 
 }  // namespace

@@ -74,10 +74,7 @@ void MainPaintFX::PlayParticle(const std::shared_ptr<Texture>& painting, const s
                                Color region) {
     m_blitMaterial->SetTexture("_GrayScale", regions);
     m_blitMaterial->SetColor("_SelectedColor", region);
-    if (!m_texture2DCache) {
-        m_texture2DCache = std::make_shared<Texture2D>(m_effectTexture->Width(), m_effectTexture->Height());
-        m_texture2DCache->SetFilter(FilterMode::Point);
-    }
+    Texture2D& copy = SparksCopy();
     // A whole page clipped and read back costs the frame that accepts a region more than all of its judging, and
     // the region's paint lies only where the region does.
     const bool isPrepared = m_regionLies.valid() && m_regionPrepared == region;
@@ -85,14 +82,32 @@ void MainPaintFX::PlayParticle(const std::shared_ptr<Texture>& painting, const s
     m_regionLies = {};
     Clip(painting, *m_effectTexture, KEEP_REGION, area);
     if (!m_areaRead.IsEmpty()) {
-        m_texture2DCache->SetPixels32(m_areaRead,
-                                      std::vector<Color32>(static_cast<std::size_t>(m_areaRead.PixelCount())));
+        copy.SetPixels32(m_areaRead, std::vector<Color32>(static_cast<std::size_t>(m_areaRead.PixelCount())));
     }
-    m_texture2DCache->ReadPixels(*m_effectTexture, area, area.X, area.Y);
+    copy.ReadPixels(*m_effectTexture, area, area.X, area.Y);
     m_areaRead = area;
     Effect->Shape.ShapeTexture = m_texture2DCache;
     Effect->Owner().SetActive(true);
     Effect->Play();
+}
+
+bool MainPaintFX::MakeOneAhead() {
+    if (m_effectTexture->SendToDevice()) {
+        return true;
+    }
+    if (m_texture2DCache) {
+        return false;
+    }
+    SparksCopy().GetPicture();  // Its pixels, all clear, in main memory.
+    return true;
+}
+
+Texture2D& MainPaintFX::SparksCopy() {
+    if (!m_texture2DCache) {
+        m_texture2DCache = std::make_shared<Texture2D>(m_effectTexture->Width(), m_effectTexture->Height());
+        m_texture2DCache->SetFilter(FilterMode::Point);
+    }
+    return *m_texture2DCache;
 }
 
 void MainPaintFX::PrepareRegion(const std::shared_ptr<Texture2D>& regions, Color region) {

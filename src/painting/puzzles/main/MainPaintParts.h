@@ -62,6 +62,10 @@ public:
     /// Starts finding where the region lies in the map, on a worker, as a stroke in it begins: the frame that accepts
     /// it waits for that, rather than looking at the whole map itself.
     void PrepareRegion(const std::shared_ptr<Texture2D>& regions, Color region);
+    /// Makes the next of the page-sized pictures that the first sparks would make, the device's copy to draw the clip
+    /// into and then the copy in main memory that they rise from; false once both are made. Fresh memory for a page
+    /// costs a frame milliseconds, so a painting makes them a frame apart before its first stroke is judged.
+    bool MakeOneAhead();
     /// The painting without the region of the last `PlayParticle`, drawn into the picture that the sparks were read
     /// from: that is free again once they are, and a new page-sized texture costs the frame its fresh memory.
     std::shared_ptr<RenderTexture> ClearCrossFade(const std::shared_ptr<Texture>& painting);
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<Material> m_blitMaterial;
     std::shared_ptr<RenderTexture> m_effectTexture;
     std::shared_ptr<Texture2D> m_texture2DCache;
+    Texture2D& SparksCopy();
     Background::Future<PixelRect> FindRegion(const std::shared_ptr<Texture2D>& regions, Color region) const;
 
     PixelRect m_areaRead;  ///< Of the copy: outside it, every pixel is clear.

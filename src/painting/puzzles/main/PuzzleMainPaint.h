@@ -114,6 +114,9 @@ private:
     PrerenderImageSetting* TrySearchSetting(Color regionColor);
     void SetStateByClickedPos();
     void JudgeCorrectStroke();
+    /// While the painting waits for a stroke, makes one a frame of the page-sized pictures that judging and accepting
+    /// the first region would make all at once: the sparks' two, then the judge's copy of the canvas.
+    void MakeOneAhead();
     void PlaySuccessSequence(PrerenderImageSetting& region, Action onDone);
     void CrossFadeSequence(const MainPaintFXPace& pace, Image& finished, Action onDone);
     void DoErasingAnimation();

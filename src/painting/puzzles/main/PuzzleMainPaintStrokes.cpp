@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "painting/kit/PuzzlePaintHelper.h"
 #include "painting/puzzles/PuzzlePaceSettings.h"
 #include "painting/puzzles/judging/AreaColorRecognizerHelper.h"
@@ -49,6 +50,9 @@ void PuzzleMainPaint::TickPaintingFSM() {
     }
     if (state != Idle) {
         return;
+    }
+    if (!m_isBrushPressed) {
+        MakeOneAhead();
     }
     if (std::exchange(m_isBrushPressed, false)) {
         m_isBrushRelease = false;
@@ -186,6 +190,17 @@ void PuzzleMainPaint::JudgeCorrectStroke() {
     } else {
         m_paintState.Transit(Idle);
         ShowPalette();
+    }
+}
+
+void PuzzleMainPaint::MakeOneAhead() {
+    if (IsFXEnabled() && FX.MakeOneAhead()) {
+        return;
+    }
+    if (!m_areaCountTextureCache) {
+        const RenderTexture& canvas = *m_paintController->BackLayerController->RenderTexture();
+        m_areaCountTextureCache = std::make_shared<Texture2D>(canvas.Width(), canvas.Height());
+        m_areaCountTextureCache->GetPicture();  // The rows that the scan reads go straight into it.
     }
 }
 
