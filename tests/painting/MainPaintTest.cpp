@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <cstdint>
 
 #include "engine/canvas/Canvas.h"
@@ -13,10 +11,6 @@
 #include "painting/kit/BackLayerController.h"
 #include "puzzles/framework/PuzzleBase.h"
 #include "puzzles/framework/PuzzleManager.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace Marlo {
 namespace {
@@ -88,16 +82,6 @@ protected:
 private:
     Vec2 m_lift{0};
 };
-
-/// Bytes that the C library has handed out and not had back.
-std::int64_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
-#endif
-}
 
 TEST_F(MainPaintTest, TheFrameThatAcceptsARegionShowsThePageAsItWasAndTheCrossFadeBeginsLater) {
     Open();

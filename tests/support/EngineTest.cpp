@@ -1,9 +1,14 @@
 #include "support/EngineTest.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace Engine {
 
@@ -78,6 +83,16 @@ double ResidentMegabytes() {
     long resident = 0;
     status >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+std::int64_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator stands in for the C library's, whose own figures then read nothing.
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,5 +54,7 @@ private:
 
 /// Megabytes of this process in main memory, as the system counts them.
 double ResidentMegabytes();
+/// Bytes that the allocator has handed out and not had back, on every thread.
+std::int64_t HeapInUse();
 
 }  // namespace Engine
