@@ -85,6 +85,9 @@ if(NOT MARLO_SANITIZE)
     # So does a room in which nothing moves.
     add_test(NAME idle/room COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/room.replay
                                     --shots ${PROJECT_BINARY_DIR}/shots/idle-room)
+    # The menu, whose gulls fly, under half a core.
+    add_test(NAME idle/menu COMMAND marlo-replay --real-time ${PROJECT_SOURCE_DIR}/tests/idle/menu.replay
+                                    --shots ${PROJECT_BINARY_DIR}/shots/idle-menu)
 endif()
 
 # Short, seeded samples of the long runs that docs/replay.md names: the game killed at two places of the stories,
