@@ -38,6 +38,13 @@ bool IsOutOfView(std::span<const Vertex> quad, const Mat4& toClip) {
     return false;
 }
 
+/// Whether the quad lies in the view's plane, neither nearer nor farther at any corner.
+bool IsFlatInView(std::span<const ClipVertex> quad) {
+    return std::ranges::all_of(quad, [&](const ClipVertex& corner) {
+        return corner.Position.w == quad[0].Position.w && std::abs(corner.Position.z) < corner.Position.w;
+    });
+}
+
 /// Whether the four corners, in a quad's order, make an upright rectangle.
 bool IsUpright(Vec2 bottomLeft, Vec2 topLeft, Vec2 topRight, Vec2 bottomRight) {
     return IsNear(topLeft, Vec2(bottomLeft.x, topRight.y)) && IsNear(bottomRight, Vec2(topRight.x, bottomLeft.y));
@@ -99,6 +106,7 @@ void Batch::AddTriangles(std::span<const Vertex> vertices, std::span<const std::
     }
     m_bounds = m_bounds.Union(BoundsOf(Append(vertices, toClip)));
     m_isPixelAligned = false;
+    m_isQuads = false;
     m_parts.clear();
     m_inside = {};
     m_texelMap.reset();
@@ -154,6 +162,63 @@ PixelRect Batch::Hides(const Destination& destination) const {
         return {};
     }
     return m_inside.Intersection(destination.Clip);
+}
+
+// A texel of full alpha drawn in full alpha blends nothing of what lies beneath: 1 - alpha is 0.
+std::vector<PixelRect> Batch::Overwrites(const Destination& destination) const {
+    std::vector<PixelRect> overwritten;
+    if (const PixelRect hides = Hides(destination); !hides.IsEmpty()) {
+        overwritten.push_back(hides);
+    }
+    const bool isDefault = m_shader == BuiltinShaders::Find(Shader::DEFAULT).get() && m_parts.empty() && m_isQuads;
+    if (!isDefault || !m_hasFullAlpha || destination.Step != MaskStep::Test || destination.MaskDepth != 0 ||
+        ResolveVector(m_state, Material::MAIN_COLOR).a < 1) {
+        return overwritten;
+    }
+    const std::array<PixelRect, 2> parts = m_mainTexture->OpaqueParts();
+    if (std::ranges::all_of(parts, [](const PixelRect& part) { return part.IsEmpty(); })) {
+        return overwritten;
+    }
+    for (std::size_t first = 0; first + QUAD_CORNERS <= m_vertices.size(); first += QUAD_CORNERS) {
+        const auto quad = std::span(m_vertices).subspan(first, QUAD_CORNERS);
+        for (const PixelRect& part : parts) {
+            if (const PixelRect shown = OpaqueIn(quad, part).Intersection(destination.Clip); !shown.IsEmpty()) {
+                overwritten.push_back(shown);
+            }
+        }
+    }
+    return overwritten;
+}
+
+// Each pixel that a quad draws is the one whose centre it covers, and reads the two texels on either side of the
+// point where that centre lands, along each axis. A texel's margin more is left for the device's rounding.
+PixelRect Batch::OpaqueIn(std::span<const ClipVertex> quad, const PixelRect& texels) const {
+    if (texels.Width <= 2 || texels.Height <= 2) {
+        return {};
+    }
+    const auto pixel = [&](int corner) { return ToPixels(quad[corner]); };
+    const auto texel = [&](int corner) { return quad[corner].Uv * m_mainTexture->Size(); };
+    if (!IsFlatInView(quad) || !IsUpright(pixel(0), pixel(1), pixel(2), pixel(3)) ||
+        !IsUpright(texel(0), texel(1), texel(2), texel(3))) {
+        return {};
+    }
+    const Vec2 pixelFrom = pixel(0);
+    const Vec2 pixelSpan = pixel(2) - pixelFrom;
+    const Vec2 texelFrom = texel(0);
+    const Vec2 texelSpan = texel(2) - texelFrom;
+    if (glm::any(glm::lessThan(glm::abs(pixelSpan), Vec2(TOLERANCE))) ||
+        glm::any(glm::lessThan(glm::abs(texelSpan), Vec2(TOLERANCE)))) {
+        return {};
+    }
+    const auto centreAt = [&](Vec2 at) { return pixelFrom + (at - texelFrom) * pixelSpan / texelSpan; };
+    const Vec2 a = centreAt(MinOf(texels) + 1.0f);
+    const Vec2 b = centreAt(MaxOf(texels) - 1.0f);
+    const Vec2 low = glm::max(glm::min(a, b), glm::min(pixelFrom, pixel(2)) + TOLERANCE);
+    const Vec2 high = glm::min(glm::max(a, b), glm::max(pixelFrom, pixel(2)) - TOLERANCE);
+    const glm::ivec2 first(glm::ceil(low - 0.5f));
+    const glm::ivec2 last(glm::floor(high - 0.5f));
+    const PixelRect inside{first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};
+    return glm::all(glm::lessThanEqual(first, last)) ? inside.Intersection(m_viewport) : PixelRect{};
 }
 
 bool Batch::AddTo(Fingerprint& print, const Destination& destination) const { return AddTo(print, destination, {}); }
@@ -277,9 +342,7 @@ std::span<const ClipVertex> Batch::Append(std::span<const Vertex> vertices, cons
 }
 
 void Batch::MeasureQuad(std::span<const ClipVertex> corners) {
-    const bool isFlatInView = std::ranges::all_of(corners, [&](const ClipVertex& corner) {
-        return corner.Position.w == corners[0].Position.w && std::abs(corner.Position.z) < corner.Position.w;
-    });
+    const bool isFlatInView = IsFlatInView(corners);
     const auto pixel = [&](int corner) { return ToPixels(corners[corner]); };
     const auto texel = [&](int corner) { return corners[corner].Uv * m_mainTexture->Size(); };
     PixelRect bounds = BoundsOf(corners);

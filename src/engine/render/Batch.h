@@ -41,6 +41,9 @@ public:
     const PixelRect& Bounds() const { return m_bounds; }
     /// The pixels that drawing there is sure to overwrite, whatever was beneath them.
     PixelRect Hides(const Destination& destination) const;
+    /// Those and the pixels where it blends only texels of full alpha, in full alpha, as the inside of a panel with
+    /// soft edges: in rectangles, which may overlap.
+    std::vector<PixelRect> Overwrites(const Destination& destination) const;
     /// Adds all that the drawing depends on, other than what the target holds before it and what the next draw
     /// hides. False when that cannot be known beforehand, as for a shader that moves with time.
     bool AddTo(Fingerprint& print, const Destination& destination) const;
@@ -62,6 +65,8 @@ private:
     std::span<const ClipVertex> Append(std::span<const Vertex> vertices, const Mat4& toClip);
     void MeasureQuad(std::span<const ClipVertex> corners);
     PixelRect BoundsOf(std::span<const ClipVertex> vertices) const;
+    /// The pixels where a quad shows only texels from within `texels`; none unless it is upright and flat in view.
+    PixelRect OpaqueIn(std::span<const ClipVertex> quad, const PixelRect& texels) const;
     Vec2 ToPixels(const ClipVertex& vertex) const;
     void BlurBackdrop(DrawCall call, const Destination& destination) const;
     bool IsPlainCopy(const DrawCall& call) const;
@@ -82,6 +87,7 @@ private:
     bool m_hasFullAlpha = true;  ///< In every vertex.
     bool m_isWhite = true;       ///< Every vertex is opaque white.
     bool m_isPixelAligned = true;
+    bool m_isQuads = true;  ///< Each four vertices make a quad, which no triangles were added to.
     IVec2 m_texelShift{0};  ///< From a texel of the main texture to its pixel, while the batch is one aligned quad.
     bool m_coversViewport = false;
     /// While the batch is one upright quad: the whole pixels inside it, and where its main texture's texels land.

@@ -63,6 +63,17 @@ PixelRect Inward(const PixelRect& area, IVec2 from, IVec2 to) {
     return PixelRect{first.x, first.y, last.x - first.x, last.y - first.y}.Intersection(AreaOf(to));
 }
 
+/// The texels of the last stage of the plan whose taps, through the stages before, may read `changed` of the source.
+PixelRect ShrunkReach(const PixelRect& changed, IVec2 size, const Plan& plan) {
+    PixelRect reached = changed;
+    IVec2 from = size;
+    for (const IVec2 to : plan.Sizes) {
+        reached = Reached(reached, from, to);
+        from = to;
+    }
+    return reached;
+}
+
 /// Draws `from` into `to` through a shrinking shader, within `area` of `to` or whole.
 void ShrinkInto(const Texture& from, RenderTexture& to, bool isFirst, const std::optional<PixelRect>& area) {
     const Material& shrink = *BuiltinShaders::MaterialOf(isFirst ? BuiltinShaders::SHRINK : BuiltinShaders::COPY);
@@ -130,17 +141,33 @@ PixelRect Reached(const PixelRect& area, IVec2 from, IVec2 to) {
 
 PixelRect Spread(const PixelRect& changed, IVec2 size, float radius) {
     const Plan plan = PlanFor(size, radius);
-    PixelRect reached = changed;
-    IVec2 from = size;
-    for (const IVec2 to : plan.Sizes) {
-        reached = Reached(reached, from, to);
-        from = to;
-    }
+    const IVec2 from = plan.Sizes.back();
+    PixelRect reached = ShrunkReach(changed, size, plan);
     // Beyond the Gaussian's reach, a texel for each stage's edge, so that whatever draws on what changed is drawn
     // whole from what was drawn again.
     const int reach = GaussianReach(plan.Radius) + TAP_REACH * static_cast<int>(plan.Sizes.size());
     reached = Grow(reached, {reach, reach}).Intersection(AreaOf(from));
     return Reached(reached, from, size).Intersection(AreaOf(size));
+}
+
+PixelRect Shown(const PixelRect& changed, IVec2 size, float radius) {
+    if (changed.IsEmpty()) {
+        return {};
+    }
+    const Plan plan = PlanFor(size, radius);
+    const IVec2 from = plan.Sizes.back();
+    const PixelRect reached = Softened(ShrunkReach(changed, size, plan), from, plan.Radius);
+    if (reached.IsEmpty()) {
+        return changed.Intersection(AreaOf(size));
+    }
+    // Each pixel reads the two texels on either side of the point where its centre lands, along each axis, and the
+    // sharp pixel beneath; a pixel more is left for the device's rounding.
+    const Vec2 scale = Vec2(size) / Vec2(from);
+    const IVec2 low(glm::floor((Vec2(reached.X, reached.Y) - 0.5f) * scale - 0.5f) - 1.0f);
+    const IVec2 high(glm::ceil((Vec2(reached.X + reached.Width, reached.Y + reached.Height) + 0.5f) * scale - 0.5f) +
+                     1.0f);
+    const PixelRect stretched{low.x, low.y, high.x - low.x, high.y - low.y};
+    return stretched.Union(changed).Intersection(AreaOf(size));
 }
 
 const RenderTexture& Kept::Make(const Texture& source, float radius) {

@@ -37,6 +37,11 @@ PixelRect Reached(const PixelRect& area, IVec2 from, IVec2 to);
 /// `changed`: as far as the blur carries a change, and a little further.
 PixelRect Spread(const PixelRect& changed, IVec2 size, float radius);
 
+/// The pixels of a source of `size` that may look different through its reduced blur, stretched over it as a
+/// backdrop, when the source changes within `changed`. Far fewer than `Spread` holds, which takes in all that a kept
+/// blur must make again.
+PixelRect Shown(const PixelRect& changed, IVec2 size, float radius);
+
 /// A reduced blur that is kept from one use to the next, with the stages that make it, so that a source that changed
 /// in part is blurred again only around that part. It shows the same pixels as `Reduced`.
 class Kept {

@@ -136,6 +136,7 @@ struct DrawContext::Pass {
         PixelRect reach = work.Area;
         std::optional<GpuTexture::LastPass::Work::Window> shown;
         PixelRect covers;
+        std::vector<PixelRect> overwrites;
         float backdropRadius = 0;
         if (work.Shapes) {
             const Batch::Destination destination{Target, work.Area, work.MaskDepth, work.Step, work.Hidden};
@@ -143,14 +144,16 @@ struct DrawContext::Pass {
             shown = work.Shapes->WindowOf(destination);
             reach = reach.Intersection(work.Shapes->Bounds());
             covers = work.Shapes->Hides(destination);
+            overwrites = work.Shapes->Overwrites(destination);
             backdropRadius = work.Shapes->BackdropRadius();
         } else {
             StartsWithWholeClear = StartsWithWholeClear || (HeldWork.empty() && work.Area.Contains(Target.Area()));
             print.Add(work.Area);
             print.Add(work.ClearColor);
+            overwrites.push_back(work.Area);
         }
         Print.Add(print.Value());
-        Steps.push_back({print.Value(), reach, shown, covers, backdropRadius});
+        Steps.push_back({print.Value(), reach, shown, covers, std::move(overwrites), backdropRadius});
     }
 
     /// Does the work within an area of what it covers. A draw that blurs its backdrop may keep the blur, and make it
@@ -193,6 +196,9 @@ struct DrawContext::Pass {
         }
         const std::optional<Pairing> pairing = isTargetAsLeft ? std::optional(PairWith(last)) : std::nullopt;
         const std::optional<PixelRects> changed = pairing ? ChangedArea(last, *pairing) : std::nullopt;
+        if (changed && IsEachChangeHidden(last, *pairing)) {
+            return;  // The target stays as the last pass left it, and the next pass is told from that one.
+        }
         if (isKnown) {
             KeepBlurs(last, pairing);
         }
@@ -343,6 +349,63 @@ struct DrawContext::Pass {
             changed = PixelRects(changed.Bounds());
         }
         return changed.PixelCount() * 4 < Target.Area().PixelCount() * 3 ? std::optional(changed) : std::nullopt;
+    }
+
+    /// Whether every change from the last pass ends beneath what a later draw overwrites, one that is as it was then:
+    /// then the pass would leave each pixel as it is, as where a bird flies behind a panel. A draw that blurs what lies
+    /// beneath it carries a change before it as far as the blur shows it.
+    bool IsEachChangeHidden(const GpuTexture::LastPass& last, const Pairing& pairing) const {
+        // So many pieces are left of the changes only where the draws over them are many and small.
+        constexpr std::size_t MOST_PIECES = 64;
+        const IVec2 size(Target.Width(), Target.Height());
+        std::vector<PixelRect> seen;
+        const auto addGone = [&] {
+            for (std::size_t gone = pairing.GoneFrom; gone < pairing.GoneTo; ++gone) {
+                seen.push_back(last.Steps[gone].Reach);
+            }
+        };
+        for (std::size_t step = 0; step < Steps.size(); ++step) {
+            if (step == pairing.GoneBefore) {
+                addGone();
+            }
+            const GpuTexture::LastPass::Work& now = Steps[step];
+            if (!pairing.Then[step]) {
+                seen.push_back(now.Reach);
+                continue;
+            }
+            const GpuTexture::LastPass::Work& then = last.Steps[*pairing.Then[step]];
+            if (now.Fingerprint != then.Fingerprint) {
+                for (const PixelRect& changed : ChangedReach(now, then).Rects()) {
+                    seen.push_back(changed);
+                }
+                continue;
+            }
+            std::erase_if(seen, [](const PixelRect& piece) { return piece.IsEmpty(); });
+            if (seen.empty()) {
+                continue;
+            }
+            if (now.BackdropRadius > 0) {
+                PixelRect bounds;
+                for (const PixelRect& piece : seen) {
+                    bounds = bounds.Union(piece);
+                }
+                seen.push_back(Blur::Shown(bounds, size, now.BackdropRadius));
+            }
+            for (const PixelRect& cover : now.Overwrites) {
+                std::vector<PixelRect> around;
+                for (const PixelRect& piece : seen) {
+                    ForEachAround(piece, cover, [&](const PixelRect& part) { around.push_back(part); });
+                }
+                if (around.size() > MOST_PIECES) {
+                    return false;
+                }
+                seen = std::move(around);
+            }
+        }
+        if (pairing.GoneBefore >= Steps.size()) {
+            addGone();
+        }
+        return std::ranges::all_of(seen, [](const PixelRect& piece) { return piece.IsEmpty(); });
     }
 
     /// Each draw that blurs its backdrop keeps its blur for the next pass, the one of the last pass where it goes on

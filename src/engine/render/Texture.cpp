@@ -10,4 +10,11 @@ REGISTER_TYPE(Texture, Asset);
 Texture::Texture() = default;
 Texture::~Texture() = default;
 
+std::array<PixelRect, 2> Texture::OpaqueParts() const {
+    if (IsOpaque()) {
+        return {Area(), PixelRect{}};
+    }
+    return {};
+}
+
 }  // namespace Engine

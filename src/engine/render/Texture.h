@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     virtual PixelRect UsedArea() const { return Area(); }
     /// Rectangles within the used area that hold all that is not transparent; none when only the area is known.
     virtual std::span<const PixelRect> UsedParts() const { return {}; }
+    /// Rectangles whose pixels all have full alpha, as the inside of a panel with soft edges: the largest found through
+    /// the middle, not all there are. The whole area when the texture is opaque; empty ones when nothing is known.
+    virtual std::array<PixelRect, 2> OpaqueParts() const;
     /// The up-to-date copy on the graphics device. For the renderer's own use.
     virtual GpuTexture& Gpu() const = 0;
     /// Brings the copy on the device up to date now rather than at the next draw that shows it, waiting for a

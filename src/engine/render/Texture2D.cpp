@@ -37,6 +37,80 @@ bool IsEveryPixelOpaque(const Picture& picture) {
     return std::ranges::all_of(picture.Pixels, [](Color32 pixel) { return pixel.a == FULL_ALPHA; });
 }
 
+/// For each row (or column), the run of opaque pixels through the middle column (or row), from its first to past its
+/// last; empty where the middle one is not opaque. Both are found row by row, as the pixels lie in memory.
+std::vector<std::pair<int, int>> RunsThroughTheMiddle(const Picture& picture, bool isByColumns) {
+    const auto isOpaque = [&](int x, int y) { return picture.At(x, y).a == FULL_ALPHA; };
+    if (!isByColumns) {
+        const int middle = picture.Width / 2;
+        std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(picture.Height), {middle, middle});
+        for (int y = 0; y < picture.Height; ++y) {
+            auto& [from, to] = runs[static_cast<std::size_t>(y)];
+            if (isOpaque(middle, y)) {
+                while (from > 0 && isOpaque(from - 1, y)) {
+                    --from;
+                }
+                to = middle + 1;
+                while (to < picture.Width && isOpaque(to, y)) {
+                    ++to;
+                }
+            }
+        }
+        return runs;
+    }
+    const int middle = picture.Height / 2;
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(picture.Width), {middle, middle});
+    std::vector<int> open;
+    for (const int step : {1, -1}) {
+        open.clear();
+        for (int x = 0; x < picture.Width; ++x) {
+            if (isOpaque(x, middle)) {
+                open.push_back(x);
+            }
+        }
+        for (int y = middle; !open.empty() && y >= 0 && y < picture.Height; y += step) {
+            std::erase_if(open, [&](int x) { return !isOpaque(x, y); });
+            for (const int x : open) {
+                auto& [from, to] = runs[static_cast<std::size_t>(x)];
+                from = std::min(from, y);
+                to = std::max(to, y + 1);
+            }
+        }
+    }
+    return runs;
+}
+
+/// A band of opaque pixels that grows, line by line, from the middle row (or column) out to whichever side keeps it
+/// wider, each line giving its run through the middle: as far as it can while it stays at least half as wide as the
+/// middle line. For a panel with round corners, the rows give the band from top to bottom between the corners, and the
+/// columns the one from side to side.
+PixelRect OpaqueBand(const Picture& picture, bool isByColumns) {
+    const std::vector<std::pair<int, int>> runs = RunsThroughTheMiddle(picture, isByColumns);
+    const int lines = static_cast<int>(runs.size());
+    int low = lines / 2;
+    int high = low + 1;
+    auto [from, to] = runs[static_cast<std::size_t>(low)];
+    const int least = (to - from + 1) / 2;
+    const auto widthWith = [&](int line) {
+        const auto [lineFrom, lineTo] = runs[static_cast<std::size_t>(line)];
+        return std::min(to, lineTo) - std::max(from, lineFrom);
+    };
+    while (from < to) {
+        const int below = low > 0 ? widthWith(low - 1) : 0;
+        const int above = high < lines ? widthWith(high) : 0;
+        if (std::max(below, above) < least) {
+            break;
+        }
+        const int line = below >= above ? --low : high++;
+        from = std::max(from, runs[static_cast<std::size_t>(line)].first);
+        to = std::min(to, runs[static_cast<std::size_t>(line)].second);
+    }
+    if (from >= to) {
+        return {};
+    }
+    return isByColumns ? PixelRect{low, from, high - low, to - from} : PixelRect{from, low, to - from, high - low};
+}
+
 void RequireInside(const PixelRect& area, const Texture& texture) {
     if (!texture.Area().Contains(area)) {
         throw std::out_of_range("The area reaches outside the texture");
@@ -97,7 +171,9 @@ Texture2D::Texture2D(const Path& file) : m_file(file) {
             return std::nullopt;
         }
         const bool isOpaque = IsEveryPixelOpaque(*picture);
-        return Decoded{std::move(*picture), isOpaque};
+        const std::array<PixelRect, 2> parts =
+            isOpaque ? std::array<PixelRect, 2>{} : std::array{OpaqueBand(*picture, false), OpaqueBand(*picture, true)};
+        return Decoded{std::move(*picture), isOpaque, parts};
     });
 }
 
@@ -115,6 +191,7 @@ void Texture2D::AwaitDecoding() const {
     }
     m_picture = std::move(decoded->Pixels);
     m_isOpaque = decoded->IsOpaque;
+    m_opaqueParts = decoded->OpaqueParts;
 }
 
 const std::shared_ptr<Texture2D>& Texture2D::White() {
@@ -141,6 +218,7 @@ void Texture2D::Resize(int width, int height) {
     m_picture.Height = height;
     m_changedArea = {};
     m_isOpaque = false;
+    m_opaqueParts = {};
 }
 
 Color Texture2D::GetPixel(int x, int y) const { return WrappedPixel(Pixels(), x, y, Wrap()); }
@@ -209,6 +287,7 @@ void Texture2D::WriteToDevice(const PixelRect& area, std::span<const Color32> pi
     part.Pixels.assign(pixels.begin(), pixels.end());
     Gpu().UploadPart(part, {area.X, area.Y}, false, isUnread);
     m_isOpaque = false;
+    m_opaqueParts = {};
 }
 
 void Texture2D::Fill(Color32 color) {
@@ -290,6 +369,8 @@ bool Texture2D::IsOpaque() const {
     return *m_isOpaque;
 }
 
+std::array<PixelRect, 2> Texture2D::OpaqueParts() const { return IsOpaque() ? Texture::OpaqueParts() : m_opaqueParts; }
+
 GpuTexture& Texture2D::Gpu() const {
     SendToDevice();
     return *m_gpu;
@@ -345,6 +426,7 @@ void Texture2D::MarkChanged(const PixelRect& area) {
     m_changedArea = m_changedArea.Union(area);
     m_rowsRead.reset();
     m_isOpaque.reset();
+    m_opaqueParts = {};
     if (m_format != TextureFormat::RGB24) {
         return;
     }

@@ -86,6 +86,8 @@ public:
     std::vector<std::uint8_t> EncodeToJpeg(int quality) const { return Pixels().EncodeJpeg(quality); }
 
     bool IsOpaque() const override;
+    /// Known for a picture read from a file, until it changes.
+    std::array<PixelRect, 2> OpaqueParts() const override;
     GpuTexture& Gpu() const override;
     bool SendToDevice(std::int64_t mostPixels = ALL_PIXELS) const override;
     /// Whether its pixels are in main memory now.
@@ -105,6 +107,7 @@ private:
     struct Decoded {
         Picture Pixels;
         bool IsOpaque = false;
+        std::array<PixelRect, 2> OpaqueParts{};
     };
 
     mutable Picture m_picture;
@@ -114,6 +117,8 @@ private:
     TextureFormat m_format = TextureFormat::RGBA32;
     mutable PixelRect m_changedArea;         ///< Not yet uploaded.
     mutable std::optional<bool> m_isOpaque;  ///< Worked out on demand.
+    /// Found by the worker that decodes the file, since looking for them takes a look at every pixel.
+    mutable std::array<PixelRect, 2> m_opaqueParts{};
     bool m_isReadOnlyWhereWritten = false;
     /// The rows last read by ReadRows, and the source's version they were read at, while nothing else changed it.
     struct RowsRead {

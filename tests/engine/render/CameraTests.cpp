@@ -12,7 +12,21 @@
 namespace Engine {
 namespace {
 
-using Cameras = RenderTest;
+class Cameras : public RenderTest {
+protected:
+    /// A camera `wide` pixels each way over blue stripes on black, whose edges a blur softens.
+    static Camera& MakeStripedView(int wide) {
+        Camera& camera = MakeCamera();
+        camera.TargetTexture = std::make_shared<RenderTexture>(wide, wide);
+        camera.OrthographicSize = float(wide) / 2;
+        camera.GetTransform().SetPosition({float(wide) / 2, float(wide) / 2, -10});
+        camera.BackgroundColor = Color::Black();
+        for (int x = 0; x < wide; x += 16) {
+            MakeBlock({float(x), 0, 8, float(wide)}, BLUE);
+        }
+        return camera;
+    }
+};
 
 TEST_F(Cameras, DrawBySortingLayerThenOrderThenDistanceAndHonourTheirMask) {
     WriteAsset("Settings/SortingLayers.json", R"({"type": "SortingLayerList", "names": ["Back", "Default"]})");
@@ -361,14 +375,7 @@ TEST_F(Cameras, WhenPartOfAShownCanvasIsPaintedOnlyWherePartLandsIsDrawnAgain) {
 
 TEST_F(Cameras, WhenADrawChangesUnderABlurredBackdropOnlyWhereTheBlurCarriesItIsDrawnAgain) {
     constexpr int WIDE = 512;
-    Camera& camera = MakeCamera();
-    camera.TargetTexture = std::make_shared<RenderTexture>(WIDE, WIDE);
-    camera.OrthographicSize = WIDE / 2;
-    camera.GetTransform().SetPosition({WIDE / 2, WIDE / 2, -10});
-    camera.BackgroundColor = Color::Black();
-    for (int x = 0; x < WIDE; x += 16) {
-        MakeBlock({float(x), 0, 8, WIDE}, BLUE);  // Stripes, whose edges the blur softens.
-    }
+    Camera& camera = MakeStripedView(WIDE);
     SpriteRenderer& spark = MakeBlock({100, 100, 6, 6}, RED);
     Picture plain(1, 1);
     plain.At(0, 0) = WHITE;
@@ -400,6 +407,60 @@ TEST_F(Cameras, WhenADrawChangesUnderABlurredBackdropOnlyWhereTheBlurCarriesItIs
             EXPECT_EQ(camera.TargetTexture->Read().Pixels, partly.Pixels)
                 << "as a whole pass draws it, at size " << size << " " << x;
         }
+    }
+}
+
+TEST_F(Cameras, AChangeThatEndsBeneathTheOpaqueInsideOfAPanelOverABlurIsNotDrawnUntilItShows) {
+    constexpr int WIDE = 256;
+    Camera& camera = MakeStripedView(WIDE);
+    SpriteRenderer& bird = MakeBlock({0, 0, 6, 6}, RED);
+    bird.SetSprite(std::make_shared<Sprite>(std::make_shared<Texture2D>(Picture(1, 1, WHITE)), Rect{0, 0, 1, 1},
+                                            Vec2(0), 1));  // Drawn apart from the stripes.
+    SpriteRenderer& pane = MakeBlock({0, 0, WIDE, WIDE}, {255, 255, 255, 60});
+    pane.SetMaterial(Material::Create(Shader::BACKDROP_BLUR));
+    pane.GetMaterial()->SetFloat("_Size", 3);
+    // A panel whose edge is clear and then soft, shown in two halves that go to the device together: from 64 to 192
+    // each way, opaque from 72 to 184.
+    Picture panel(32, 32);
+    for (int y = 1; y < 31; ++y) {
+        for (int x = 1; x < 31; ++x) {
+            panel.At(x, y) = x == 1 || y == 1 || x == 30 || y == 30 ? Color32{255, 255, 255, 128} : WHITE;
+        }
+    }
+    WritePicture("Art/Panel.png", panel);
+    const auto texture = Resources::Load<Texture2D>("Art/Panel");
+    for (const float half : {0.0f, 16.0f}) {
+        SpriteRenderer& side = SceneObject::Create("Panel").AddComponent<SpriteRenderer>();
+        side.SetSprite(std::make_shared<Sprite>(texture, Rect{half, 0, 16, 32}, Vec2(0), 0.25f));
+        side.GetTransform().SetPosition({64 + half * 4, 64, 0});
+    }
+    GpuTexture& target = camera.TargetTexture->Gpu();
+    const auto isDrawnAt = [&](Vec2 place) {
+        bird.GetTransform().SetPosition(Vec3(place, 0));
+        const std::int64_t before = target.DrawnPixels();
+        camera.Render();
+        return target.DrawnPixels() > before;
+    };
+    const auto asAWholePassDrawsIt = [&] {
+        const Picture partly = camera.TargetTexture->Read();
+        camera.TargetTexture->Clear(Color::White());
+        camera.Render();
+        return camera.TargetTexture->Read().Pixels == partly.Pixels;
+    };
+    isDrawnAt({120, 120});
+    camera.Render();
+
+    // Beneath the seam between the halves, and well inside the edge, however far the blur carries it.
+    for (const Vec2 place : {Vec2(126, 124), Vec2(100, 150), Vec2(150, 100)}) {
+        EXPECT_FALSE(isDrawnAt(place)) << place.x << " " << place.y;
+        EXPECT_TRUE(asAWholePassDrawsIt()) << place.x << " " << place.y;
+    }
+    EXPECT_FALSE(isDrawnAt({126, 124}));
+    EXPECT_FALSE(isDrawnAt({140, 140}));
+    // Near the edge, through which the blur shows it, and out in the open.
+    for (const Vec2 place : {Vec2(78, 120), Vec2(20, 20)}) {
+        EXPECT_TRUE(isDrawnAt(place)) << place.x << " " << place.y;
+        EXPECT_TRUE(asAWholePassDrawsIt()) << place.x << " " << place.y;
     }
 }
 

@@ -45,6 +45,29 @@ TEST_F(Textures, PixelsKeepTheirPlaceAndStraightAlphaThroughFileAndDevice) {
     EXPECT_EQ(target.Clone()->Read().Pixels, target.Read().Pixels);
 }
 
+TEST_F(Textures, APictureFromAFileKnowsTheOpaqueBandsThroughItsMiddleUntilItChanges) {
+    // A panel with a clear margin, a soft edge and cut corners, as a page's frame: opaque from 3 to 37 across and
+    // from 3 to 27 up, less a square of 4 at each corner.
+    Picture panel(40, 30);
+    for (int y = 2; y < 28; ++y) {
+        for (int x = 2; x < 38; ++x) {
+            const bool isEdge = x == 2 || y == 2 || x == 37 || y == 27;
+            const bool isCorner = (x < 7 || x >= 33) && (y < 7 || y >= 23);
+            panel.At(x, y) = isCorner ? NOTHING : isEdge ? FAINT_ORANGE : WHITE;
+        }
+    }
+    WritePicture("Art/Panel.png", panel);
+    const auto texture = Resources::Load<Texture2D>("Art/Panel");
+    const std::array<PixelRect, 2> bands{PixelRect{7, 3, 26, 24}, PixelRect{3, 7, 34, 16}};
+    EXPECT_EQ(texture->OpaqueParts(), bands) << "from top to bottom between the corners, and from side to side";
+    EXPECT_FALSE(texture->IsOpaque());
+
+    texture->SetPixel(20, 15, FAINT_ORANGE.ToColor());
+    EXPECT_EQ(texture->OpaqueParts(), (std::array<PixelRect, 2>{})) << "not looked for again";
+    Picture plain(4, 4, WHITE);
+    EXPECT_EQ(Texture2D(plain).OpaqueParts()[0], PixelRect(0, 0, 4, 4)) << "an opaque picture is opaque throughout";
+}
+
 TEST_F(Textures, APictureSentAheadGoesUpABandOfRowsAtATimeAndArrivesWhole) {
     // As a puzzle's backdrop sent while the camera turns to it: a picture larger than a frame's share.
     Picture stripes(300, 200);
