@@ -32,11 +32,8 @@ SampleBuffer AudioSystem::TakeCapture() {
     return {m_capture.SampleRate, m_capture.Channels, std::exchange(m_capture.Samples, {})};
 }
 
-void AudioSystem::Follow(std::shared_ptr<const SoundStream> sound) {
-    if (!sound->IsWhole()) {
-        m_decoding.push_back(std::move(sound));
-    }
-}
+// Even one that is whole already: its worker may have found it broken before the clip went on.
+void AudioSystem::Follow(std::shared_ptr<const SoundStream> sound) { m_decoding.push_back(std::move(sound)); }
 
 void AudioSystem::OnPhase(Phase phase) {
     if (phase == Phase::Background) {

@@ -21,8 +21,8 @@ public:
 
     VoiceMixer& Mixer() { return m_mixer; }
 
-    /// Keeps a sound until its worker has decoded it, and then logs what went wrong, if anything did. A clip may
-    /// thus let go of its sound at any time without waiting for the worker.
+    /// Keeps a sound until its worker has decoded it, and then, in the next frame at the soonest, logs what went
+    /// wrong, if anything did. A clip may thus let go of its sound at any time without waiting for the worker.
     void Follow(std::shared_ptr<const SoundStream> sound);
 
     /// From now on the mix of each frame is recorded in place of being played.

@@ -168,6 +168,16 @@ TEST_F(AudioTest, CompressedClipsDecodeAndCutOnesAreErrorsThatNameTheFile) {
     }
 }
 
+TEST_F(AudioTest, ASoundThatItsWorkerFindsCutBeforeTheClipFollowsItIsStillAnError) {
+    const std::string bytes = Encode("-f lavfi -i anoisesrc=duration=3:sample_rate=44100", TempFolder() / "n.flac");
+    WriteAsset("Cut.flac", bytes.substr(0, bytes.size() * 2 / 3));
+    const std::shared_ptr<SoundStream> sound = SoundStream::Decode(Resources::FindFile("Cut.flac").value());
+    (void)sound->Whole();  // As on a busy machine, where the worker is done before the clip goes on.
+    AudioSystem::Get().Follow(sound);
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut.flac")));
+}
+
 TEST_F(AudioTest, ALongSoundStartsWithoutBeingDecodedWholeOnTheMainThread) {
     // A plain wave file is also started without reading far ahead of its first block, as its demuxer would to look
     // for another kind of sound hidden in it.
