@@ -19,6 +19,9 @@ namespace {
 constexpr size_t QUAD_CORNERS = 4;
 /// In pixels: positions that differ by less than this look the same.
 constexpr float TOLERANCE = 0.02f;
+/// In pixels: twice as far as a device may move a quad's edge when it snaps its corners to a sixteenth of a pixel. A
+/// pixel whose centre lies closer to the edge may or may not be drawn.
+constexpr float EDGE_MARGIN = 0.125f;
 
 bool IsNear(Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(TOLERANCE))); }
 
@@ -167,12 +170,9 @@ PixelRect Batch::Hides(const Destination& destination) const {
 // A texel of full alpha drawn in full alpha blends nothing of what lies beneath: 1 - alpha is 0.
 std::vector<PixelRect> Batch::Overwrites(const Destination& destination) const {
     std::vector<PixelRect> overwritten;
-    if (const PixelRect hides = Hides(destination); !hides.IsEmpty()) {
-        overwritten.push_back(hides);
-    }
     const bool isDefault = m_shader == BuiltinShaders::Find(Shader::DEFAULT).get() && m_parts.empty() && m_isQuads;
     if (!isDefault || !m_hasFullAlpha || destination.Step != MaskStep::Test || destination.MaskDepth != 0 ||
-        ResolveVector(m_state, Material::MAIN_COLOR).a < 1) {
+        ResolveVector(m_state, Material::MAIN_COLOR).a < 1 || !Hides(destination).IsEmpty()) {
         return overwritten;
     }
     const std::array<PixelRect, 2> parts = m_mainTexture->OpaqueParts();
@@ -190,8 +190,8 @@ std::vector<PixelRect> Batch::Overwrites(const Destination& destination) const {
     return overwritten;
 }
 
-// Each pixel that a quad draws is the one whose centre it covers, and reads the two texels on either side of the
-// point where that centre lands, along each axis. A texel's margin more is left for the device's rounding.
+// Each pixel that a quad draws is one whose centre it covers, and reads the two texels on either side of the point
+// where that centre lands, along each axis. A texel's margin more is left for the device's rounding.
 PixelRect Batch::OpaqueIn(std::span<const ClipVertex> quad, const PixelRect& texels) const {
     if (texels.Width <= 2 || texels.Height <= 2) {
         return {};
@@ -213,8 +213,8 @@ PixelRect Batch::OpaqueIn(std::span<const ClipVertex> quad, const PixelRect& tex
     const auto centreAt = [&](Vec2 at) { return pixelFrom + (at - texelFrom) * pixelSpan / texelSpan; };
     const Vec2 a = centreAt(MinOf(texels) + 1.0f);
     const Vec2 b = centreAt(MaxOf(texels) - 1.0f);
-    const Vec2 low = glm::max(glm::min(a, b), glm::min(pixelFrom, pixel(2)) + TOLERANCE);
-    const Vec2 high = glm::min(glm::max(a, b), glm::max(pixelFrom, pixel(2)) - TOLERANCE);
+    const Vec2 low = glm::max(glm::min(a, b), glm::min(pixelFrom, pixel(2)) + EDGE_MARGIN);
+    const Vec2 high = glm::min(glm::max(a, b), glm::max(pixelFrom, pixel(2)) - EDGE_MARGIN);
     const glm::ivec2 first(glm::ceil(low - 0.5f));
     const glm::ivec2 last(glm::floor(high - 0.5f));
     const PixelRect inside{first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};

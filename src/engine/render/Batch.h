@@ -41,8 +41,8 @@ public:
     const PixelRect& Bounds() const { return m_bounds; }
     /// The pixels that drawing there is sure to overwrite, whatever was beneath them.
     PixelRect Hides(const Destination& destination) const;
-    /// Those and the pixels where it blends only texels of full alpha, in full alpha, as the inside of a panel with
-    /// soft edges: in rectangles, which may overlap.
+    /// Where it hides nothing, the pixels that it overwrites all the same, blending only texels of full alpha in full
+    /// alpha, as the inside of a panel with soft edges: in rectangles, which may overlap.
     std::vector<PixelRect> Overwrites(const Destination& destination) const;
     /// Adds all that the drawing depends on, other than what the target holds before it and what the next draw
     /// hides. False when that cannot be known beforehand, as for a shader that moves with time.

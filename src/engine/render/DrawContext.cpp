@@ -150,7 +150,7 @@ struct DrawContext::Pass {
             StartsWithWholeClear = StartsWithWholeClear || (HeldWork.empty() && work.Area.Contains(Target.Area()));
             print.Add(work.Area);
             print.Add(work.ClearColor);
-            overwrites.push_back(work.Area);
+            covers = work.Area;
         }
         Print.Add(print.Value());
         Steps.push_back({print.Value(), reach, shown, covers, std::move(overwrites), backdropRadius});
@@ -359,6 +359,7 @@ struct DrawContext::Pass {
         constexpr std::size_t MOST_PIECES = 64;
         const IVec2 size(Target.Width(), Target.Height());
         std::vector<PixelRect> seen;
+        std::vector<PixelRect> around;  // What is left of them around a cover, kept for its memory.
         const auto addGone = [&] {
             for (std::size_t gone = pairing.GoneFrom; gone < pairing.GoneTo; ++gone) {
                 seen.push_back(last.Steps[gone].Reach);
@@ -391,15 +392,19 @@ struct DrawContext::Pass {
                 }
                 seen.push_back(Blur::Shown(bounds, size, now.BackdropRadius));
             }
-            for (const PixelRect& cover : now.Overwrites) {
-                std::vector<PixelRect> around;
+            const auto isCutBy = [&](const PixelRect& cover) {
+                if (cover.IsEmpty()) {
+                    return true;
+                }
+                around.clear();
                 for (const PixelRect& piece : seen) {
                     ForEachAround(piece, cover, [&](const PixelRect& part) { around.push_back(part); });
                 }
-                if (around.size() > MOST_PIECES) {
-                    return false;
-                }
-                seen = std::move(around);
+                std::swap(seen, around);
+                return seen.size() <= MOST_PIECES;
+            };
+            if (!isCutBy(now.Covers) || !std::ranges::all_of(now.Overwrites, isCutBy)) {
+                return false;
             }
         }
         if (pairing.GoneBefore >= Steps.size()) {

@@ -98,8 +98,9 @@ public:
                 std::size_t SourceCount = 0;
             };
             std::optional<Window> Shown;
-            PixelRect Covers;  ///< The pixels that the draw overwrites, whatever was beneath them.
-            /// Those and the others that it overwrites so, blending opaque texels, in rectangles that may overlap.
+            PixelRect Covers;  ///< The pixels that the draw or clear overwrites, whatever was beneath them.
+            /// Beyond those, where it blends only opaque texels in full alpha, which it overwrites as well: in
+            /// rectangles that may overlap.
             std::vector<PixelRect> Overwrites;
             float BackdropRadius = 0;  ///< Above 0, the draw blurs what lies beneath it by this many pixels.
             std::shared_ptr<Blur::Kept> Backdrop;  ///< That blur as the pass left it.
