@@ -376,9 +376,8 @@ struct DrawContext::Pass {
             }
             const GpuTexture::LastPass::Work& then = last.Steps[*pairing.Then[step]];
             if (now.Fingerprint != then.Fingerprint) {
-                for (const PixelRect& changed : ChangedReach(now, then).Rects()) {
-                    seen.push_back(changed);
-                }
+                const PixelRects reach = ChangedReach(now, then);  // Outlives the loop over it.
+                seen.insert(seen.end(), reach.Rects().begin(), reach.Rects().end());
                 continue;
             }
             std::erase_if(seen, [](const PixelRect& piece) { return piece.IsEmpty(); });
