@@ -380,8 +380,12 @@ bool Texture2D::SendToDevice(std::int64_t mostPixels) const {
     const bool isDue = !m_gpu || !m_changedArea.IsEmpty();
     if (!m_gpu) {
         // One with nothing to send yet is drawn as it starts, transparent, so it cannot take over another's memory.
-        m_gpu = m_changedArea.IsEmpty() ? std::make_unique<GpuTexture>(Width(), Height(), !m_isReadOnlyWhereWritten)
-                                        : GpuTexture::ForUpload(Width(), Height(), !m_isReadOnlyWhereWritten);
+        // One whose every pixel is to be sent is not cleared first, even when it goes up a band of rows at a time,
+        // since a draw sends the rest before it reads any: the clear cost the frame that sends a backdrop's first band
+        // a pass over all its new memory and a wait for the drawing queued before it.
+        const bool isCleared = !m_isReadOnlyWhereWritten && !m_changedArea.Contains(Area());
+        m_gpu = m_changedArea.IsEmpty() ? std::make_unique<GpuTexture>(Width(), Height(), isCleared)
+                                        : GpuTexture::ForUpload(Width(), Height(), isCleared);
     }
     if (m_changedArea.IsEmpty()) {
         return isDue;

@@ -77,11 +77,13 @@ TEST_F(Textures, APictureSentAheadGoesUpABandOfRowsAtATimeAndArrivesWhole) {
     const Texture2D picture(stripes);
     std::vector<std::int64_t> sent;
     std::int64_t before = GpuTexture::AllUploadedPixels();
+    const std::int64_t cleared = GpuTexture::AllClearedPixels();
     while (picture.SendToDevice(100 * 300)) {
         const std::int64_t now = GpuTexture::AllUploadedPixels();
         sent.push_back(now - std::exchange(before, now));
     }
     EXPECT_EQ(sent, (std::vector<std::int64_t>{100 * 300, 100 * 300}));
+    EXPECT_EQ(GpuTexture::AllClearedPixels(), cleared) << "its device copy is all written before a draw reads it";
     EXPECT_EQ(picture.Gpu().ReadStraight(picture.Area()).Pixels, stripes.Pixels);
     EXPECT_FALSE(picture.SendToDevice()) << "up to date";
 }

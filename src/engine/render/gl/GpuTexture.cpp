@@ -378,6 +378,7 @@ void GpuTexture::BindFramebuffer() {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
     }
     if (m_waitingClear) {
+        s_allClearedPixels += m_clearParts.IsEmpty() ? m_area.PixelCount() : m_clearParts.PixelCount();
         glDisable(GL_SCISSOR_TEST);
         for (const PixelRect& part : m_clearParts.Rects()) {
             glEnable(GL_SCISSOR_TEST);

@@ -60,6 +60,9 @@ public:
     static std::int64_t AllHeldPixels() { return s_allHeldPixels; }
     /// The pixels of the device's memory made for textures so far, which `ForUpload` may leave out.
     static std::int64_t AllMadePixels() { return s_allMadePixels; }
+    /// The pixels that clears waiting for a texture's first use have reached so far, over every texture there has
+    /// been: a pass over the texture's memory that an upload of all of it has no need of.
+    static std::int64_t AllClearedPixels() { return s_allClearedPixels; }
     /// The pixels read back so far.
     std::int64_t ReadBackPixels() const { return m_readBackPixels; }
     /// The same over every texture there has been.
@@ -203,6 +206,7 @@ private:
     static inline std::int64_t s_allUploadedPixels = 0;
     static inline std::int64_t s_allHeldPixels = 0;
     static inline std::int64_t s_allMadePixels = 0;
+    static inline std::int64_t s_allClearedPixels = 0;
     std::int64_t m_readBackPixels = 0;
     static inline std::int64_t s_allReadBackPixels = 0;
     std::uint64_t m_version = 0;
