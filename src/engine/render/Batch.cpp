@@ -157,10 +157,11 @@ void Batch::Draw(const Destination& destination) const {
     }
 }
 
+bool Batch::IsPlain() const { return m_shader == BuiltinShaders::Find(Shader::DEFAULT).get() && m_parts.empty(); }
+
 // Only the default shader is trusted to write every pixel that it covers: another may discard some.
 PixelRect Batch::Hides(const Destination& destination) const {
-    const bool isPlain = m_shader == BuiltinShaders::Find(Shader::DEFAULT).get() && m_parts.empty();
-    if (!isPlain || Blending() != BlendMode::Replace || destination.Step != MaskStep::Test ||
+    if (!IsPlain() || Blending() != BlendMode::Replace || destination.Step != MaskStep::Test ||
         destination.MaskDepth != 0) {
         return {};
     }
@@ -170,9 +171,9 @@ PixelRect Batch::Hides(const Destination& destination) const {
 // A texel of full alpha drawn in full alpha blends nothing of what lies beneath: 1 - alpha is 0.
 std::vector<PixelRect> Batch::Overwrites(const Destination& destination) const {
     std::vector<PixelRect> overwritten;
-    const bool isDefault = m_shader == BuiltinShaders::Find(Shader::DEFAULT).get() && m_parts.empty() && m_isQuads;
-    if (!isDefault || !m_hasFullAlpha || destination.Step != MaskStep::Test || destination.MaskDepth != 0 ||
-        ResolveVector(m_state, Material::MAIN_COLOR).a < 1 || !Hides(destination).IsEmpty()) {
+    if (!IsPlain() || !m_isQuads || !m_hasFullAlpha || destination.Step != MaskStep::Test ||
+        destination.MaskDepth != 0 || ResolveVector(m_state, Material::MAIN_COLOR).a < 1 ||
+        !Hides(destination).IsEmpty()) {
         return overwritten;
     }
     const std::array<PixelRect, 2> parts = m_mainTexture->OpaqueParts();

@@ -70,6 +70,8 @@ private:
     Vec2 ToPixels(const ClipVertex& vertex) const;
     void BlurBackdrop(DrawCall call, const Destination& destination) const;
     bool IsPlainCopy(const DrawCall& call) const;
+    /// Whether it is drawn whole by the default shader, which writes every pixel that it covers.
+    bool IsPlain() const;
     /// Whether every pixel drawn comes out opaque.
     bool IsOpaque() const;
     /// Opaque batches need no blending.

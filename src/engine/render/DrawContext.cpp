@@ -360,9 +360,14 @@ struct DrawContext::Pass {
         const IVec2 size(Target.Width(), Target.Height());
         std::vector<PixelRect> seen;
         std::vector<PixelRect> around;  // What is left of them around a cover, kept for its memory.
+        const auto add = [&](const PixelRect& piece) {
+            if (!piece.IsEmpty()) {
+                seen.push_back(piece);
+            }
+        };
         const auto addGone = [&] {
             for (std::size_t gone = pairing.GoneFrom; gone < pairing.GoneTo; ++gone) {
-                seen.push_back(last.Steps[gone].Reach);
+                add(last.Steps[gone].Reach);
             }
         };
         for (std::size_t step = 0; step < Steps.size(); ++step) {
@@ -371,16 +376,15 @@ struct DrawContext::Pass {
             }
             const GpuTexture::LastPass::Work& now = Steps[step];
             if (!pairing.Then[step]) {
-                seen.push_back(now.Reach);
+                add(now.Reach);
                 continue;
             }
             const GpuTexture::LastPass::Work& then = last.Steps[*pairing.Then[step]];
             if (now.Fingerprint != then.Fingerprint) {
                 const PixelRects reach = ChangedReach(now, then);  // Outlives the loop over it.
-                seen.insert(seen.end(), reach.Rects().begin(), reach.Rects().end());
+                std::ranges::for_each(reach.Rects(), add);
                 continue;
             }
-            std::erase_if(seen, [](const PixelRect& piece) { return piece.IsEmpty(); });
             if (seen.empty()) {
                 continue;
             }
@@ -389,7 +393,7 @@ struct DrawContext::Pass {
                 for (const PixelRect& piece : seen) {
                     bounds = bounds.Union(piece);
                 }
-                seen.push_back(Blur::Shown(bounds, size, now.BackdropRadius));
+                add(Blur::Shown(bounds, size, now.BackdropRadius));
             }
             const auto isCutBy = [&](const PixelRect& cover) {
                 if (cover.IsEmpty()) {
@@ -409,7 +413,7 @@ struct DrawContext::Pass {
         if (pairing.GoneBefore >= Steps.size()) {
             addGone();
         }
-        return std::ranges::all_of(seen, [](const PixelRect& piece) { return piece.IsEmpty(); });
+        return seen.empty();
     }
 
     /// Each draw that blurs its backdrop keeps its blur for the next pass, the one of the last pass where it goes on
