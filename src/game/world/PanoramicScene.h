@@ -11,8 +11,6 @@
 
 namespace Engine {
 class Material;
-class SheetLayout;
-class Sprite;
 }  // namespace Engine
 
 namespace Marlo::Panoramics {
@@ -35,9 +33,9 @@ public:
     Marlo::MusicAction MusicAction;
 
     void Change(PanoramicState state);
-    /// Makes ready what `Change(state)` will show, a share in each frame from the next on: the props under that light
-    /// are fetched one a frame, and then its faces and props go to the device, as a room built ahead sends its own.
-    /// So the frame that changes the light only switches. Nothing when the room is under that light already.
+    /// Makes ready what `Change(state)` will show, a share in each frame from the next on: the faces under that light
+    /// go to the device, as a room built ahead sends its own. So the frame that changes the light only switches.
+    /// Nothing when the room is under that light already.
     void PrepareChange(PanoramicState state);
     /// The room has been uncovered.
     void OnFadeSequence();
@@ -77,8 +75,6 @@ private:
     PanoramicAmbientHold m_ambience;
     Tween m_transfer;
     std::shared_ptr<Material> m_preparedLight;  ///< The light that `PrepareChange` makes ready, until it is changed to.
-    std::shared_ptr<SheetLayout> m_preparedSheet;
-    std::vector<std::shared_ptr<Sprite>> m_preparedProps;  ///< Held until the change gives them to the props.
 };
 
 }  // namespace Marlo::Panoramics
