@@ -91,10 +91,8 @@ void PanoramicScene::DelayCall(float time, Action callback) {
 }
 
 void PanoramicScene::Change(PanoramicState state) {
-    if (m_decoRoot) {
-        for (DecoActiveChanger* changer : m_decoRoot->GetComponentsInChildren<DecoActiveChanger>(Inactive::Include)) {
-            changer->Change(state);
-        }
+    for (DecoActiveChanger* changer : DecoChangers()) {
+        changer->Change(state);
     }
     auto* renderer = GetComponent<MeshRenderer>();
     if (renderer && m_lightOnPanoramic && m_lightOffPanoramic) {
@@ -114,14 +112,27 @@ void PanoramicScene::PrepareChange(PanoramicState state) {
     const std::shared_ptr<Material>& wanted = LightOf(state);
     if (wanted != renderer->GetMaterial() && wanted != m_preparedLight) {
         m_preparedLight = wanted;
-        StartRoutine(PrepareLight(wanted));
+        StartRoutine(PrepareLight(wanted, state));
     }
 }
 
-Routine PanoramicScene::PrepareLight(std::shared_ptr<Material> wanted) {
+std::vector<DecoActiveChanger*> PanoramicScene::DecoChangers() const {
+    if (!m_decoRoot) {
+        return {};
+    }
+    return m_decoRoot->GetComponentsInChildren<DecoActiveChanger>(Inactive::Include);
+}
+
+Routine PanoramicScene::PrepareLight(std::shared_ptr<Material> wanted, PanoramicState state) {
     co_await NextFrame();
     std::vector<std::shared_ptr<Texture>> pictures;
     wanted->AddShownPictures(pictures);
+    // And the props' looks under that light.
+    for (const DecoActiveChanger* changer : DecoChangers()) {
+        if (const DecoActiveGroup* group = changer->GroupFor(state)) {
+            std::ranges::move(group->Owner().ShownPictures(Inactive::Include), std::back_inserter(pictures));
+        }
+    }
     for (const std::shared_ptr<Texture>& picture : pictures) {
         while (m_preparedLight == wanted && picture->SendToDevice(Scenes::PIXELS_SENT_PER_FRAME)) {
             co_await NextFrame();

@@ -15,6 +15,8 @@ class Material;
 
 namespace Marlo::Panoramics {
 
+class DecoActiveChanger;
+
 /// Where the camera looks when the player comes from one particular room.
 struct StartOrientationPair {
     std::string PrevScene;
@@ -34,8 +36,8 @@ public:
 
     void Change(PanoramicState state);
     /// Makes ready what `Change(state)` will show, a share in each frame from the next on: the faces under that light
-    /// go to the device, as a room built ahead sends its own. So the frame that changes the light only switches.
-    /// Nothing when the room is under that light already.
+    /// and the looks that its deco changers show for it go to the device, as a room built ahead sends its own. So the
+    /// frame that changes the light only switches. Nothing when the room is under that light already.
     void PrepareChange(PanoramicState state);
     /// The room has been uncovered.
     void OnFadeSequence();
@@ -57,7 +59,8 @@ protected:
 
 private:
     Routine Begin();
-    Routine PrepareLight(std::shared_ptr<Material> wanted);
+    Routine PrepareLight(std::shared_ptr<Material> wanted, PanoramicState state);
+    std::vector<DecoActiveChanger*> DecoChangers() const;
     const std::shared_ptr<Material>& LightOf(PanoramicState state) const;
     void Play(const std::vector<DelayActionEvent>& events, MemorySequence& sequence);
     void EnterEnv();
