@@ -442,8 +442,10 @@ TEST_F(RoomsAhead, TheLightThatAStepLeavesItsRoomUnderIsSentWhileTheStepPlaysSoT
     Step(2);
     EXPECT_EQ(GpuTexture::AllUploadedPixels() - before, 0);
     EXPECT_EQ(Flow(), 50201);
-    const auto* door = Scenes::Find("StudioNight/KitchenDoor")->GetComponent<SpriteRenderer>();
-    EXPECT_EQ(door->GetSprite()->ResourcePath(), "Rooms/StudioNight/KitchenDoor");
+    const SceneObject* door = Scenes::Find("StudioNight/KitchenDoor/Dark/KitchenDoor");
+    ASSERT_TRUE(door);
+    EXPECT_TRUE(door->IsActive());
+    EXPECT_EQ(door->GetComponent<SpriteRenderer>()->GetSprite()->ResourcePath(), "Rooms/StudioNight/KitchenDoor");
 }
 
 TEST_F(StoryTest, ADreamlandBlursOnEntryAndRunsItsTransfer) {
