@@ -225,6 +225,9 @@ TEST_F(AccountFlowTest, AFailedCheckSaysWhyLetsNoOneInAndLeavesTheScreenUsable) 
          "Account/Unreadable"},
         {[&] { m_server.Serve(CHECK_PATH, {}); }, "Account/Unreadable"},
         {[&] { m_server.Serve(CHECK_PATH, {.Status = 403, .Body = "no"}); }, "Account/Refused"},
+        {[&] { m_server.Serve(CHECK_PATH, {.Status = 500, .Body = "oops"}); }, "Account/ServerError"},
+        {[&] { m_server.Serve(CHECK_PATH, {.Status = 503}); }, "Account/ServerError"},
+        {[&] { m_server.Serve(CHECK_PATH, {.Status = 404}); }, "Account/ServerError"},
         {[&] {
              m_server.Serve(VERIFY_PATH, {.MadeBytes = std::int64_t{2} << 30});
              m_server.Serve(CHECK_PATH, {.MadeBytes = -1});
@@ -241,6 +244,7 @@ TEST_F(AccountFlowTest, AFailedCheckSaysWhyLetsNoOneInAndLeavesTheScreenUsable) 
         EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
         EXPECT_TRUE(Agreement()->AgreeToggle->IsInteractable());
         EXPECT_EQ(ShownFailure(), Message(reason));
+        EXPECT_NE(Message(reason), "");
     }
     EXPECT_THAT(m_commands, Not(Contains("logEnterGame")));
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("setOauthData")));
@@ -262,6 +266,8 @@ TEST_F(AccountFlowTest, ALogoutWhileOurServerChecksTheLoginLetsNoOneIn) {
     std::vector<int> answers;
     controller.SetCallbackLoginState([&](int code) { answers.push_back(code); });
     controller.LoginCallback(LoginStateCode::LOGIN_SUCC, "", R"({"uid":"u7","name":"Noor","ext":"proof"})");
+    int failures = 0;
+    DomainEvents::Register<HeskLoginFailed>({this, [&](const HeskLoginFailed&) { ++failures; }});
     ASSERT_TRUE(RunUntil([&] { return !m_server.Requests().empty(); }));
     controller.LoginCallback(LoginStateCode::LOGOUT_SUCC, "", std::nullopt);
     m_server.Release(VERIFY_PATH);
@@ -269,6 +275,25 @@ TEST_F(AccountFlowTest, ALogoutWhileOurServerChecksTheLoginLetsNoOneIn) {
     EXPECT_THAT(answers, ElementsAre(LoginStateCode::LOGIN_FAIL));
     EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
     EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, std::nullopt);
+    EXPECT_EQ(failures, 0) << "the screen that the logout brings tells of no failure";
+}
+
+TEST_F(AccountFlowTest, ALoginCheckFollowsNoRedirectToAnotherServer) {
+    LoopbackServer elsewhere;
+    elsewhere.Serve(VERIFY_PATH, {.Body = Json().Set("content", ACCEPTED).Dump()});
+    elsewhere.Serve(CHECK_PATH, {.Body = ACCEPTED});
+    m_server.Serve(VERIFY_PATH, {.Status = 307, .Headers = {{"Location", elsewhere.Url(VERIFY_PATH)}}});
+    m_server.Serve(CHECK_PATH, {.Status = 307, .Headers = {{"Location", elsewhere.Url(CHECK_PATH)}}});
+    Boot();
+    AgreeAndPress();
+    ASSERT_TRUE(AwaitLine("Handle login : -1"));
+    EXPECT_THAT(m_commands, ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "saveSelect",
+                                        "setCallbackLoginState", "login", "POST /login_verify",
+                                        "GET /sdk/api/login.php", "setOauthData"));
+    EXPECT_THAT(elsewhere.Requests(), testing::IsEmpty());
+    EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
+    EXPECT_EQ(ShownFailure(), Message("Account/ServerError"));
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("setOauthData")));
 }
 
 TEST_F(AccountFlowTest, ALogoutFromTheMenuAsksForTheAgreementAgain) {
