@@ -15,8 +15,15 @@ using Path = std::filesystem::path;
 
 namespace Files {
 
-/// Where the player's files are kept. It exists once this returns.
+/// Where the player's files are kept: the run's own folder, or else "marlo" in the user's data folder, which is
+/// `XDG_DATA_HOME` when that names a folder from the root, or else "~/.local/share". It exists once this returns;
+/// throws, saying why, when the user has no data folder that the game can write in.
 const Path& DataFolder();
+/// Holds the data folder for this run, so that a second copy of the game on it is refused. The system lets go of it
+/// when the run ends, however it ends. Throws, saying so, when another copy holds it.
+void HoldDataFolder();
+/// Makes the folder when it is missing; why the game cannot keep files in it, or none when it can.
+std::optional<std::string> CheckWritableFolder(const Path& folder);
 /// The baked content that ships with the program.
 const Path& AssetsFolder();
 /// The `assets` folder beside the folder of the running program.
