@@ -70,8 +70,16 @@ thread_local int syncsOnThisThread = 0;
 
 class Descriptor {
 public:
-    Descriptor(const Path& path, int flags) : m_path(path), m_number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    /// Never waits on a pipe, and refuses what is not a file.
+    Descriptor(const Path& path, int flags)
+        : m_path(path), m_number(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666)) {
         Check(m_number >= 0);
+        struct stat status {};
+        if (fstat(m_number, &status) == 0 && !S_ISREG(status.st_mode)) {
+            close(m_number);
+            throw std::system_error(EINVAL, std::generic_category(),
+                                    "Cannot write " + m_path.string() + ", which is no file");
+        }
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -252,7 +260,7 @@ std::optional<std::string> Read(const Path& file) {
 
 std::optional<OpenFile> OpenFile::Open(const Path& file) {
     AwaitWrites(file);
-    const int number = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int number = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {};
     if (number < 0 || fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (number >= 0) {
@@ -337,6 +345,25 @@ void PutWithoutReplacing(const Path& file, std::string_view bytes) {
 }  // namespace
 
 void Replace(const Path& file, std::string_view bytes) { Put(file, bytes, true); }
+
+void Append(const Path& file, std::string_view bytes) {
+    constexpr int FLAGS = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
+    try {
+        Descriptor(file, FLAGS).Write(bytes);
+        return;
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(file, ignored);
+        if (std::filesystem::is_symlink(status)) {
+            Replace(file, Read(file).value_or(std::string()));
+        } else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            Log::Warning("{} is no file, and is kept as {}", file.string(), MoveAside(file).string());
+        } else {
+            throw;
+        }
+    }
+    Descriptor(file, FLAGS).Write(bytes);
+}
 
 Path MoveAside(const Path& file) {
     Path aside = file.string() + ".bad";

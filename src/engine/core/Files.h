@@ -62,6 +62,11 @@ private:
 /// Throws `std::system_error` on failure, and the old file is then still whole.
 void Replace(const Path& file, std::string_view bytes);
 
+/// Adds the bytes at the end of the file, which is made when missing. A link in its place is first replaced by a file
+/// that holds what the link led to, so nothing is written through it, and anything else that is not a file is moved
+/// aside as `MoveAside` does. Throws `std::system_error` on failure.
+void Append(const Path& file, std::string_view bytes);
+
 /// Renames a file that cannot be understood to "NAME.bad", or "NAME.bad2" and so on, never over an earlier one,
 /// and returns the new name. Throws `std::system_error` when it cannot, and the file then stays where it was.
 Path MoveAside(const Path& file);

@@ -12,6 +12,8 @@
 
 #include "engine/system/Base64.h"
 #include "engine/system/Checksums.h"
+#include "engine/system/Preferences.h"
+#include "framework/analytics/AnalyticsService.h"
 #include "services/GameLinks.h"
 #include "services/capture/DynamicTexture.h"
 #include "services/save/DeviceCacher.h"
@@ -188,6 +190,40 @@ TEST_F(Save, AFailingWriteIsLoggedOnceAndTriedAgainAtEachChange) {
     Restart();
     EXPECT_EQ(DeviceCacher::Language(), "Lost");
     EXPECT_TRUE(DeviceCacher::IsMotion());
+}
+
+TEST_F(Save, WhatIsNoFileInThePlaceOfAFileOfTheDataFolderIsMovedAsideWithoutWaiting) {
+    const std::vector<std::pair<Path, std::function<void()>>> uses{
+        {SaveStore::File(), [] { DeviceCacher::SaveLanguage("English"); }},
+        {Files::DataFolder() / "preferences.json", [] { Preferences::SetInt("Brush", 3); }},
+        {Orvin::Analytics::AnalyticsService::File(),
+         [] { Orvin::Analytics::AnalyticsService().Send("Puzzle", Orvin::Analytics::Parameters()); }},
+    };
+    for (const auto& [file, use] : uses) {
+        Restart();
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        use();
+        Restart();
+        struct stat status {};
+        EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+        EXPECT_TRUE(S_ISREG(status.st_mode)) << file;
+        EXPECT_EQ(stat((file.string() + ".bad").c_str(), &status), 0) << file;
+        EXPECT_TRUE(S_ISFIFO(status.st_mode)) << file;
+        TakeErrors();
+    }
+    EXPECT_EQ(DeviceCacher::Language(), "English");
+    EXPECT_EQ(Preferences::GetInt("Brush"), 3);
+}
+
+TEST_F(Save, AnAnalyticsFileThatIsALinkIsReplacedAndWhatItPointsToStays) {
+    const Path elsewhere = TempFolder() / "elsewhere";
+    Files::Replace(elsewhere, "kept\n");
+    std::filesystem::create_symlink(elsewhere, Orvin::Analytics::AnalyticsService::File());
+    Orvin::Analytics::AnalyticsService().Send("Puzzle", Orvin::Analytics::Parameters());
+    EXPECT_EQ(Files::Read(elsewhere), "kept\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(Orvin::Analytics::AnalyticsService::File()));
+    EXPECT_EQ(Files::Read(Orvin::Analytics::AnalyticsService::File()),
+              "kept\n{\"event\":\"Puzzle\",\"parameters\":{}}\n");
 }
 
 TEST_F(Save, AChangeOutlivesAKillAtOnceAndGoesOnDiskOnAWorker) {
