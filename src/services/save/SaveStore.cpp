@@ -136,7 +136,7 @@ void SaveStore::Set(std::vector<Entry<T>>& entries, std::string_view key, T valu
     // An unchanged value writes nothing.
     const auto isSame = [&](const Entry<T>& entry) { return entry.Key != key || entry.Value == value; };
     const bool isKept = std::ranges::count(entries, key, &Entry<T>::Key) > 0;
-    if (isKept && std::ranges::all_of(entries, isSame)) {
+    if (isKept && std::ranges::all_of(entries, isSame) && !IsWriteOwed()) {
         return;
     }
     if (!isKept) {
@@ -162,6 +162,9 @@ void SaveStore::SetBool(std::string_view key, bool value) { Set(m_document.BoolD
 
 void SaveStore::DeleteKey(std::string_view key) {
     if (!HasKey(key)) {
+        if (IsWriteOwed()) {
+            Write();
+        }
         return;
     }
     const auto hasKey = [key](const auto& entry) { return entry.Key == key; };
@@ -188,6 +191,14 @@ void SaveStore::Write() {
         m_writeFailure = error.what();
     }
     TellFailure();
+}
+
+void SaveStore::OnShutdown() {
+    Flush();
+    if (IsWriteOwed()) {
+        Write();
+        Flush();
+    }
 }
 
 void SaveStore::OnPhase(Phase phase) {

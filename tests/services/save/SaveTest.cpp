@@ -192,6 +192,26 @@ TEST_F(Save, AFailingWriteIsLoggedOnceAndTriedAgainAtEachChange) {
     EXPECT_TRUE(DeviceCacher::IsMotion());
 }
 
+TEST_F(Save, AChangeThatFailedIsWrittenAtTheNextSaveOfItAndAtTheEnd) {
+    const Path draft = SaveStore::File().string() + ".new.tmp";
+    for (const bool isSavedAgain : {true, false}) {
+        Restart();
+        DeviceCacher::SaveMotion(false);
+        std::filesystem::create_directories(draft / "in the way");
+        DeviceCacher::SaveMotion(true);
+        EXPECT_TRUE(SaveStore::Get().IsFailing());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+        std::filesystem::remove_all(draft);
+        if (isSavedAgain) {
+            DeviceCacher::SaveMotion(true);
+            Step(Files::DurableFile::FRAMES_TO_SYNC);
+            EXPECT_FALSE(SaveStore::Get().IsFailing());
+        }
+        Restart();
+        EXPECT_TRUE(DeviceCacher::IsMotion()) << (isSavedAgain ? "saved again" : "at the end of the run");
+    }
+}
+
 TEST_F(Save, WhatIsNoFileInThePlaceOfAFileOfTheDataFolderIsMovedAsideWithoutWaiting) {
     const std::vector<std::pair<Path, std::function<void()>>> uses{
         {SaveStore::File(), [] { DeviceCacher::SaveLanguage("English"); }},
