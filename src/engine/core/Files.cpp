@@ -271,6 +271,15 @@ std::optional<OpenFile> OpenFile::Open(const Path& file) {
     return OpenFile(number, static_cast<std::uint64_t>(status.st_size));
 }
 
+bool IsForbidden(const Path& file) {
+    const int number = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (number >= 0) {
+        close(number);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
 OpenFile::OpenFile(OpenFile&& other) noexcept
     : m_number(std::exchange(other.m_number, -1)), m_size(std::exchange(other.m_size, 0)) {}
 

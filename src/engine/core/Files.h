@@ -33,8 +33,12 @@ Path DefaultAssetsFolder();
 /// steps is empty, "." or "..".
 bool IsSafeRelativePath(std::string_view name);
 
-/// The whole file, or none when it cannot be read. A background write to it is waited for.
+/// The whole file, or none when it cannot be read. A background write to it is waited for. What is not a file, such
+/// as a pipe, reads as none without waiting.
 std::optional<std::string> Read(const Path& file);
+/// Whether there is a file that this user may not open, such as one whose mode lets only another user read it. What it
+/// holds may be whole, so it is not damage.
+bool IsForbidden(const Path& file);
 
 /// A file held open for reading. It keeps the bytes that it had when it was opened, even once it has been replaced,
 /// so that it can be read later and on another thread.

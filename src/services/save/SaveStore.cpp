@@ -41,6 +41,13 @@ std::string SaveStore::Scramble(std::string_view text, std::string_view codeWord
 }
 
 SaveStore::SaveStore() : m_codeWord(SaveSetting::I().CodeWord) {
+    if (Files::IsForbidden(File())) {
+        // What it holds may be whole: it is the player's to give the game back.
+        Log::Error("The save file {} cannot be read, so it is left as it is and nothing is saved", File().string());
+        m_isForbidden = m_isFailing = true;
+        m_writeFailure = "the save file cannot be read";
+        return;
+    }
     try {
         const auto isWhole = [this](std::string_view text) {
             try {
@@ -176,6 +183,9 @@ void SaveStore::DeleteKey(std::string_view key) {
 }
 
 void SaveStore::Write() {
+    if (m_isForbidden) {
+        return;
+    }
     try {
         if (MoveBadFileAside()) {
             Document checked = m_document;
@@ -230,6 +240,13 @@ std::optional<Path> SaveStore::TakeDamagedCopy() {
         return std::nullopt;
     }
     return m_damagedCopy;
+}
+
+std::optional<Path> SaveStore::TakeForbiddenFile() {
+    if (!m_isForbidden || std::exchange(m_isForbiddenTold, true)) {
+        return std::nullopt;
+    }
+    return File();
 }
 
 bool SaveStore::MoveBadFileAside() {

@@ -61,6 +61,8 @@ public:
     void KeepDamagedFile(std::string_view problem);
     /// Where the damaged file of this run was kept, once; none when there was none, or while it is still in the way.
     std::optional<Path> TakeDamagedCopy();
+    /// Where the file is that could not be opened, once; none when it could.
+    std::optional<Path> TakeForbiddenFile();
     /// Whether the last change, or the last time it went on disk, failed.
     bool IsFailing() const { return m_isFailing; }
 
@@ -101,6 +103,8 @@ private:
     bool m_isBadFileInTheWay = false;
     std::optional<Path> m_damagedCopy;
     bool m_isDamageTold = false;
+    bool m_isForbidden = false;
+    bool m_isForbiddenTold = false;
     bool m_isFailing = false;
 };
 

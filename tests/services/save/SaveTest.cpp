@@ -20,6 +20,7 @@
 #include "services/save/PigmentCacher.h"
 #include "services/save/SaveStore.h"
 #include "support/EngineTest.h"
+#include "support/ForbiddenFile.h"
 
 namespace Marlo {
 namespace {
@@ -210,6 +211,32 @@ TEST_F(Save, AChangeThatFailedIsWrittenAtTheNextSaveOfItAndAtTheEnd) {
         Restart();
         EXPECT_TRUE(DeviceCacher::IsMotion()) << (isSavedAgain ? "saved again" : "at the end of the run");
     }
+}
+
+TEST_F(Save, ASaveThatCannotBeOpenedIsLeftWhereItIsAndNothingIsWrittenOverIt) {
+    DeviceCacher::SaveLanguage("English");
+    SaveStore::Get().Flush();
+    const std::optional<std::string> saved = Files::Read(SaveStore::File());
+    {
+        const ForbiddenFile forbidden(SaveStore::File());
+        if (!forbidden) {
+            GTEST_SKIP() << "the mode of a file cannot be made to count here";
+        }
+        Restart();
+        DeviceCacher::SaveLanguage("Lost");
+        Step(Files::DurableFile::FRAMES_TO_SYNC);
+        EXPECT_TRUE(SaveStore::Get().IsFailing());
+        EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), std::nullopt) << "it is not damaged";
+        EXPECT_EQ(SaveStore::Get().TakeForbiddenFile(), SaveStore::File());
+        EXPECT_EQ(SaveStore::Get().TakeForbiddenFile(), std::nullopt) << "told once";
+        Restart();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_FALSE(std::filesystem::exists(SaveStore::File().string() + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(SaveStore::File().string() + ".new"));
+    EXPECT_EQ(Files::Read(SaveStore::File()), saved);
+    Restart();
+    EXPECT_EQ(DeviceCacher::Language(), "English");
 }
 
 TEST_F(Save, WhatIsNoFileInThePlaceOfAFileOfTheDataFolderIsMovedAsideWithoutWaiting) {
