@@ -77,6 +77,9 @@ set_tests_properties(window/real-mouse PROPERTIES TIMEOUT 120)
 # A shipped file broken at run time ends the game with a failure and the file's name, instead of a hang.
 add_test(NAME app/broken-template COMMAND ${PROJECT_SOURCE_DIR}/tests/app/broken-template.sh ${PROJECT_BINARY_DIR}/bin)
 set_tests_properties(app/broken-template PROPERTIES TIMEOUT 120)
+# A second copy of the game on a data folder in use, one after a copy killed on it, and a machine with no data folder.
+add_test(NAME app/data-folder COMMAND ${PROJECT_SOURCE_DIR}/tests/app/data-folder.sh ${PROJECT_BINARY_DIR}/bin)
+set_tests_properties(app/data-folder PROPERTIES TIMEOUT 180)
 # A screen on which nothing moves, in a window on the real clock, costs the process almost nothing. The bounds are
 # those of the game as shipped: under the sanitizers every frame does several times its work, so they are left out.
 if(NOT MARLO_SANITIZE)

@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
 
 namespace Marlo {
@@ -21,17 +20,7 @@ std::string CheckDataFolder(const std::string& text) {
     if (text.empty()) {
         return "expected a folder, not an empty name";
     }
-    const std::filesystem::path folder(text);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder)) {
-        return fmt::format("\"{}\" is not a folder", text);
-    }
-    const std::filesystem::path probe = folder / ".marlo-write-test";
-    if (!std::ofstream(probe) || !std::filesystem::remove(probe, error)) {
-        return fmt::format("the folder \"{}\" cannot be written in", text);
-    }
-    return {};
+    return Engine::Files::CheckWritableFolder(text).value_or(std::string());
 }
 
 }  // namespace

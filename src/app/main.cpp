@@ -18,6 +18,8 @@ int Play(const Marlo::GameOptions& options, const Engine::Path& extraAssets) {
 
     Engine::Application::CatchQuitSignals();
     Engine::Runtime runtime(runtimeOptions);
+    // Before anything reads a save, and before a window opens: one copy of the game for each data folder.
+    Engine::Files::HoldDataFolder();
     options.Apply();
     Engine::Runtime::Service<Engine::Window>().Open("Marlo");
     options.LoadFirstScene();

@@ -57,6 +57,7 @@ void Main::Reflect(TypeBuilder<Main>& type) {
         .Field("m_dialogContinueDLC", &Main::m_dialogContinueDLC)
         .Field("m_dialogSaveDamaged", &Main::m_dialogSaveDamaged)
         .Field("m_dialogSaveFailed", &Main::m_dialogSaveFailed)
+        .Field("m_dialogSaveForbidden", &Main::m_dialogSaveForbidden)
         .Field("m_dialogSaveWorks", &Main::m_dialogSaveWorks)
         .Field("m_loadingUI", &Main::m_loadingUI)
         .Operation("ShowReview", &Main::ShowReview);

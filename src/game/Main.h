@@ -266,6 +266,7 @@ private:
     std::string m_dialogContinueDLC;
     std::string m_dialogSaveDamaged = "Dialog/SaveDamaged";  ///< "{path}" stands for where the copy is.
     std::string m_dialogSaveFailed = "Dialog/SaveFailed";
+    std::string m_dialogSaveForbidden = "Dialog/SaveUnreadable";  ///< "{path}" stands for where the save is.
     std::string m_dialogSaveWorks = "Dialog/SaveWorks";
     Ref<CanvasGroup> m_loadingUI;  ///< The boot screen.
     std::shared_ptr<BuildSetting> m_buildSetting;

@@ -14,7 +14,12 @@ void Main::TellAboutSaves() {
     }
     SaveStore& store = SaveStore::Get();
     std::string message;
-    if (const std::optional<Path> copy = store.TakeDamagedCopy()) {
+    if (const std::optional<Path> file = store.TakeForbiddenFile()) {
+        // It stays so for the run, so the failure is told with it.
+        m_isSaveFailureTold = true;
+        message =
+            StringHelper::Replace(LanguageManager::I().GetMessage(m_dialogSaveForbidden), "{path}", file->string());
+    } else if (const std::optional<Path> copy = store.TakeDamagedCopy()) {
         message = StringHelper::Replace(LanguageManager::I().GetMessage(m_dialogSaveDamaged), "{path}", copy->string());
     } else if (store.IsFailing() != m_isSaveFailureTold) {
         m_isSaveFailureTold = store.IsFailing();

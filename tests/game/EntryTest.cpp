@@ -2,6 +2,7 @@
 #include "engine/canvas/Text.h"
 #include "services/language/LanguageManager.h"
 #include "services/save/SaveStore.h"
+#include "support/ForbiddenFile.h"
 #include "ui/overlays/DialogHandler.h"
 
 namespace Marlo {
@@ -162,6 +163,33 @@ TEST_F(EntryTest, DamageIsToldOnceAtTheMenuWithWhereTheCopyIsAndThePicturesStay)
         StartAtMenu();
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("WRONG FORMAT")));
     }
+}
+
+TEST_F(EntryTest, ASaveThatCannotBeOpenedIsToldAtTheMenuWithWhereItIsAndLeftAsItIs) {
+    DeviceCacher::Init(true);
+    DeviceCacher::ResetData(FlowMode::Ingame, FlowData(Chapter::Ch2, 3));
+    SaveStore::Get().Flush();
+    const std::optional<std::string> saved = Files::Read(SaveStore::File());
+    {
+        const ForbiddenFile forbidden(SaveStore::File());
+        if (!forbidden) {
+            GTEST_SKIP() << "the mode of a file cannot be made to count here";
+        }
+        StartAtMenu();
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+        const std::string told = LanguageManager::I().GetMessage("Dialog/SaveUnreadable");
+        const std::string opening = told.substr(0, told.find("{path}"));
+        ASSERT_LT(opening.size(), told.size());
+        ASSERT_TRUE(RunUntil([&] { return Shows(opening) && Shows(SaveStore::File().string()); }));
+        RunFor(1);
+        UIManager::I()->Dialog().TriggerClose();
+        DeviceCacher::SaveMotion(true);
+        RunFor(3);
+        EXPECT_FALSE(UIManager::I()->Dialog().IsShow()) << "told once, and the failure with it";
+        Restart();
+    }
+    EXPECT_EQ(Files::Read(SaveStore::File()), saved);
+    EXPECT_FALSE(std::filesystem::exists(SaveStore::File().string() + ".bad"));
 }
 
 TEST_F(EntryTest, AFailedSaveIsToldOnceAndSoIsTheFirstThatWorksAgain) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <array>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <set>
@@ -22,12 +25,29 @@
 namespace Engine::Files {
 namespace {
 
-Path UserDataFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "marlo"), &SDL_free);
-    if (!folder) {
-        throw std::runtime_error(std::string("There is no folder for the player's data: ") + SDL_GetError());
+/// A variable of the environment that names a folder from the root; an empty or relative one counts as unset.
+std::optional<Path> FolderOf(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !Path(value).is_absolute()) {
+        return std::nullopt;
     }
-    return Path(folder.get()).parent_path();
+    return Path(value);
+}
+
+Path UserDataFolder() {
+    const std::string none = "There is no folder for the player's data: ";
+    std::optional<Path> base = FolderOf("XDG_DATA_HOME");
+    if (const std::optional<Path> home = FolderOf("HOME"); !base && home) {
+        base = *home / ".local" / "share";
+    }
+    if (!base) {
+        throw std::runtime_error(none + "neither XDG_DATA_HOME nor HOME names a folder");
+    }
+    Path folder = (*base / "marlo").lexically_normal();
+    if (const std::optional<std::string> problem = CheckWritableFolder(folder)) {
+        throw std::runtime_error(none + *problem);
+    }
+    return folder;
 }
 
 struct Folders : System {
@@ -35,17 +55,31 @@ struct Folders : System {
         std::error_code ignored;  // Whoever writes there reports the failure.
         std::filesystem::create_directories(data, ignored);
     }
+    ~Folders() override {
+        if (lock >= 0) {
+            close(lock);
+        }
+    }
 
     Path data = Runtime::Options().dataFolder.empty() ? UserDataFolder()
                                                       : std::filesystem::absolute(Runtime::Options().dataFolder);
+    int lock = -1;  ///< Held while the run has the data folder to itself.
 };
 
 thread_local int syncsOnThisThread = 0;
 
 class Descriptor {
 public:
-    Descriptor(const Path& path, int flags) : m_path(path), m_number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    /// Never waits on a pipe, and refuses what is not a file.
+    Descriptor(const Path& path, int flags)
+        : m_path(path), m_number(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666)) {
         Check(m_number >= 0);
+        struct stat status {};
+        if (fstat(m_number, &status) == 0 && !S_ISREG(status.st_mode)) {
+            close(m_number);
+            throw std::system_error(EINVAL, std::generic_category(),
+                                    "Cannot write " + m_path.string() + ", which is no file");
+        }
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -161,6 +195,51 @@ struct BackgroundWriter : System {
 
 const Path& DataFolder() { return Runtime::Service<Folders>().data; }
 
+void HoldDataFolder() {
+    Folders& folders = Runtime::Service<Folders>();
+    if (folders.lock >= 0) {
+        return;
+    }
+    const Path file = folders.data / ".lock";
+    const int number = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (number >= 0 && flock(number, LOCK_EX | LOCK_NB) == 0) {
+        folders.lock = number;
+        return;
+    }
+    const int error = errno;
+    if (number >= 0) {
+        close(number);
+    }
+    if (error == EWOULDBLOCK) {
+        throw std::runtime_error(
+            fmt::format("The data folder {} is in use by another copy of the game. Close that "
+                        "copy, or give this one another folder with --data-dir.",
+                        folders.data.string()));
+    }
+    // A file system that keeps no locks must not keep the player from playing.
+    Log::Warning("The data folder {} cannot be held against a second copy of the game: {}", folders.data.string(),
+                 std::strerror(error));
+}
+
+std::optional<std::string> CheckWritableFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(std::filesystem::status(folder, error))) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
+            return fmt::format("\"{}\" is not a folder", folder.string());
+        }
+        return fmt::format("the folder \"{}\" cannot be made", folder.string());
+    }
+    const Path probe = folder / fmt::format(".marlo-write-test-{}", getpid());
+    const int number = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (number < 0) {
+        return fmt::format("the folder \"{}\" cannot be written in", folder.string());
+    }
+    close(number);
+    unlink(probe.c_str());
+    return std::nullopt;
+}
+
 const Path& AssetsFolder() { return Runtime::Options().assetFolders.back(); }
 
 Path DefaultAssetsFolder() {
@@ -181,7 +260,7 @@ std::optional<std::string> Read(const Path& file) {
 
 std::optional<OpenFile> OpenFile::Open(const Path& file) {
     AwaitWrites(file);
-    const int number = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int number = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {};
     if (number < 0 || fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (number >= 0) {
@@ -190,6 +269,15 @@ std::optional<OpenFile> OpenFile::Open(const Path& file) {
         return std::nullopt;
     }
     return OpenFile(number, static_cast<std::uint64_t>(status.st_size));
+}
+
+bool IsForbidden(const Path& file) {
+    const int number = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (number >= 0) {
+        close(number);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
 }
 
 OpenFile::OpenFile(OpenFile&& other) noexcept
@@ -266,6 +354,25 @@ void PutWithoutReplacing(const Path& file, std::string_view bytes) {
 }  // namespace
 
 void Replace(const Path& file, std::string_view bytes) { Put(file, bytes, true); }
+
+void Append(const Path& file, std::string_view bytes) {
+    constexpr int FLAGS = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
+    try {
+        Descriptor(file, FLAGS).Write(bytes);
+        return;
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(file, ignored);
+        if (std::filesystem::is_symlink(status)) {
+            Replace(file, Read(file).value_or(std::string()));
+        } else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            Log::Warning("{} is no file, and is kept as {}", file.string(), MoveAside(file).string());
+        } else {
+            throw;
+        }
+    }
+    Descriptor(file, FLAGS).Write(bytes);
+}
 
 Path MoveAside(const Path& file) {
     Path aside = file.string() + ".bad";

@@ -15,8 +15,15 @@ using Path = std::filesystem::path;
 
 namespace Files {
 
-/// Where the player's files are kept. It exists once this returns.
+/// Where the player's files are kept: the run's own folder, or else "marlo" in the user's data folder, which is
+/// `XDG_DATA_HOME` when that names a folder from the root, or else "~/.local/share". It exists once this returns;
+/// throws, saying why, when the user has no data folder that the game can write in.
 const Path& DataFolder();
+/// Holds the data folder for this run, so that a second copy of the game on it is refused. The system lets go of it
+/// when the run ends, however it ends. Throws, saying so, when another copy holds it.
+void HoldDataFolder();
+/// Makes the folder when it is missing; why the game cannot keep files in it, or none when it can.
+std::optional<std::string> CheckWritableFolder(const Path& folder);
 /// The baked content that ships with the program.
 const Path& AssetsFolder();
 /// The `assets` folder beside the folder of the running program.
@@ -26,8 +33,12 @@ Path DefaultAssetsFolder();
 /// steps is empty, "." or "..".
 bool IsSafeRelativePath(std::string_view name);
 
-/// The whole file, or none when it cannot be read. A background write to it is waited for.
+/// The whole file, or none when it cannot be read. A background write to it is waited for. What is not a file, such
+/// as a pipe, reads as none without waiting.
 std::optional<std::string> Read(const Path& file);
+/// Whether there is a file that this user may not open, such as one whose mode lets only another user read it. What it
+/// holds may be whole, so it is not damage.
+bool IsForbidden(const Path& file);
 
 /// A file held open for reading. It keeps the bytes that it had when it was opened, even once it has been replaced,
 /// so that it can be read later and on another thread.
@@ -54,6 +65,11 @@ private:
 /// The one way to write a file: beside it, flushed to disk, then renamed over it. Makes missing folders.
 /// Throws `std::system_error` on failure, and the old file is then still whole.
 void Replace(const Path& file, std::string_view bytes);
+
+/// Adds the bytes at the end of the file, which is made when missing. A link in its place is first replaced by a file
+/// that holds what the link led to, so nothing is written through it, and anything else that is not a file is moved
+/// aside as `MoveAside` does. Throws `std::system_error` on failure.
+void Append(const Path& file, std::string_view bytes);
 
 /// Renames a file that cannot be understood to "NAME.bad", or "NAME.bad2" and so on, never over an earlier one,
 /// and returns the new name. Throws `std::system_error` when it cannot, and the file then stays where it was.

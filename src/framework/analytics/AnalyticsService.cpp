@@ -1,12 +1,14 @@
 #include "framework/analytics/AnalyticsService.h"
 
-#include <fstream>
-
 namespace Orvin::Analytics {
 
 void AnalyticsService::Send(const std::string& name, const Parameters& parameters) const {
     const Json event = Json::Members{{"event", name}, {"parameters", parameters}};
-    std::ofstream(m_file, std::ios::app) << event.Dump() + '\n';
+    try {
+        Files::Append(m_file, event.Dump() + '\n');
+    } catch (const std::system_error&) {
+        // The event is lost; the game goes on.
+    }
 }
 
 }  // namespace Orvin::Analytics

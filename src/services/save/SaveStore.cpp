@@ -41,6 +41,13 @@ std::string SaveStore::Scramble(std::string_view text, std::string_view codeWord
 }
 
 SaveStore::SaveStore() : m_codeWord(SaveSetting::I().CodeWord) {
+    if (Files::IsForbidden(File())) {
+        // What it holds may be whole: it is the player's to give the game back.
+        Log::Error("The save file {} cannot be read, so it is left as it is and nothing is saved", File().string());
+        m_isForbidden = m_isFailing = true;
+        m_writeFailure = "the save file cannot be read";
+        return;
+    }
     try {
         const auto isWhole = [this](std::string_view text) {
             try {
@@ -136,7 +143,7 @@ void SaveStore::Set(std::vector<Entry<T>>& entries, std::string_view key, T valu
     // An unchanged value writes nothing.
     const auto isSame = [&](const Entry<T>& entry) { return entry.Key != key || entry.Value == value; };
     const bool isKept = std::ranges::count(entries, key, &Entry<T>::Key) > 0;
-    if (isKept && std::ranges::all_of(entries, isSame)) {
+    if (isKept && std::ranges::all_of(entries, isSame) && !IsWriteOwed()) {
         return;
     }
     if (!isKept) {
@@ -162,6 +169,9 @@ void SaveStore::SetBool(std::string_view key, bool value) { Set(m_document.BoolD
 
 void SaveStore::DeleteKey(std::string_view key) {
     if (!HasKey(key)) {
+        if (IsWriteOwed()) {
+            Write();
+        }
         return;
     }
     const auto hasKey = [key](const auto& entry) { return entry.Key == key; };
@@ -173,6 +183,9 @@ void SaveStore::DeleteKey(std::string_view key) {
 }
 
 void SaveStore::Write() {
+    if (m_isForbidden) {
+        return;
+    }
     try {
         if (MoveBadFileAside()) {
             Document checked = m_document;
@@ -188,6 +201,14 @@ void SaveStore::Write() {
         m_writeFailure = error.what();
     }
     TellFailure();
+}
+
+void SaveStore::OnShutdown() {
+    Flush();
+    if (IsWriteOwed()) {
+        Write();
+        Flush();
+    }
 }
 
 void SaveStore::OnPhase(Phase phase) {
@@ -219,6 +240,13 @@ std::optional<Path> SaveStore::TakeDamagedCopy() {
         return std::nullopt;
     }
     return m_damagedCopy;
+}
+
+std::optional<Path> SaveStore::TakeForbiddenFile() {
+    if (!m_isForbidden || std::exchange(m_isForbiddenTold, true)) {
+        return std::nullopt;
+    }
+    return File();
 }
 
 bool SaveStore::MoveBadFileAside() {

@@ -20,8 +20,10 @@ public:
 ///
 /// It is read on first use, and every change writes all of it, with a checksum that older readers ignore. A change is
 /// on the file system before it returns, and on disk some frames later (`Files::DurableFile`). A write that fails
-/// leaves the old file whole, and each change tries again. A file that cannot be read whole is damage: it is kept
-/// aside, under a name that no later damage takes, before anything is written, and the game starts anew.
+/// leaves the old file whole, and until one works every save, changed or not, and the end of the run write again. A
+/// file that cannot be read whole is damage: it is kept aside, under a name that no later damage takes, before anything
+/// is written, and the game starts anew. A file that this user may not open is not damage: it is left as it is, and
+/// nothing is written for the rest of the run.
 class SaveStore : public System {
 public:
     /// The integer entry that holds the checksum. It is added on writing and taken out on reading.
@@ -51,13 +53,16 @@ public:
     void Flush() { m_file.Flush(); }
 
     void OnPhase(Phase phase) override;
-    void OnShutdown() override { Flush(); }
+    /// Writes once more if a write is owed.
+    void OnShutdown() override;
 
     /// Keeps the file as it is on disk aside as damaged, for damage that only the game can see, such as a step that
     /// its story does not have. What is in memory stays.
     void KeepDamagedFile(std::string_view problem);
     /// Where the damaged file of this run was kept, once; none when there was none, or while it is still in the way.
     std::optional<Path> TakeDamagedCopy();
+    /// Where the file is that could not be opened, once; none when it could.
+    std::optional<Path> TakeForbiddenFile();
     /// Whether the last change, or the last time it went on disk, failed.
     bool IsFailing() const { return m_isFailing; }
 
@@ -84,6 +89,8 @@ private:
     static int Checksum(const Document& document);
     template <class T>
     void Set(std::vector<Entry<T>>& entries, std::string_view key, T value);
+    /// Whether the file does not hold what is in memory, since a write or its sync failed.
+    bool IsWriteOwed() const { return m_writeFailure || m_file.SyncFailure(); }
     /// False while a damaged file cannot be moved out of the way.
     bool MoveBadFileAside();
     /// Logs a failure of the last change or of its sync once, and the first write that works after it.
@@ -96,6 +103,8 @@ private:
     bool m_isBadFileInTheWay = false;
     std::optional<Path> m_damagedCopy;
     bool m_isDamageTold = false;
+    bool m_isForbidden = false;
+    bool m_isForbiddenTold = false;
     bool m_isFailing = false;
 };
 

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "support/EngineTest.h"
@@ -61,6 +62,67 @@ TEST_F(BackgroundWrites, AFailureIsLoggedInALaterFrame) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     Step();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("plain")));
+}
+
+class DataFolder : public EngineTest {
+protected:
+    ~DataFolder() override {
+        for (const auto& [name, value] : m_kept) {
+            Set(name, value);
+        }
+    }
+
+    /// Where a run without `--data-dir` keeps the player's files in this environment, or why it has no such folder.
+    std::string FolderWith(const std::optional<std::string>& home, const std::optional<std::string>& dataHome) {
+        Set("HOME", home);
+        Set("XDG_DATA_HOME", dataHome);
+        Restart([](RuntimeOptions& options) { options.dataFolder.clear(); });
+        try {
+            return Files::DataFolder().string();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+private:
+    void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (!m_kept.contains(name)) {
+            const char* kept = std::getenv(name.c_str());
+            m_kept[name] = kept ? std::optional<std::string>(kept) : std::nullopt;
+        }
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+
+    std::map<std::string, std::optional<std::string>> m_kept;
+};
+
+TEST_F(DataFolder, FollowsTheBaseDirectoriesAndSaysWhyThereIsNone) {
+    const std::string home = TempFolder() / "home";
+    std::filesystem::create_directories(home);
+    Files::Replace(TempFolder() / "a file", "");
+    const std::string none = "There is no folder for the player's data";
+    const std::vector<std::tuple<std::optional<std::string>, std::optional<std::string>, std::string>> cases{
+        {home, std::nullopt, home + "/.local/share/marlo"},
+        {home, "", home + "/.local/share/marlo"},
+        {home, "not/absolute", home + "/.local/share/marlo"},
+        {home, TempFolder() / "data home", TempFolder() / "data home" / "marlo"},
+        {std::nullopt, std::nullopt, none},
+        {"", "", none},
+        {TempFolder() / "a file", std::nullopt, none},
+        {"/proc", std::nullopt, none},
+    };
+    for (const auto& [homeValue, dataHome, expected] : cases) {
+        const std::string folder = FolderWith(homeValue, dataHome);
+        EXPECT_THAT(folder, HasSubstr(expected))
+            << homeValue.value_or("(unset)") << ", " << dataHome.value_or("(unset)");
+        if (folder == expected) {
+            EXPECT_TRUE(std::filesystem::is_directory(folder));
+        }
+    }
 }
 
 }  // namespace

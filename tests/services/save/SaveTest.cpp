@@ -12,12 +12,15 @@
 
 #include "engine/system/Base64.h"
 #include "engine/system/Checksums.h"
+#include "engine/system/Preferences.h"
+#include "framework/analytics/AnalyticsService.h"
 #include "services/GameLinks.h"
 #include "services/capture/DynamicTexture.h"
 #include "services/save/DeviceCacher.h"
 #include "services/save/PigmentCacher.h"
 #include "services/save/SaveStore.h"
 #include "support/EngineTest.h"
+#include "support/ForbiddenFile.h"
 
 namespace Marlo {
 namespace {
@@ -188,6 +191,86 @@ TEST_F(Save, AFailingWriteIsLoggedOnceAndTriedAgainAtEachChange) {
     Restart();
     EXPECT_EQ(DeviceCacher::Language(), "Lost");
     EXPECT_TRUE(DeviceCacher::IsMotion());
+}
+
+TEST_F(Save, AChangeThatFailedIsWrittenAtTheNextSaveOfItAndAtTheEnd) {
+    const Path draft = SaveStore::File().string() + ".new.tmp";
+    for (const bool isSavedAgain : {true, false}) {
+        Restart();
+        DeviceCacher::SaveMotion(false);
+        std::filesystem::create_directories(draft / "in the way");
+        DeviceCacher::SaveMotion(true);
+        EXPECT_TRUE(SaveStore::Get().IsFailing());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+        std::filesystem::remove_all(draft);
+        if (isSavedAgain) {
+            DeviceCacher::SaveMotion(true);
+            Step(Files::DurableFile::FRAMES_TO_SYNC);
+            EXPECT_FALSE(SaveStore::Get().IsFailing());
+        }
+        Restart();
+        EXPECT_TRUE(DeviceCacher::IsMotion()) << (isSavedAgain ? "saved again" : "at the end of the run");
+    }
+}
+
+TEST_F(Save, ASaveThatCannotBeOpenedIsLeftWhereItIsAndNothingIsWrittenOverIt) {
+    DeviceCacher::SaveLanguage("English");
+    SaveStore::Get().Flush();
+    const std::optional<std::string> saved = Files::Read(SaveStore::File());
+    {
+        const ForbiddenFile forbidden(SaveStore::File());
+        if (!forbidden) {
+            GTEST_SKIP() << "the mode of a file cannot be made to count here";
+        }
+        Restart();
+        DeviceCacher::SaveLanguage("Lost");
+        Step(Files::DurableFile::FRAMES_TO_SYNC);
+        EXPECT_TRUE(SaveStore::Get().IsFailing());
+        EXPECT_EQ(SaveStore::Get().TakeDamagedCopy(), std::nullopt) << "it is not damaged";
+        EXPECT_EQ(SaveStore::Get().TakeForbiddenFile(), SaveStore::File());
+        EXPECT_EQ(SaveStore::Get().TakeForbiddenFile(), std::nullopt) << "told once";
+        Restart();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_FALSE(std::filesystem::exists(SaveStore::File().string() + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(SaveStore::File().string() + ".new"));
+    EXPECT_EQ(Files::Read(SaveStore::File()), saved);
+    Restart();
+    EXPECT_EQ(DeviceCacher::Language(), "English");
+}
+
+TEST_F(Save, WhatIsNoFileInThePlaceOfAFileOfTheDataFolderIsMovedAsideWithoutWaiting) {
+    const std::vector<std::pair<Path, std::function<void()>>> uses{
+        {SaveStore::File(), [] { DeviceCacher::SaveLanguage("English"); }},
+        {Files::DataFolder() / "preferences.json", [] { Preferences::SetInt("Brush", 3); }},
+        {Orvin::Analytics::AnalyticsService::File(),
+         [] { Orvin::Analytics::AnalyticsService().Send("Puzzle", Orvin::Analytics::Parameters()); }},
+    };
+    for (const auto& [file, use] : uses) {
+        Restart();
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        use();
+        Restart();
+        struct stat status {};
+        EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+        EXPECT_TRUE(S_ISREG(status.st_mode)) << file;
+        EXPECT_EQ(stat((file.string() + ".bad").c_str(), &status), 0) << file;
+        EXPECT_TRUE(S_ISFIFO(status.st_mode)) << file;
+        TakeErrors();
+    }
+    EXPECT_EQ(DeviceCacher::Language(), "English");
+    EXPECT_EQ(Preferences::GetInt("Brush"), 3);
+}
+
+TEST_F(Save, AnAnalyticsFileThatIsALinkIsReplacedAndWhatItPointsToStays) {
+    const Path elsewhere = TempFolder() / "elsewhere";
+    Files::Replace(elsewhere, "kept\n");
+    std::filesystem::create_symlink(elsewhere, Orvin::Analytics::AnalyticsService::File());
+    Orvin::Analytics::AnalyticsService().Send("Puzzle", Orvin::Analytics::Parameters());
+    EXPECT_EQ(Files::Read(elsewhere), "kept\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(Orvin::Analytics::AnalyticsService::File()));
+    EXPECT_EQ(Files::Read(Orvin::Analytics::AnalyticsService::File()),
+              "kept\n{\"event\":\"Puzzle\",\"parameters\":{}}\n");
 }
 
 TEST_F(Save, AChangeOutlivesAKillAtOnceAndGoesOnDiskOnAWorker) {
