@@ -205,6 +205,7 @@ private:
     void PlayPigment(const ActionEvent& event, const std::string& cinemaKey, PigmentColor color);
     void LoadPuzzleToShow(const std::string& key, Action onLoaded);
     void PuzzleEnd(const ActionEvent& event);
+    void PuzzlePassAndFlow(const ActionEvent& event);
     void OnCinemaStart(const ActionEvent& event);
     void CinemaStart(const ActionEvent& event, bool isPigment, Action fnCompleted);
     void OnCinemaEnd(const ActionEvent& event);

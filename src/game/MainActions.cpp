@@ -170,9 +170,7 @@ bool Main::OnPuzzleAction(const ActionEvent& event) {
             UpdateNPCState_ActionCompleted(event);
             break;
         case Puzzle_PassAndFlow:
-            m_flowManager.Exit(event);
-            PuzzleManager::I()->PassPuzzle(key, m_flowManager.CurrentStep());
-            OnActionCompleted(event);
+            PuzzlePassAndFlow(event);
             break;
         case Puzzle_Skip:
             m_flowManager.Exit(event);

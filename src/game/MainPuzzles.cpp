@@ -162,6 +162,21 @@ void Main::PuzzleEnd(const ActionEvent& event) {
     OnActionCompleted(event);
 }
 
+void Main::PuzzlePassAndFlow(const ActionEvent& event) {
+    m_flowManager.Exit(event);
+    PuzzleManager& puzzles = *PuzzleManager::I();
+    puzzles.PassPuzzle(event.Value, m_flowManager.CurrentStep());
+    // The solved puzzle stays on the screen, as a hub does that goes on to its lock, unless the next step fades in
+    // over it, as the evening's cinema over the finished kitchen painting: then it leaves with that transition, as a
+    // solved puzzle's end does, rather than stay shown beneath the cinema and hide the rooms that come after it.
+    const GameFlowInfo* next = m_flowManager.NextStep();
+    if (next && next->IsTransition && puzzles.ActivatedPuzzleKey() == event.Value) {
+        puzzles.SetFadeOutKey(event.Value);
+        FadeOutStep(event, PuzzleFade());
+    }
+    OnActionCompleted(event);
+}
+
 void Main::OnCinemaStart(const ActionEvent& event) {
     m_flowManager.Enter(event);
     BackController::Register(BackPriority::Cinema);

@@ -275,6 +275,9 @@ Tween PuzzleManager::Show(const std::string& key, float time, float delay) {
 void PuzzleManager::Hidden(const std::string& key, float time, float delay, Action onHidden) {
     if (PuzzleBase* puzzle = FindPuzzle(key)) {
         const auto finish = [this, key, onHidden] {
+            if (m_fadeOutKey == key) {
+                m_fadeOutKey.clear();  // It has left, however it was to.
+            }
             UnloadUnusedAssets(key);
             CheckMask();
             onHidden();

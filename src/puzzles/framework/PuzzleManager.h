@@ -82,6 +82,8 @@ public:
     void SetFadeInKey(std::string key) { m_fadeInKey = std::move(key); }
     /// Also forgets the fade-in key.
     void SetFadeOutKey(std::string key);
+    /// Whether the puzzle is to fade out with the screen transition that comes next, or is fading out with it.
+    bool IsLeaving(const std::string& key) const { return !key.empty() && key == m_fadeOutKey; }
     /// What screen transitions call; it acts on the puzzle of the fade-in or the fade-out key.
     void Fade(bool isShow, float duration, float delay, Ease ease, Action onFaded);
     /// Keeps taps off the room while a puzzle is shown.

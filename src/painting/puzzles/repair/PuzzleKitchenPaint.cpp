@@ -11,6 +11,7 @@
 #include "painting/puzzles/repair/RepairPaintingSetting.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "services/events/ActionEvent.h"
+#include "services/input/BackController.h"
 
 namespace Marlo::Puzzles::KitchenPaint {
 
@@ -150,7 +151,13 @@ void PuzzleKitchenPaint::OnEnd() {
     RaiseAction(ActionType::Puzzle_PassAndFlow, Key);
     ShowOS(OS_End());
     ResetEffects();
-    DelayCall(m_leavePuzzleDelay, {this, [this] { RegisterAndShowBackBtn(); }});
+    if (PuzzleManager::I()->IsLeaving(Key)) {
+        // The story has gone on over the painting, which leaves with what comes next: it is not left by hand.
+        UnregisterAndHideBackBtn();
+        BackController::Unregister(BackPriority::Puzzle);
+    } else {
+        DelayCall(m_leavePuzzleDelay, {this, [this] { RegisterAndShowBackBtn(); }});
+    }
     m_onPuzzleEnd.Invoke();
 }
 
