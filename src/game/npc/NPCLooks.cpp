@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/ParticleRenderer.h"
+#include "game/Main.h"
 #include "game/npc/NPCManager.h"
 
 namespace Marlo::NPCs {
@@ -18,6 +19,11 @@ void NPCDueCue::OnUpdate() {
     }
     const NPCState state = m_handler ? NPCManager::I().GetNPCState(m_handler->Key()) : NPCState::Unknown;
     m_isDue = state == NPCState::Puzzle_Current || state == NPCState::Click;
+    // A door stays open once its room is reached, but only the walk that the story waits for moves it on.
+    const NPCStep* step = m_isDue ? NPCManager::I().GetStep(m_handler->Key()) : nullptr;
+    if (step && step->Action.Type == NPCStepType::Panoramic) {
+        m_isDue = Main::IsStarted() && Main::I()->Flows().GetTransferEnterPanoramic(step->Action.Value).Id != 0;
+    }
     if (m_sparks && m_sparks->IsEnabled() != m_isDue) {
         m_sparks->SetEnabled(m_isDue);
     }
