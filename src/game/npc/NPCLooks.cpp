@@ -5,6 +5,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "game/Main.h"
 #include "game/npc/NPCManager.h"
+#include "services/GameLinks.h"
 
 namespace Marlo::NPCs {
 
@@ -30,6 +31,24 @@ void NPCDueCue::OnUpdate() {
 }
 
 void NPCDueCue::Reflect(TypeBuilder<NPCDueCue>& type) { type.Field("m_isDue", &NPCDueCue::m_isDue); }
+
+REGISTER_TYPE(ItemLooks, Component);
+
+void ItemLooks::Reflect(TypeBuilder<ItemLooks>& type) {
+    type.Field("m_itemKey", &ItemLooks::m_itemKey)
+        .Field("m_without", &ItemLooks::m_without)
+        .Field("m_with", &ItemLooks::m_with);
+}
+
+void ItemLooks::OnUpdate() {
+    const bool isHeld = GameLinks::Get().HasItem(m_itemKey);
+    if (m_with && m_with->IsActiveSelf() != isHeld) {
+        m_with->SetActive(isHeld);
+    }
+    if (m_without && m_without->IsActiveSelf() == isHeld) {
+        m_without->SetActive(!isHeld);
+    }
+}
 
 void NPCActivePuzzleInfo::Reflect(TypeBuilder<NPCActivePuzzleInfo>& type) {
     type.Field("PuzzleKey", &NPCActivePuzzleInfo::PuzzleKey)
