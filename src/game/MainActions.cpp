@@ -161,7 +161,6 @@ bool Main::OnPuzzleAction(const ActionEvent& event) {
             InputManager::I()->RemoveLock(LockType::CameraRotate);
             ResumeHintTimer();
             CameraController::I()->ResetFOV();
-            CameraController::I()->ReturnView();
             // The puzzle may have put the notebook away; the step goes on, so the room shows it as the step did.
             PuzzleManager::I()->Hidden(key, ControllerSetting::Get().PuzzleFadeOutTime, 0,
                                        InGame([this] { DisplayNotebook(CurrentMode(), m_flowManager.CurrentStep()); }));

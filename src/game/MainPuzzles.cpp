@@ -85,10 +85,8 @@ void Main::PuzzleStart_Common(const ActionEvent& event, Callback<void(NPCHandler
     LoadPuzzleToShow(event.Value, InGame([this, event, onTappedNPC] {
                          NPCHandler* tapped = NPCManager::I().GetAndClearPrevClickNPC();
                          if (!StepTransitionKey().empty()) {
-                             CameraController::I()->ForgetReturnView();
                              FadeInStep(event, PuzzleFade());
                          } else if (tapped) {
-                             CameraController::I()->KeepReturnView();
                              onTappedNPC(*tapped);
                          } else {
                              Log::Error("Undefined Puzzle Start");
@@ -146,7 +144,6 @@ void Main::PuzzleEnd(const ActionEvent& event) {
     PuzzleManager& puzzles = *PuzzleManager::I();
     puzzles.PassPuzzle(event.Value, m_flowManager.CurrentStep());
     CameraController::I()->ResetFOV();
-    CameraController::I()->ReturnView();
     puzzles.SetFadeOutKey(event.Value);
 
     // The puzzle's pass rules may have moved the story on.

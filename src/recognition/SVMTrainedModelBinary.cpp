@@ -6,14 +6,14 @@ void TrainedData::SetSupportVectors(std::vector<std::vector<double>> rows) {
     SupportVectors.clear();
     SupportVectorsForSerialize.clear();
     for (std::vector<double>& row : rows) {
-        SupportVectorsForSerialize.push_back({std::move(row)});
+        SupportVectorsForSerialize.push_back({std::make_shared<const std::vector<double>>(std::move(row))});
     }
 }
 
 void TrainedData::DeserializeSupportVectors() {
     SupportVectors.clear();
     for (const SupportVector& stored : SupportVectorsForSerialize) {
-        SupportVectors.emplace_back(stored.Vector);
+        SupportVectors.emplace_back(*stored.Vector);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ namespace ImageRecognition {
 /// One trained machine as the model file stores it.
 struct TrainedData {
     struct SupportVector {
-        std::vector<double> Vector;
+        /// Machines may share a row, as when one sample supports two of them.
+        std::shared_ptr<const std::vector<double>> Vector;
     };
 
     /// Stores the rows in `SupportVectorsForSerialize`.

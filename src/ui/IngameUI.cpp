@@ -11,6 +11,7 @@
 #include "services/views/ViewManager.h"
 #include "ui/TemplateLoading.h"
 #include "ui/UIBase.h"
+#include "ui/UIManager.h"
 #include "ui/notebook/ItemPageHandler.h"
 #include "ui/overlays/ChapterTitleHandler.h"
 
@@ -63,10 +64,13 @@ void IngameUI::Connect(NotebookManager& notebook) {
 bool IngameUI::IsRunningItemPage() const { return m_itemPage->IsRunning(); }
 
 void IngameUI::OnLateUpdate() {
-    // The open notebook, an item's card and a tutorial lie over the back button and take the taps around them.
+    // The open notebook, an item's card and a tutorial lie over the back button and take the taps around them; the
+    // shared dialog, above every set, takes all of them.
     const bool isNotebookUp =
         m_notebook && m_notebook->State() != NotebookState::Icon && m_notebook->State() != NotebookState::Hidden;
-    m_backHandler->SetCovered(isNotebookUp || IsRunningItemPage() || m_tutorial->IsBlocking());
+    const Ref<CommonUI>& common = UIManager::I()->CommonUI;
+    const bool isDialogUp = common && !common->Dialog().IsFree();
+    m_backHandler->SetCovered(isNotebookUp || IsRunningItemPage() || m_tutorial->IsBlocking() || isDialogUp);
 }
 
 void IngameUI::ShowOS(const std::string& key, OSLayer layer, float delay, Action onCompleted) {

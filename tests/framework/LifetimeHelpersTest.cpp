@@ -96,10 +96,12 @@ TEST_F(Framework, AnOwnersTimersAreCancelledTogether) {
 TEST_F(Framework, ARemovalDestroysTheObjectsAndRemovesTheComponentsItIsGiven) {
     const Ref<SceneObject> box = &SceneObject::Create("Box");
     const Ref<Component> lid = &box->AddComponent<ColorGroup>();
+    const Ref<ColorGroup> hinge = &box->AddComponent<ColorGroup>();
     const Ref<SceneObject> crate = &SceneObject::Create("Crate");
-    InvokeManager::RemoveSceneObject({lid, crate, 7});
+    InvokeManager::RemoveSceneObject({lid, hinge, crate, 7});
     Step();
     EXPECT_TRUE(lid.IsDestroyed());
+    EXPECT_TRUE(hinge.IsDestroyed());
     EXPECT_TRUE(crate.IsDestroyed());
     EXPECT_TRUE(box);
 }

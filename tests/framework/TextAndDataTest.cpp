@@ -79,6 +79,7 @@ TEST_F(Framework, TextsAreCutAndRecased) {
         {ToUnderscoreCase("MyValue2X"), "my_value2_x"},
         {ToUnderscoreCase("XMLValue"), "xmlvalue"},
         {ToUnderscoreCase("ÜberCafÉ"), "über_café"},
+        {ToUnderscoreCase("ŁÓDŹ ΆΘΉΝΑ МОСКВА ЁЖ ＡＢ İ"), "łódź άθήνα москва ёж ａｂ i"},
         {SplitStringByWidth("abc", 6, ".."), "abc"},
         {SplitStringByWidth("abc", 5, ".."), "abc.."},
         {SplitStringByWidth("灯塔岛", 3, ".."), "灯.."},

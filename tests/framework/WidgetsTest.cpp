@@ -95,11 +95,14 @@ TEST_F(Widgets, AnOverlongTextIsCutAtAWordEvenInATinyBox) {
     EXPECT_EQ(text.GetText(), "...");
 }
 
-TEST_F(Widgets, ARollingNumberArrivesOnceFromEitherSide) {
+TEST_F(Widgets, ARollingNumberArrivesOnceFromEitherSideAndIsShownAfterItsArrivalIsAnnounced) {
     SceneObject& label = Make(R"({"Text": {}, "RollingText": {"m_numDigits": 3}})");
     RollingText& rolling = *label.GetComponent<RollingText>();
     std::vector<std::string> shownOnArrival;
-    rolling.OnComplete.Add([&] { shownOnArrival.push_back(label.GetComponent<Text>()->GetText()); });
+    rolling.OnComplete.Add([&] {
+        shownOnArrival.push_back(label.GetComponent<Text>()->GetText());
+        label.GetComponent<Text>()->SetText("arrived");
+    });
 
     rolling.ResetAndPlay(100);
     Step(2);
@@ -111,7 +114,8 @@ TEST_F(Widgets, ARollingNumberArrivesOnceFromEitherSide) {
     rolling.Play(7, 0.5f);
     RunFor(1);
     EXPECT_EQ(label.GetComponent<Text>()->GetText(), "007");
-    EXPECT_THAT(shownOnArrival, ElementsAre("100", "050", "007"));
+    // Each handler still sees the step before, and the number it arrived at is what stays on the label.
+    EXPECT_THAT(shownOnArrival, ElementsAre("098", "051", Not("007")));
 }
 
 TEST_F(Widgets, ARollingNumberGroupsItsDigitsInTheProgramsLocale) {

@@ -63,6 +63,24 @@ TEST_F(StoryTest, WhatATapOnAnNpcGivesIsOnTheDeviceBeforeTheTap) {
     EXPECT_FALSE(Hud().Notebook()->HasItem("PigmentGreen"));
 }
 
+TEST_F(StoryTest, AnOptionalFlowWhoseItemArrivesAfterItsStepEndedLeavesASaveThatReadsBack) {
+    Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true},
+            {"GameFlowId": 10102, "Type": "NPC_Click", "Value": "Studio/Palette", "IsNecessary": false,
+             "End_Getting": ["CatPiece1"]},
+            {"GameFlowId": 10201, "Type": "NPC_Click", "Value": "Studio/Geranium", "IsAuto": true})");
+    RaiseAction(NPC_ResponseClick, "Studio/Palette");
+    RaiseAction(NPC_ResponseClick, "Studio/Notebook");  // While the piece still flies to the notebook.
+    ASSERT_EQ(Flow(), 10201);
+    ASSERT_TRUE(RunUntil([] { return Hud().Notebook()->HasItem("CatPiece1"); }));
+    RunFor(2);
+
+    Continue();
+    EXPECT_EQ(Saved().Chapter, Chapter::Ch1);
+    EXPECT_EQ(Saved().Step, 2);
+    EXPECT_EQ(Flow(), 10201);
+    EXPECT_TRUE(Hud().Notebook()->HasItem("CatPiece1"));
+}
+
 TEST_F(StoryTest, AnAutoFlowBeforeABookkeepingFlowStartsOnce) {
     Play(R"({"GameFlowId": 10101, "Type": "NPC_Click", "Value": "Studio/Notebook", "IsAuto": true},
             {"GameFlowId": 10102, "Type": "GameFlow"})");
@@ -442,8 +460,10 @@ TEST_F(RoomsAhead, TheLightThatAStepLeavesItsRoomUnderIsSentWhileTheStepPlaysSoT
     Step(2);
     EXPECT_EQ(GpuTexture::AllUploadedPixels() - before, 0);
     EXPECT_EQ(Flow(), 50201);
-    const auto* door = Scenes::Find("StudioNight/KitchenDoor")->GetComponent<SpriteRenderer>();
-    EXPECT_EQ(door->GetSprite()->ResourcePath(), "Rooms/StudioNight/KitchenDoor");
+    const SceneObject* door = Scenes::Find("StudioNight/KitchenDoor/Dark/KitchenDoor");
+    ASSERT_TRUE(door);
+    EXPECT_TRUE(door->IsActive());
+    EXPECT_EQ(door->GetComponent<SpriteRenderer>()->GetSprite()->ResourcePath(), "Rooms/StudioNight/KitchenDoor");
 }
 
 TEST_F(StoryTest, ADreamlandBlursOnEntryAndRunsItsTransfer) {

@@ -1,4 +1,7 @@
 #include "GameTest.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Panorama.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/PanoramicScene.h"
 #include "game/world/memory/MemoryNPC.h"
@@ -50,6 +53,33 @@ TEST_F(WorldTest, AMemorySequenceCutOffWithItsRoomStillEndsAndEndsTheTransfer) {
     EXPECT_EQ(ends, 11);
     EXPECT_EQ(std::ranges::count(LogLines(), "MemorySequence On Killed. "), 2);
     EXPECT_EQ(Raised(ActionType::Transfer_EnterPanoramic_End, "Attic"), 1);
+}
+
+TEST_F(WorldTest, ARoomsLightChangesItsWallsAndOnlyThePropsThatItsChangersShowForIt) {
+    SceneObject& room = Make(R"({"name": "Room", "PanoramaRenderer": {"material": {"panorama": "Rooms/StudioLamp"}},
+        "SheetPlacement": {"sheet": "Rooms/StudioLamp"},
+        "PanoramicScene": {"Scene": "Attic", "m_decoRoot": ".",
+          "m_lightOnPanoramic": {"panorama": "Rooms/StudioLamp"}, "m_lightOffPanoramic": {"panorama": "Rooms/StudioNight"}},
+        "children": [{"name": "Radio", "SpriteRenderer": {}},
+          {"name": "Switch", "DecoActiveChanger": {"m_default": "On", "m_changers": [{"State": "LightTurnOff", "Target": "Off"}]},
+           "children": [{"name": "On", "DecoActiveGroup": {}}, {"name": "Off", "DecoActiveGroup": {}, "active": false}]}]})");
+    auto& scene = *room.GetComponent<PanoramicScene>();
+    const auto panorama = [&] {
+        return room.GetComponent<MeshRenderer>()->GetMaterial()->GetPanorama()->ResourcePath();
+    };
+    const auto shown = [&](const char* name) { return room.Find(name)->IsActive(); };
+    Step();
+
+    scene.Change(PanoramicState::LightTurnOff);
+    EXPECT_EQ(panorama(), "Rooms/StudioNight");
+    EXPECT_EQ(room.Find("Radio")->GetComponent<SpriteRenderer>()->GetSprite()->ResourcePath(),
+              "Rooms/StudioLamp/Radio");
+    EXPECT_TRUE(shown("Switch/Off"));
+    EXPECT_FALSE(shown("Switch/On"));
+    scene.Change(PanoramicState::Rainy);
+    EXPECT_EQ(panorama(), "Rooms/StudioLamp");
+    EXPECT_TRUE(shown("Switch/On"));
+    EXPECT_FALSE(shown("Switch/Off"));
 }
 
 TEST_F(WorldTest, AStaredAtPasserByFadesCrossesOverAndResumesPastUnsavableNodes) {

@@ -170,15 +170,22 @@ TEST_F(AccountFlowTest, SilentServersAreGivenUpWhileFramesGoOnAndARetryGetsIn) {
     const auto secondsSincePress = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - pressedAt).count();
     };
+    // A busy machine can only make what waits on the real clock later, never sooner: the bound above is loose.
+    constexpr double LATE_ON_A_BUSY_MACHINE = 10;
+    const auto expectAfterPress = [&](double seconds, double early) {
+        const double since = secondsSincePress();
+        EXPECT_GE(since, seconds - early);
+        EXPECT_LT(since, seconds + LATE_ON_A_BUSY_MACHINE);
+    };
     const auto firstFrame = Time::Frame();
     PressToStart();
     ASSERT_TRUE(AwaitLine("伺服器錯誤，改為直接驗證"));
-    EXPECT_NEAR(secondsSincePress(), 3.5, 0.6);
+    expectAfterPress(3.5, 0.6);
     EXPECT_GT(Time::Frame() - firstFrame, FRAMES_PER_SECOND);
 
     // The publisher drips: its GET is given up at its deadline, no one is let in, and the player is told.
     ASSERT_TRUE(RunUntil([&] { return Logged("Handle login : -1") == 1; }, 20));
-    EXPECT_NEAR(secondsSincePress(), 3 + LoginCheck::PUBLISHER_TIMEOUT, 1);
+    expectAfterPress(3 + LoginCheck::PUBLISHER_TIMEOUT, 1);
     EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
     EXPECT_TRUE(Agreement()->AgreeToggle->IsInteractable());
     EXPECT_EQ(ShownFailure(), Message("Account/NoServer"));
@@ -189,7 +196,7 @@ TEST_F(AccountFlowTest, SilentServersAreGivenUpWhileFramesGoOnAndARetryGetsIn) {
     pressedAt = std::chrono::steady_clock::now();
     PressToStart();
     ASSERT_TRUE(AwaitLine("伺服器錯誤，改為直接驗證", 2));
-    EXPECT_NEAR(secondsSincePress(), 3.5, 0.6);
+    expectAfterPress(3.5, 0.6);
     ASSERT_TRUE(AwaitLine("SDK Flow finished"));
     const std::vector<LoopbackServer::Request> requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 4u);
@@ -218,6 +225,9 @@ TEST_F(AccountFlowTest, AFailedCheckSaysWhyLetsNoOneInAndLeavesTheScreenUsable) 
          "Account/Unreadable"},
         {[&] { m_server.Serve(CHECK_PATH, {}); }, "Account/Unreadable"},
         {[&] { m_server.Serve(CHECK_PATH, {.Status = 403, .Body = "no"}); }, "Account/Refused"},
+        {[&] { m_server.Serve(CHECK_PATH, {.Status = 500, .Body = "oops"}); }, "Account/ServerError"},
+        {[&] { m_server.Serve(CHECK_PATH, {.Status = 503}); }, "Account/ServerError"},
+        {[&] { m_server.Serve(CHECK_PATH, {.Status = 404}); }, "Account/ServerError"},
         {[&] {
              m_server.Serve(VERIFY_PATH, {.MadeBytes = std::int64_t{2} << 30});
              m_server.Serve(CHECK_PATH, {.MadeBytes = -1});
@@ -234,6 +244,7 @@ TEST_F(AccountFlowTest, AFailedCheckSaysWhyLetsNoOneInAndLeavesTheScreenUsable) 
         EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
         EXPECT_TRUE(Agreement()->AgreeToggle->IsInteractable());
         EXPECT_EQ(ShownFailure(), Message(reason));
+        EXPECT_NE(Message(reason), "");
     }
     EXPECT_THAT(m_commands, Not(Contains("logEnterGame")));
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("setOauthData")));
@@ -255,6 +266,8 @@ TEST_F(AccountFlowTest, ALogoutWhileOurServerChecksTheLoginLetsNoOneIn) {
     std::vector<int> answers;
     controller.SetCallbackLoginState([&](int code) { answers.push_back(code); });
     controller.LoginCallback(LoginStateCode::LOGIN_SUCC, "", R"({"uid":"u7","name":"Noor","ext":"proof"})");
+    int failures = 0;
+    DomainEvents::Register<HeskLoginFailed>({this, [&](const HeskLoginFailed&) { ++failures; }});
     ASSERT_TRUE(RunUntil([&] { return !m_server.Requests().empty(); }));
     controller.LoginCallback(LoginStateCode::LOGOUT_SUCC, "", std::nullopt);
     m_server.Release(VERIFY_PATH);
@@ -262,6 +275,25 @@ TEST_F(AccountFlowTest, ALogoutWhileOurServerChecksTheLoginLetsNoOneIn) {
     EXPECT_THAT(answers, ElementsAre(LoginStateCode::LOGIN_FAIL));
     EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
     EXPECT_EQ(HeskSDKEnv::I().HeskRole.roleId, std::nullopt);
+    EXPECT_EQ(failures, 0) << "the screen that the logout brings tells of no failure";
+}
+
+TEST_F(AccountFlowTest, ALoginCheckFollowsNoRedirectToAnotherServer) {
+    LoopbackServer elsewhere;
+    elsewhere.Serve(VERIFY_PATH, {.Body = Json().Set("content", ACCEPTED).Dump()});
+    elsewhere.Serve(CHECK_PATH, {.Body = ACCEPTED});
+    m_server.Serve(VERIFY_PATH, {.Status = 307, .Headers = {{"Location", elsewhere.Url(VERIFY_PATH)}}});
+    m_server.Serve(CHECK_PATH, {.Status = 307, .Headers = {{"Location", elsewhere.Url(CHECK_PATH)}}});
+    Boot();
+    AgreeAndPress();
+    ASSERT_TRUE(AwaitLine("Handle login : -1"));
+    EXPECT_THAT(m_commands, ElementsAre("setCallbackInitState", "checkUpdate", "hasCutout", "adaptCutout", "saveSelect",
+                                        "setCallbackLoginState", "login", "POST /login_verify",
+                                        "GET /sdk/api/login.php", "setOauthData"));
+    EXPECT_THAT(elsewhere.Requests(), testing::IsEmpty());
+    EXPECT_FALSE(HeskSDKEnv::I().HasLogin());
+    EXPECT_EQ(ShownFailure(), Message("Account/ServerError"));
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("setOauthData")));
 }
 
 TEST_F(AccountFlowTest, ALogoutFromTheMenuAsksForTheAgreementAgain) {

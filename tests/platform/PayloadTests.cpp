@@ -61,7 +61,7 @@ TEST_F(PayloadTest, MarksRenameAndHideProperties) {
     EXPECT_EQ(record.toJson(), R"({"nick":"Noor"})");
 }
 
-TEST_F(PayloadTest, SecretsAreMaskedAtAnyDepthAndTextThatIsNoRecordWhole) {
+TEST_F(PayloadTest, SecretsAreMaskedAtAnyDepthAndPlainTextOnlyWhereItHoldsOne) {
     const std::pair<HeskText, std::string> cases[] = {
         {R"({"EXT":{"a":1},"l":[{"token":"s"}],"t":"{\"oauthData\":\"s\"}","uid":"u"})",
          R"({"EXT":"***","l":[{"token":"***"}],"t":"{\"oauthData\":\"***\"}","uid":"u"})"},
@@ -69,8 +69,16 @@ TEST_F(PayloadTest, SecretsAreMaskedAtAnyDepthAndTextThatIsNoRecordWhole) {
          R"({"access_token":"***","Refresh_Token":"***","password":"***","sign":"***","t":"***","n":"Noor"})"},
         {R"( {"token":"s"})", R"({"token":"***"})"},
         {R"([{"token":"s"}])", R"([{"token":"***"}])"},
-        {"token=s&uid=u", "***"},
-        {R"("s")", "***"},
+        {R"({"back":"uid=u&sign=s"})", R"({"back":"uid=u&sign=***"})"},
+        // A reply's plain data is shown as it is, unless it carries a secret.
+        {"true", "true"},
+        {"12", "12"},
+        {R"("done")", R"("done")"},
+        {"成功", "成功"},
+        {"token=s&uid=u", "token=***&uid=u"},
+        {"https://example.org/back?uid=u&access_token=a", "https://example.org/back?uid=u&access_token=***"},
+        {"8f14e45fceea167a5a36dedd4bea2543", "***"},
+        {R"("8f14e45fceea167a5a36dedd4bea2543")", R"("***")"},
         {"{broken", "***"},
         {"", ""},
         {std::nullopt, ""},

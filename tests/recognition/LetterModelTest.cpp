@@ -194,15 +194,17 @@ TEST_F(LetterModelTest, ADamagedModelEndsTheLoadAndLeavesTheEmptyModel) {
              InstanceIn(graph, "ImageRecognition.SVM").Members[0].Content =
                  graph.AddList("ImageRecognition.TrainedData", records);
          })},
-        // A few hundred bytes that would unpack into hundreds of megabytes.
-        {"one vector a great many times", changed([](ObjectGraph& graph) {
-             auto& vectors = std::get<ObjectGraph::Array>(
-                 graph.Nodes.at(std::get<ObjectGraph::Reference>(
-                                    InstanceIn(graph, "ImageRecognition.TrainedData", true).Members[4].Content)
-                                    .Id));
-             vectors.Items.assign(4000, vectors.Items[0]);
-             InstanceIn(graph, "ImageRecognition.TrainedData", true).Members[2].Content =
-                 graph.Add(std::vector<double>(4000, 1));
+        // A few hundred bytes that would make far more than they hold, even with the vector shared.
+        {"one record a great many times, with no vector", changed([](ObjectGraph& graph) {
+             auto& record = InstanceIn(graph, "ImageRecognition.TrainedData", true);
+             record.Members[0].Content = graph.Add(std::string(250, 'Q'));
+             record.Members[2].Content = graph.Add(std::vector<double>());
+             record.Members[4].Content =
+                 graph.Add(ObjectGraph::Array{"ImageRecognition.TrainedData+SupportVector", {}});
+             const auto list = InstanceIn(graph, "ImageRecognition.SVM").Members[0].Content;
+             const std::vector records(50'000, graph.GetList(list, "ImageRecognition.TrainedData")[0]);
+             InstanceIn(graph, "ImageRecognition.SVM").Members[0].Content =
+                 graph.AddList("ImageRecognition.TrainedData", records);
          })},
     };
     for (const auto& [name, graph] : graphs) {
@@ -211,6 +213,31 @@ TEST_F(LetterModelTest, ADamagedModelEndsTheLoadAndLeavesTheEmptyModel) {
         EXPECT_TRUE(CurrentModel()->TrainedData.empty()) << name;
     }
     EXPECT_THAT(LogLines(), testing::Not(Contains("Complete load trained model")));
+}
+
+TEST_F(LetterModelTest, MachinesThatShareARowOfTheFileShareItWhenRead) {
+    SVMTrainedModelBinary written = SmallModel();
+    written.TrainedData.push_back({"K", {}, {1, 1}, 0.5, {}});
+    written.TrainedData.back().SetSupportVectors(
+        {std::vector<double>(HOGDescriptor::LENGTH, 0.5), std::vector<double>(HOGDescriptor::LENGTH, 0.75)});
+    ObjectGraph graph = written.ToGraph();
+    // The trainer keeps one row for a sample that supports both machines, and the file keeps its identity.
+    std::vector<ObjectGraph::Instance*> vectors;
+    for (auto& [id, node] : graph.Nodes) {
+        if (auto* vector = std::get_if<ObjectGraph::Instance>(&node); vector && vector->ClassName.ends_with("Vector")) {
+            vectors.push_back(vector);
+        }
+    }
+    ASSERT_EQ(vectors.size(), 3u);
+    vectors[2]->Members[0].Content = vectors[0]->Members[0].Content;
+    Ship(graph);
+    ASSERT_TRUE(Load());
+
+    const auto& machines = CurrentModel()->CreateSVM();
+    ASSERT_EQ(machines.size(), 2u);
+    EXPECT_EQ(machines[1].Machine.SupportVectors()[1].data(), machines[0].Machine.SupportVectors()[0].data());
+    const std::vector<double> input(HOGDescriptor::LENGTH, 1);
+    EXPECT_EQ(machines[1].Machine.Compute(input), 0.5 + 4050.0 * 4050 + 2025.0 * 2025);
 }
 
 }  // namespace

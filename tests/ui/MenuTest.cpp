@@ -123,6 +123,23 @@ TEST_F(MenuTest, AChapterPageThatIsSlowToLeaveStillLetsTheMenuGo) {
     EXPECT_TRUE(Named("Menu(Clone)/Settings").IsActive());
 }
 
+TEST_F(MenuTest, TheSceneryThatComesBackAfterTheCardsLeaveHoldsTheMenuWhileItChanges) {
+    ReachChapterFour();
+    OpenMenu();
+    Tap("Options/Chapters");
+    Tap("Card2");
+    MenuItemParamater slow;  // The options are back long before the cards are gone.
+    slow.MoveOutOffsetY = -160;
+    slow.MoveOut.Time = 3;
+    Named("Chapters/Rack").GetComponent<MenuPageTweenItem>()->Init(slow);
+    PressBack(0);
+    ASSERT_TRUE(RunUntil([] { return Named("Scenery/Day4").IsActive(); }));
+    Tap("Options/Settings");
+    EXPECT_FALSE(Named("Menu(Clone)/Settings").IsActive()) << "the tap came while the day changed";
+    Tap("Options/Settings");
+    EXPECT_TRUE(Named("Menu(Clone)/Settings").IsActive());
+}
+
 TEST_F(MenuTest, PassingTheStoryOffersTheSecondOneAndTheScenery) {
     DeviceCacher::SavePassChapter(FlowMode::Ingame, Chapter::Ch6);
     OpenMenu();

@@ -38,6 +38,24 @@ TEST_F(OverlaysTest, TheLoadingCounterStopsAtTheProgressAndCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(OverlaysTest, TheBackArrowGoesUnderTheSharedDialogAndComesBackAfterIt) {
+    IngameUI& hud = OpenHud();
+    const SceneObject& arrow = *hud.Back().Owner().FindAllEndingWith("Back/Arrow").at(0);
+    hud.Back().Show({});
+    RunFor(SETTLE_TIME);
+    ASSERT_TRUE(arrow.IsActive());
+
+    bool isClosed = false;
+    Screens().Dialog().Notify("Saving works again.",
+                              [&] { Screens().Dialog().Hidden(true, [&] { isClosed = true; }); });
+    RunFor(SETTLE_TIME);
+    EXPECT_FALSE(arrow.IsActive()) << "the dialog takes every tap";
+    Screens().Dialog().TriggerClose();
+    ASSERT_TRUE(RunUntil([&] { return isClosed && Screens().Dialog().IsFree(); }));
+    RunFor(SETTLE_TIME);
+    EXPECT_TRUE(arrow.IsActive());
+}
+
 TEST_F(OverlaysTest, AChapterTitlesPictureIsHeldOnlyWhileItsTitleShows) {
     // The in-game screens name the titles of all ten chapters, and only the one that shows needs its picture.
     IngameUI& hud = OpenHud();

@@ -17,6 +17,7 @@
 #include "recognition/TrainedModelLoader.h"
 #include "services/audio/AmbientManager.h"
 #include "services/audio/BGMManager.h"
+#include "services/audio/PraxAudioManager.h"
 #include "services/camera/CameraController.h"
 #include "services/input/InputManager.h"
 #include "services/save/DeviceCacher.h"
@@ -144,6 +145,9 @@ const ProbeRegistration PROBES[] = {
     GameProbe("music", 0, [](ProbeArguments) { return BGMManager::I()->PlayingKey(); }),
     GameProbe("ambience", 0,
               [](ProbeArguments) { return fmt::format("{}", fmt::join(AmbientManager::I()->PlayingKeys(), ";")); }),
+    GameProbe(
+        "ambience-sounds", 0,
+        [](ProbeArguments) { return fmt::format("{}", fmt::join(PraxAudioManager::I()->PlayingAmbience(), ";")); }),
     GameProbe("on-screen", 0, ReadOnScreen),
     GameProbe("video", 0, [](ProbeArguments) { return ReadingOf(Scenes::FindComponent<VideoPlayer>()->Clock()); }),
 };

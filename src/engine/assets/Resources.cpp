@@ -245,6 +245,12 @@ Releasing::Releasing() { AllReleasing().push_back(this); }
 
 Releasing::~Releasing() { std::erase(AllReleasing(), this); }
 
+void ResourceRequest::LogError() const {
+    if (!m_error.empty()) {
+        Log::Error("{}", m_error);
+    }
+}
+
 namespace Resources {
 
 std::shared_ptr<Asset> Load(std::string_view path, const std::type_info& type) {

@@ -26,6 +26,8 @@ public:
     }
     /// Why a broken file could not be read, with the file's name; empty otherwise. The one who asked reports it.
     const std::string& Error() const { return m_error; }
+    /// Logs the error of a broken file, for one who asked and has nothing else to do about it.
+    void LogError() const;
 
     Event<> Completed;
 

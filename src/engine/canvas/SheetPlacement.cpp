@@ -89,52 +89,6 @@ void SheetPlacement::PlaceChildren(const SceneObject& parent, Vec3 position, Qua
     }
 }
 
-void SheetPlacement::Relight(std::shared_ptr<SheetLayout> sheet) {
-    if (!m_sheet || !sheet || sheet == m_sheet) {
-        return;
-    }
-    ForEachSheetSprite(*sheet, [&](const SceneObject& object, Image* image, SpriteRenderer* renderer) {
-        const std::string path = SpritePath(*sheet, object.Name());
-        if (image) {
-            image->SetSprite(Resources::Load<Sprite>(path));
-        }
-        if (renderer) {
-            renderer->SetSprite(Resources::Load<Sprite>(path));
-        }
-    });
-    m_sheet = std::move(sheet);
-}
-
-std::vector<std::string> SheetPlacement::RelitSprites(const SheetLayout& sheet) const {
-    std::vector<std::string> paths;
-    if (m_sheet && &sheet != m_sheet.get()) {
-        ForEachSheetSprite(sheet, [&](const SceneObject& object, Image*, SpriteRenderer*) {
-            paths.push_back(SpritePath(sheet, object.Name()));
-        });
-    }
-    return paths;
-}
-
-void SheetPlacement::ForEachSheetSprite(
-    const SheetLayout& relit, const std::function<void(const SceneObject&, Image*, SpriteRenderer*)>& visit) const {
-    ForEachPart(Owner(), [&](const SceneObject& object) {
-        if (!relit.Find(object.Name())) {
-            return;
-        }
-        const std::string given = SpritePath(*m_sheet, object.Name());
-        const auto isGiven = [&](const std::shared_ptr<Sprite>& sprite) {
-            return sprite && sprite->ResourcePath() == given;
-        };
-        auto* image = object.GetComponent<Image>();
-        auto* renderer = object.GetComponent<SpriteRenderer>();
-        image = image && isGiven(image->GetSprite()) ? image : nullptr;
-        renderer = renderer && isGiven(renderer->GetSprite()) ? renderer : nullptr;
-        if (image || renderer) {
-            visit(object, image, renderer);
-        }
-    });
-}
-
 void SheetPlacement::GiveSprite(const SceneObject& object, const SheetLayout::Part& part) const {
     const std::string path = SpritePath(*m_sheet, object.Name());
     if (auto* image = object.GetComponent<Image>(); image && !image->GetSprite()) {

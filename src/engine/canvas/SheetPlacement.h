@@ -20,11 +20,6 @@ class SpriteRenderer;
 class SheetPlacement : public Component {
 public:
     static void Reflect(TypeBuilder<SheetPlacement>& type);
-    /// Shows the same drawing under another light: each part whose sprite came from the sheet before takes the one
-    /// of the same name from `sheet`. Places and sizes stay as they are.
-    void Relight(std::shared_ptr<SheetLayout> sheet);
-    /// The sprites that `Relight(sheet)` would give, so that they can be fetched before the light changes.
-    std::vector<std::string> RelitSprites(const SheetLayout& sheet) const;
 
 protected:
     void OnCreate() override;
@@ -37,10 +32,6 @@ private:
     /// The pose is that of `parent` as seen from this object.
     void PlaceChildren(const SceneObject& parent, Vec3 position, Quat rotation) const;
     void GiveSprite(const SceneObject& object, const SheetLayout::Part& part) const;
-    /// Calls `visit` for every part that `relit` also has and whose sprite came from this sheet, with the `Image` or
-    /// `SpriteRenderer` that shows it (either may be null).
-    void ForEachSheetSprite(const SheetLayout& relit,
-                            const std::function<void(const SceneObject&, Image*, SpriteRenderer*)>& visit) const;
     /// Calls `visit` for every object below `parent` that is named after a part of the sheet, down to the next
     /// placement of its own.
     void ForEachPart(const SceneObject& parent, const std::function<void(const SceneObject&)>& visit) const;

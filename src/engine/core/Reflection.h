@@ -183,6 +183,8 @@ bool RegisterType() {
         factory = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
     }
     TypeBuilder<T> builder(TypeInfo::Register(typeid(T), typeid(Base), factory));
+    TypeInfo::RegisterRef(typeid(Ref<T>),
+                          [](const std::any& ref) -> Object* { return std::any_cast<Ref<T>>(ref).Get(); });
     if constexpr (requires { T::Reflect(builder); }) {
         T::Reflect(builder);
     }

@@ -14,6 +14,7 @@ namespace {
 struct Registry {
     std::map<std::string, TypeInfo, std::less<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
+    std::unordered_map<std::type_index, TypeInfo::RefTarget> refTargets;
 };
 
 Registry& GetRegistry() {
@@ -79,6 +80,18 @@ TypeInfo& TypeInfo::Register(const std::type_info& type, const std::type_info& b
     }
     GetRegistry().byType[type] = &entry->second;
     return entry->second;
+}
+
+void TypeInfo::RegisterRef(const std::type_info& refType, RefTarget target) {
+    GetRegistry().refTargets[refType] = target;
+}
+
+Object* TypeInfo::TargetOf(const std::any& value) {
+    if (const auto* ref = std::any_cast<Ref<Object>>(&value)) {
+        return ref->Get();
+    }
+    const auto found = GetRegistry().refTargets.find(value.type());
+    return found == GetRegistry().refTargets.end() ? nullptr : found->second(value);
 }
 
 const TypeInfo* TypeInfo::Base() const { return m_base ? &Get(*m_base) : nullptr; }

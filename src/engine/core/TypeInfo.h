@@ -110,6 +110,12 @@ public:
     static const TypeInfo& Get(const std::type_info& type);
     static std::vector<const TypeInfo*> All();
     static TypeInfo& Register(const std::type_info& type, const std::type_info& base, Factory factory);
+    /// What a `Ref` of a registered class holds, read from an `any` that holds that `Ref`.
+    using RefTarget = Object* (*)(const std::any& ref);
+    static void RegisterRef(const std::type_info& refType, RefTarget target);
+    /// The object that a `Ref` in an `any` points at, whatever registered class the `Ref` names; null when the
+    /// `any` holds no such `Ref` or its object is gone.
+    static Object* TargetOf(const std::any& value);
 
     const std::string& Name() const { return m_name; }
     const std::type_info& CppType() const { return m_type; }

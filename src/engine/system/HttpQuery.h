@@ -31,6 +31,9 @@ struct HttpQuery {
     bool MayReadFiles = false;
     /// When set, the body goes to this file and not to memory. Only a whole, successful reply replaces the file.
     std::filesystem::path DownloadFile;
+    /// Off for a query that carries a secret: a redirect then ends it as an error, so that what it sends goes to no
+    /// server but the one it names.
+    bool FollowsRedirects = true;
 
     /// The limit for the whole exchange, in real seconds.
     float Deadline() const {

@@ -20,6 +20,7 @@ struct HttpReply {
 /// The transport alone touches `Reply` until it sets `IsFinished`.
 struct HttpTransfer {
     static constexpr int OK_STATUS = 200;
+    static constexpr int FIRST_REDIRECT_STATUS = 300;
     static constexpr int FIRST_ERROR_STATUS = 400;
 
     HttpQuery Query;

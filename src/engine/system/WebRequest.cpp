@@ -150,7 +150,8 @@ void WebRequest::Deliver() {
     if (!reply.ConnectionError.empty()) {
         m_result = WebResult::ConnectionError;
         m_error = reply.ConnectionError;
-    } else if (m_status >= HttpTransfer::FIRST_ERROR_STATUS) {
+    } else if (m_status >= (m_transfer->Query.FollowsRedirects ? HttpTransfer::FIRST_ERROR_STATUS
+                                                               : HttpTransfer::FIRST_REDIRECT_STATUS)) {
         m_result = WebResult::ProtocolError;
         m_error = fmt::format("HTTP status {}", m_status);
     } else {

@@ -17,7 +17,7 @@ enum class WebResult {
     Success,
     /// No whole reply came: no route, a time-out, a bad certificate, a missing file, an abort, or a reply too large.
     ConnectionError,
-    ProtocolError,  ///< The server answered with a status of 400 or more.
+    ProtocolError,  ///< The server answered with a status of 400 or more, or with a redirect that is not followed.
 };
 
 /// An HTTP request on its way. It never blocks a frame, and ends at the start of a later one.
@@ -27,9 +27,9 @@ enum class WebResult {
 ///     co_await request;
 ///     if (request->Succeeded()) { Use(request->Body()); }
 ///
-/// TLS is verified, and redirects are followed to http(s) only. Every request ends within its deadline, and a reply
-/// in memory within its size (`HttpQuery`). On the simulated clock a frame waits up to its own
-/// length for requests in flight, so that game time does not run away from a server that is about to answer.
+/// TLS is verified, and redirects are followed to http(s) only, unless the query follows none. Every request ends
+/// within its deadline, and a reply in memory within its size (`HttpQuery`). On the simulated clock a frame waits up to
+/// its own length for requests in flight, so that game time does not run away from a server that is about to answer.
 class WebRequest {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;

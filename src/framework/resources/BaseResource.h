@@ -22,6 +22,7 @@ public:
         for (const T type : EnumHelper::GetValues<T>()) {
             const std::shared_ptr<ResourceRequest> request = Resources::LoadInBackground<Template>(PathOf(type));
             co_await request;
+            request->LogError();
             Add(type, request->Result<Template>());
         }
         callback();

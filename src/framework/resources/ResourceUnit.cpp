@@ -58,9 +58,7 @@ Routine ResourceUnit::LoadAsync(std::string type, Action callback) {
     if (const ResourceObject* wanted = Find(type)) {
         const auto request = Resources::LoadInBackground<Template>(m_root + wanted->Path);
         co_await request;
-        if (!request->Error().empty()) {
-            Log::Error("{}", request->Error());
-        }
+        request->LogError();
         if (ResourceObject* resource = Find(type)) {  // The entries may have changed meanwhile.
             resource->Obj = request->Result();
         }

@@ -50,10 +50,11 @@ void InvokeManager::Clear() {
 
 void InvokeManager::RemoveSceneObject(const Timer::Params& objects) {
     for (const std::any& argument : objects) {
-        if (const auto* object = std::any_cast<Ref<SceneObject>>(&argument); object && *object) {
-            (*object)->Destroy();
-        } else if (const auto* component = std::any_cast<Ref<Component>>(&argument); component && *component) {
-            (*component)->Remove();
+        Object* target = TypeInfo::TargetOf(argument);
+        if (auto* object = dynamic_cast<SceneObject*>(target)) {
+            object->Destroy();
+        } else if (auto* component = dynamic_cast<Component*>(target)) {
+            component->Remove();
         }
     }
 }

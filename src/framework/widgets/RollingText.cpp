@@ -69,11 +69,9 @@ void RollingText::OnUpdate() {
 
     if (!m_isRolling) {
         m_number = m_targetNumber;
-    }
-    SetNumber(m_number);
-    if (!m_isRolling) {
         OnComplete.Invoke();
     }
+    SetNumber(m_number);
 }
 
 double RollingText::StepSize() const {

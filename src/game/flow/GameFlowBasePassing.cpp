@@ -176,7 +176,11 @@ void GameFlowBase::GiveResults(GameFlowId id, const GameFlowResult* done, const 
 
 void GameFlowBase::Complete(GameFlowId id, const Action& continuation) {
     std::erase(m_currentFlows, id);
-    m_data->PassGroups.push_back(id.Id);
+    // A flow can end after its step did, as one whose items are still on their way to the notebook. The save holds
+    // the flows passed in its own step; those of earlier steps count as passed by their place in the story.
+    if (id.Chapter() == m_data->Chapter && id.Step() == m_data->Step) {
+        m_data->PassGroups.push_back(id.Id);
+    }
     SaveDataEvent.Invoke(*m_data, At(id).IsRecord);
     if (std::ranges::none_of(m_currentFlows, [this](GameFlowId left) { return At(left).IsNecessary; })) {
         for (const GameFlowId left : Ids(m_currentFlows)) {

@@ -16,10 +16,14 @@ void DecoActiveChanger::Change(PanoramicState state) {
     for (DecoActiveGroup* group : GetComponentsInChildren<DecoActiveGroup>(Inactive::Include)) {
         group->Show(false);
     }
-    const auto entry = std::ranges::find(m_changers, state, &DecoActiveInfo::State);
-    if (DecoActiveGroup* shown = entry == m_changers.end() ? m_default : entry->Target) {
+    if (DecoActiveGroup* shown = GroupFor(state)) {
         shown->Show(true);
     }
+}
+
+DecoActiveGroup* DecoActiveChanger::GroupFor(PanoramicState state) const {
+    const auto entry = std::ranges::find(m_changers, state, &DecoActiveInfo::State);
+    return entry == m_changers.end() ? m_default : entry->Target;
 }
 
 void DecoActiveChanger::Reflect(TypeBuilder<DecoActiveChanger>& type) {

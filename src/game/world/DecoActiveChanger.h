@@ -23,6 +23,8 @@ struct DecoActiveInfo {
 class DecoActiveChanger : public Component {
 public:
     void Change(PanoramicState state);
+    /// What `Change(state)` shows; none when it shows nothing.
+    DecoActiveGroup* GroupFor(PanoramicState state) const;
 
     static void Reflect(TypeBuilder<DecoActiveChanger>& type);
 

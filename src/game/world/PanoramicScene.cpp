@@ -1,12 +1,10 @@
 #include "game/world/PanoramicScene.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/canvas/SheetPlacement.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Panorama.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "game/Main.h"
 #include "game/world/DecoActiveChanger.h"
@@ -93,24 +91,17 @@ void PanoramicScene::DelayCall(float time, Action callback) {
 }
 
 void PanoramicScene::Change(PanoramicState state) {
-    if (m_decoRoot) {
-        for (DecoActiveChanger* changer : m_decoRoot->GetComponentsInChildren<DecoActiveChanger>(Inactive::Include)) {
-            changer->Change(state);
-        }
+    for (DecoActiveChanger* changer : DecoChangers()) {
+        changer->Change(state);
     }
     auto* renderer = GetComponent<MeshRenderer>();
     if (renderer && m_lightOnPanoramic && m_lightOffPanoramic) {
-        const std::shared_ptr<Material>& wanted = LightOf(state);
-        renderer->SetMaterial(wanted);
-        // The props are cut from the room's drawing under the same light as its walls.
-        auto* placement = GetComponent<SheetPlacement>();
-        if (placement && wanted->GetPanorama()) {
-            placement->Relight(Resources::Load<SheetLayout>(wanted->GetPanorama()->ResourcePath()));
+        // Props that look different under the other light are the deco changers' to show.
+        if (const std::shared_ptr<Material>& wanted = LightOf(state); wanted != renderer->GetMaterial()) {
+            renderer->SetMaterial(wanted);
         }
     }
     m_preparedLight = nullptr;
-    m_preparedSheet = nullptr;
-    m_preparedProps.clear();
 }
 
 void PanoramicScene::PrepareChange(PanoramicState state) {
@@ -121,32 +112,26 @@ void PanoramicScene::PrepareChange(PanoramicState state) {
     const std::shared_ptr<Material>& wanted = LightOf(state);
     if (wanted != renderer->GetMaterial() && wanted != m_preparedLight) {
         m_preparedLight = wanted;
-        m_preparedProps.clear();
-        StartRoutine(PrepareLight(wanted));
+        StartRoutine(PrepareLight(wanted, state));
     }
 }
 
-Routine PanoramicScene::PrepareLight(std::shared_ptr<Material> wanted) {
-    std::vector<std::string> props;
-    if (const auto* placement = GetComponent<SheetPlacement>(); placement && wanted->GetPanorama()) {
-        m_preparedSheet = Resources::Load<SheetLayout>(wanted->GetPanorama()->ResourcePath());
-        props = placement->RelitSprites(*m_preparedSheet);
+std::vector<DecoActiveChanger*> PanoramicScene::DecoChangers() const {
+    if (!m_decoRoot) {
+        return {};
     }
-    // One a frame, as a room's build fetches its props, so that each decodes on a worker before it is sent.
+    return m_decoRoot->GetComponentsInChildren<DecoActiveChanger>(Inactive::Include);
+}
+
+Routine PanoramicScene::PrepareLight(std::shared_ptr<Material> wanted, PanoramicState state) {
     co_await NextFrame();
-    for (const std::string& path : props) {
-        if (m_preparedLight != wanted) {
-            co_return;
-        }
-        if (auto sprite = Resources::Load<Sprite>(path)) {
-            m_preparedProps.push_back(std::move(sprite));
-        }
-        co_await NextFrame();
-    }
     std::vector<std::shared_ptr<Texture>> pictures;
     wanted->AddShownPictures(pictures);
-    for (const std::shared_ptr<Sprite>& prop : m_preparedProps) {
-        pictures.push_back(prop->GetTexture());
+    // And the props' looks under that light.
+    for (const DecoActiveChanger* changer : DecoChangers()) {
+        if (const DecoActiveGroup* group = changer->GroupFor(state)) {
+            std::ranges::move(group->Owner().ShownPictures(Inactive::Include), std::back_inserter(pictures));
+        }
     }
     for (const std::shared_ptr<Texture>& picture : pictures) {
         while (m_preparedLight == wanted && picture->SendToDevice(Scenes::PIXELS_SENT_PER_FRAME)) {

@@ -11,11 +11,11 @@
 
 namespace Engine {
 class Material;
-class SheetLayout;
-class Sprite;
 }  // namespace Engine
 
 namespace Marlo::Panoramics {
+
+class DecoActiveChanger;
 
 /// Where the camera looks when the player comes from one particular room.
 struct StartOrientationPair {
@@ -35,9 +35,9 @@ public:
     Marlo::MusicAction MusicAction;
 
     void Change(PanoramicState state);
-    /// Makes ready what `Change(state)` will show, a share in each frame from the next on: the props under that light
-    /// are fetched one a frame, and then its faces and props go to the device, as a room built ahead sends its own.
-    /// So the frame that changes the light only switches. Nothing when the room is under that light already.
+    /// Makes ready what `Change(state)` will show, a share in each frame from the next on: the faces under that light
+    /// and the looks that its deco changers show for it go to the device, as a room built ahead sends its own. So the
+    /// frame that changes the light only switches. Nothing when the room is under that light already.
     void PrepareChange(PanoramicState state);
     /// The room has been uncovered.
     void OnFadeSequence();
@@ -59,7 +59,8 @@ protected:
 
 private:
     Routine Begin();
-    Routine PrepareLight(std::shared_ptr<Material> wanted);
+    Routine PrepareLight(std::shared_ptr<Material> wanted, PanoramicState state);
+    std::vector<DecoActiveChanger*> DecoChangers() const;
     const std::shared_ptr<Material>& LightOf(PanoramicState state) const;
     void Play(const std::vector<DelayActionEvent>& events, MemorySequence& sequence);
     void EnterEnv();
@@ -77,8 +78,6 @@ private:
     PanoramicAmbientHold m_ambience;
     Tween m_transfer;
     std::shared_ptr<Material> m_preparedLight;  ///< The light that `PrepareChange` makes ready, until it is changed to.
-    std::shared_ptr<SheetLayout> m_preparedSheet;
-    std::vector<std::shared_ptr<Sprite>> m_preparedProps;  ///< Held until the change gives them to the props.
 };
 
 }  // namespace Marlo::Panoramics

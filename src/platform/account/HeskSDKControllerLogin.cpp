@@ -5,6 +5,7 @@
 #include "platform/account/PlatformReports.h"
 #include "platform/sdk/HeskSDK.h"
 #include "platform/sdk/HeskUtil.h"
+#include "platform/sdk/payloads/ResultCodes.h"
 #include "services/save/DeviceCacher.h"
 
 namespace Marlo::Common::SDK {
@@ -56,13 +57,14 @@ Task<> HeskSDKController::OnLoginSuccess(int code) {
     const HeskParam loginData(m_dataStr);
     const LoginCheck::CheckReply reply = co_await RequestCheckAnswer(loginData);
 
-    LoginFailure failure = reply.Failure == LoginFailure::None ? LoginFailure::Refused : reply.Failure;
-    const bool hasLoggedOut = IsNullOrEmpty(m_dataStr);
-    if (!hasLoggedOut) {
-        Log::Info("登录验证返回");
-        const LoginFailure judged = HandleOauthResult(reply.Answer);
-        failure = reply.Failure == LoginFailure::None ? judged : reply.Failure;
+    if (IsNullOrEmpty(m_dataStr)) {
+        // A logout came in between. The screen that it brings back has asked for nothing yet, so nothing is told.
+        m_loginCallback(LoginStateCode::LOGIN_FAIL);
+        co_return;
     }
+    Log::Info("登录验证返回");
+    const LoginFailure judged = HandleOauthResult(reply.Answer);
+    const LoginFailure failure = reply.Failure == LoginFailure::None ? judged : reply.Failure;
     m_isVerified = failure == LoginFailure::None;
     if (m_isVerified) {
         m_loginCallback(code);
@@ -76,7 +78,8 @@ Task<std::shared_ptr<WebRequest>> HeskSDKController::HttpPost(std::string url, s
                                            .PostBody = std::move(json),
                                            .Headers = {{"Content-Type", "application/json"}},
                                            .Timeout = POST_TIMEOUT,
-                                           .MaxBodyBytes = LoginCheck::MAX_ANSWER_BYTES});
+                                           .MaxBodyBytes = LoginCheck::MAX_ANSWER_BYTES,
+                                           .FollowsRedirects = false});
     co_await WebExtension::GetAwaiter(request);
     co_return request;
 }

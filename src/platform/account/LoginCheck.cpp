@@ -23,7 +23,8 @@ Task<CheckReply> AskPublisher(HeskParam loginData) {
     const std::string url = fmt::format("{}/sdk/api/login.php?name={}&uid={}&ext={}",
                                         PlatformSetting::I().LoginCheckServer, DemoUtil::UrlEncode(loginData["name"]),
                                         DemoUtil::UrlEncode(loginData["uid"]), DemoUtil::UrlEncode(loginData["ext"]));
-    const HttpQuery query{.Url = url, .Timeout = PUBLISHER_TIMEOUT, .MaxBodyBytes = MAX_ANSWER_BYTES};
+    const HttpQuery query{
+        .Url = url, .Timeout = PUBLISHER_TIMEOUT, .MaxBodyBytes = MAX_ANSWER_BYTES, .FollowsRedirects = false};
     const CompletionSource<CheckReply> answer;
     RoutineManager::I()->Run(
         DemoUtil::HttpGet(query, [answer](const WebRequest& request) { answer.TrySetResult(ReplyOf(request)); }));
@@ -37,8 +38,14 @@ CheckReply ReplyOf(const WebRequest& request) {
     if (request.IsTooLarge()) {
         return {std::nullopt, LoginFailure::Unreadable};
     }
-    return {std::nullopt,
-            request.Result() == WebResult::ProtocolError ? LoginFailure::Refused : LoginFailure::NoServer};
+    if (request.Result() != WebResult::ProtocolError) {
+        return {std::nullopt, LoginFailure::NoServer};
+    }
+    // Only these two statuses say no to the one who asks; any other is the server's own trouble.
+    constexpr int UNAUTHORIZED = 401;
+    constexpr int FORBIDDEN = 403;
+    const bool isRefusal = request.Status() == UNAUTHORIZED || request.Status() == FORBIDDEN;
+    return {std::nullopt, isRefusal ? LoginFailure::Refused : LoginFailure::ServerError};
 }
 
 LoginFailure Judge(const HeskText& answer) {

@@ -19,9 +19,10 @@ inline constexpr float PUBLISHER_TIMEOUT = 10;
 /// Why a login let no one in, as the player is told.
 enum class LoginFailure {
     None,
-    NoServer,    ///< No server answered in time.
-    Refused,     ///< A server, or the SDK, said no.
-    Unreadable,  ///< An answer came that is no check answer, or too large to be one.
+    NoServer,     ///< No server answered in time.
+    Refused,      ///< A server, or the SDK, said no.
+    Unreadable,   ///< An answer came that is no check answer, or too large to be one.
+    ServerError,  ///< The server answered with an error of its own, or sent the check elsewhere.
 };
 
 /// A check answer, or why none came.

@@ -27,6 +27,8 @@ const char* TextOf(LoginFailure reason) {
             return "Account/NoServer";
         case LoginFailure::Unreadable:
             return "Account/Unreadable";
+        case LoginFailure::ServerError:
+            return "Account/ServerError";
         default:
             return "Account/Refused";
     }

@@ -51,20 +51,30 @@ void PuzzleDayRadio::EnterPopUp() {
     // The closing line shows seconds later, in a frame that starts the pop-up's animation and the music besides.
     PrepareOS(OS_End());
     const auto play = [this] {
-        StartRoutine(PlayPopupFlow());
+        if (m_flow.IsDone()) {
+            m_flow = StartRoutine(PlayPopupFlow());
+        }
         CompleteAfter(m_popUpTime);
     };
     m_popUpHandler->ShowPopUp(true, 0, m_popUpDelay, {this, play});
 }
 
 Routine PuzzleDayRadio::PlayPopupFlow() {
-    co_await Seconds(m_delayAnimator);
-    m_popupAnimator->SetTrigger("Start");
-    m_onRadioPlayed.Invoke();
-    co_await Seconds(m_delayAudio);
-    MusicAction.Trigger(PLAY_RADIO);
+    // A flow cut short by leaving goes on from the step that it had not played, after that step's wait.
+    if (m_flowSteps < 1) {
+        co_await Seconds(m_delayAnimator);
+        m_popupAnimator->SetTrigger("Start");
+        m_onRadioPlayed.Invoke();
+        m_flowSteps = 1;
+    }
+    if (m_flowSteps < 2) {
+        co_await Seconds(m_delayAudio);
+        MusicAction.Trigger(PLAY_RADIO);
+        m_flowSteps = 2;
+    }
     co_await Seconds(m_delayOS);
     PopUpEnd();
+    m_flowSteps = FLOW_STEPS;
 }
 
 void PuzzleDayRadio::Reflect(TypeBuilder<PuzzleDayRadio>& type) {

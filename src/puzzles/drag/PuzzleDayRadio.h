@@ -36,9 +36,11 @@ public:
 protected:
     void PreparePopUp() override;
     void EnterPopUp() override;
+    bool IsPopUpOwed() const override { return m_flowSteps < FLOW_STEPS && m_flow.IsDone(); }
 
 private:
     enum class Control { None, Open, Play };
+    static constexpr int FLOW_STEPS = 3;  ///< The animation, the music and the closing line.
 
     void SetClip(int clip, Control usable);
     Routine PlayPopupFlow();
@@ -56,6 +58,8 @@ private:
     float m_delayOS = 0;
     std::string m_bgmAsset;  ///< Unused: the flow's audio events choose the music.
     ContentEvent<> m_onRadioPlayed;
+    int m_flowSteps = 0;  ///< Of the pop-up's flow, those played.
+    RoutineHandle m_flow;
 };
 
 }  // namespace Marlo::Puzzles

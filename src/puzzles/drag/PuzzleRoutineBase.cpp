@@ -6,6 +6,11 @@
 #include "services/events/UpdateManager.h"
 
 namespace Marlo::Puzzles {
+namespace {
+
+constexpr const char* COMPLETE_CALL = "Complete";
+
+}  // namespace
 
 REGISTER_TYPE(PuzzleRoutineDefine, PuzzleDefineBase);
 REGISTER_TYPE(PuzzleRoutineBase, PuzzleDragHandler);
@@ -50,6 +55,9 @@ void PuzzleRoutineBase::StopTicking() { UpdateManager::UnregisterUpdate({this, &
 void PuzzleRoutineBase::CurrentPuzzle() {
     if (!m_isActionDone) {
         m_state.Transit(m_defaultState);
+    } else if (IsPopUpOwed()) {
+        CancelCalls(COMPLETE_CALL);
+        m_state.Transit(RoutineState::Popup);
     }
 }
 
@@ -98,7 +106,14 @@ void PuzzleRoutineBase::FinishAction() {
 }
 
 void PuzzleRoutineBase::CompleteAfter(float seconds) {
-    DelayCall(seconds, [this] { m_state.Transit(RoutineState::Complete); });
+    CancelCalls(COMPLETE_CALL);
+    // A closing scene cut short by leaving ends only once the next showing has played the rest of it.
+    const auto complete = [this] {
+        if (!IsPopUpOwed()) {
+            m_state.Transit(RoutineState::Complete);
+        }
+    };
+    CallAfter(seconds, complete, COMPLETE_CALL);
 }
 
 void PuzzleRoutineDefine::Reflect(TypeBuilder<PuzzleRoutineDefine>& type) {

@@ -21,7 +21,8 @@ public:
 /// An everyday task in up to three stages: tidying, the task itself, and a closing scene that plays alone.
 ///
 /// The template plays the first two and reports their ends. A new showing starts them again, so the three `Init`
-/// events must leave a picture that can be played; once the task is done, a new showing goes on where it was left.
+/// events must leave a picture that can be played; once the task is done, a new showing goes on where it was left,
+/// and plays first what the closing scene had still to play.
 class PuzzleRoutineBase : public PuzzleDragHandler {
 public:
     enum class RoutineState { Unknown = -1, Init, Enter, Messy, Action, Popup, Complete };
@@ -45,8 +46,11 @@ protected:
     void CurrentPuzzle() override;
     /// On a day that has only the closing scene, shows it before the puzzle fades in.
     virtual void PreparePopUp() = 0;
-    /// Plays the closing scene, which must lead to `CompleteAfter`.
+    /// Plays the closing scene, or what is left of it, which must lead to `CompleteAfter`.
     virtual void EnterPopUp() = 0;
+    /// Whether the closing scene was cut short, as it is when the puzzle is left while it plays, and has something
+    /// left to play.
+    virtual bool IsPopUpOwed() const { return false; }
     virtual void EnterComplete() { OnCompleted(); }
 
     /// The first of the stages asked for that this day has.
@@ -57,6 +61,7 @@ protected:
     void FinishAction();
     /// The task is done, and a new showing goes on with the closing scene.
     bool IsActionDone() const { return m_isActionDone; }
+    /// Replaces an earlier request that has not come yet.
     void CompleteAfter(float seconds);
 
     RoutineState m_defaultState = RoutineState::Unknown;  ///< The day's first stage.

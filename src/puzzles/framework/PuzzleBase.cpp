@@ -138,9 +138,7 @@ void PuzzleBase::EnterCurrent() {
         OnExit();
         return;
     }
-    if (PuzzleManager::I()->TakeOpeningLine(Key)) {
-        ShowOS(OS_Start());
-    }
+    ShowOS(OS_Start());
     CurrentPuzzle();
     RegisterAndroidBack(m_info->IsShowBackBtn);
     if (m_info->IsShowBackBtn) {

@@ -69,7 +69,6 @@ void PuzzleManager::Init(Chapter chapter, bool isResetState) {
 
 void PuzzleManager::LoadPuzzleInfo() {
     m_states.clear();
-    m_openingsSaid.clear();
     for (const PuzzleInfo* row : SettingManager::I().PuzzleInfos()) {
         m_states.emplace(row->Key(), PuzzleState::Before);
     }

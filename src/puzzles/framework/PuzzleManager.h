@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "engine/animation/Tween.h"
 #include "framework/singletons/MonoSingleton.h"
@@ -34,7 +33,7 @@ class PuzzleManager : public MonoSingleton<PuzzleManager> {
 public:
     /// Unloads every puzzle. Those made from now on belong to `chapter`.
     void Init(Chapter chapter, bool isResetState);
-    /// Puts every key back to `Before`, and lets each puzzle say its opening line again.
+    /// Puts every key back to `Before`.
     void LoadPuzzleInfo();
 
     // The table.
@@ -59,9 +58,6 @@ public:
     void SkipPuzzle(const std::string& key);
     /// Needs a key of the table.
     bool IsPassPuzzle(const std::string& key) const;
-    /// True only the first time it is asked for a key in this game: a puzzle greets the player once, and a return
-    /// to it (a lock left half turned, a hub after its lock) goes on without the same words.
-    bool TakeOpeningLine(const std::string& key) { return m_openingsSaid.insert(key).second; }
     /// Leaves `state` alone for a key outside the table.
     bool IsPassOrSkipPuzzle(const std::string& key, PuzzleState& state) const;
 
@@ -131,7 +127,6 @@ private:
     std::map<std::string, const PuzzleInfo*> m_infos;
     std::vector<Ref<PuzzleBase>> m_puzzles;  ///< In order of creation.
     std::map<std::string, PuzzleState> m_states;
-    std::set<std::string> m_openingsSaid;
     std::map<std::string, std::shared_ptr<Template>> m_prefabs;
     std::map<std::string, std::vector<std::shared_ptr<Asset>>> m_readAhead;  ///< Goes with the template.
     Vec4 m_boundary{0};

@@ -126,6 +126,14 @@ Ref<PraxAudioTrack> PraxAudioManager::PlayAmbience(std::string_view key, float v
     return data ? &m_ambience->PlayLoop(RandomClipOf(*data), fadeTime, volume) : nullptr;
 }
 
+std::vector<std::string> PraxAudioManager::PlayingAmbience() {
+    std::vector<std::string> paths;
+    for (const std::shared_ptr<AudioClip>& clip : Ready(m_ambience).PlayingClips()) {
+        paths.push_back(clip ? clip->ResourcePath() : std::string());
+    }
+    return paths;
+}
+
 void PraxAudioManager::StopAmbience(PraxAudioTrack* track, float fadeDuration) {
     if (track) {
         m_ambienceUnload.PushClipAndHandleUnload(track->Clip());

@@ -61,6 +61,9 @@ public:
     void SetSoundMixer(std::string_view mixerGroupName);
     void SetSoundMixer(const std::shared_ptr<AudioMixerGroup>& group);
 
+    /// The resource paths of the ambience that plays: the rooms' beds and any other loop of that kind.
+    std::vector<std::string> PlayingAmbience();
+
     /// The source that a cinema's sound goes through.
     bool TryGetCinemaSoundSrc(Ref<AudioSource>& source) const;
 

@@ -73,6 +73,16 @@ void PraxAudioPlayer::Stop(PraxAudioTrack& track, float fadeDuration) {
     track.Stop(fadeDuration, {this, [this, &track] { RemoveTrack(track); }});
 }
 
+std::vector<std::shared_ptr<AudioClip>> PraxAudioPlayer::PlayingClips() const {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (const Ref<PraxAudioTrack>& track : m_tracks) {
+        if (track && track->IsPlaying()) {
+            clips.push_back(track->Clip());
+        }
+    }
+    return clips;
+}
+
 void PraxAudioPlayer::OnDestroy() {
     if (m_defaultTrack && !Runtime::IsQuitting()) {
         Stop(*m_defaultTrack, 0);

@@ -38,6 +38,8 @@ public:
     PraxAudioTrack& PlayOnceWithSrc(const std::shared_ptr<AudioClip>& clip, float fadeDuration, float targetVolume);
     /// Fades the track out and gives it back to the pool.
     void Stop(PraxAudioTrack& track, float fadeDuration);
+    /// What the tracks play now, a fading one too.
+    std::vector<std::shared_ptr<AudioClip>> PlayingClips() const;
 
 protected:
     void OnDestroy() override;

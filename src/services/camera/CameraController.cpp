@@ -185,14 +185,6 @@ Tween CameraController::Focus(const Transform& target, float time, Ease ease, Lo
 void CameraController::ForceOrientation(Quat orientation) {
     GetTransform().SetRotation(orientation);
     m_targetRotation = orientation;
-    // A drag or a room's start gives the view its new place; a close-up left later must not undo it.
-    m_returnRotation.reset();
-}
-
-void CameraController::ReturnView() {
-    if (m_returnRotation) {
-        m_targetRotation = *std::exchange(m_returnRotation, std::nullopt);
-    }
 }
 
 void CameraController::ResetFOV() { m_targetFOV = m_cameraCache->FieldOfView = ControllerSetting::Get().MaxFOV; }

@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "engine/animation/Ease.h"
@@ -82,12 +81,6 @@ public:
 
     void ForceOrientation(Quat orientation);
     void ResetFOV();
-    /// Keeps the view as the player has it now, before a close-up turns the camera to what was tapped.
-    void KeepReturnView() { m_returnRotation = GetTransform().Rotation(); }
-    void ForgetReturnView() { m_returnRotation.reset(); }
-    /// Once the close-up is left, turns smoothly back to the kept view: the room comes back as the player left it,
-    /// not tilted towards a drawer low on the wall.
-    void ReturnView();
     /// Holds the pitch within 80 degrees, and takes the roll out.
     static Vec3 LimitCameraAngle(Vec3 euler);
 
@@ -114,7 +107,6 @@ private:
     std::shared_ptr<WalkPatternSaveFile> m_activeWalkPattern;  ///< None while no walk is replayed.
     float m_replayStartTime = 0;
     Quat m_startZoomOrientation = NO_ROTATION;
-    std::optional<Quat> m_returnRotation;  ///< None while no close-up has turned the camera.
 };
 
 }  // namespace Marlo::Controllers

@@ -14,9 +14,13 @@ REGISTER_TYPE(LanguageTextChanger, Component);
 REGISTER_TYPE(LanguageSpriteChangerBase, Component);
 REGISTER_TYPE(LanguageTrigger, Component);
 
-void LanguageListener::OnStart() { DomainEvents::Register<LanguageEvent>({this, &LanguageListener::OnLanguage}); }
+void LanguageListener::OnStart() { DomainEvents::Register<LanguageEvent>({this, &LanguageListener::Hear}); }
 
-void LanguageListener::OnDestroy() { DomainEvents::Unregister<LanguageEvent>({this, &LanguageListener::OnLanguage}); }
+void LanguageListener::OnDestroy() { DomainEvents::Unregister<LanguageEvent>({this, &LanguageListener::Hear}); }
+
+void LanguageListener::Hear(const LanguageEvent& event) {
+    RunLogged(this, [&] { OnLanguage(event); });
+}
 
 void LanguageText::OnStart() {
     if (!m_hasFont) {

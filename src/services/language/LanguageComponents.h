@@ -16,6 +16,10 @@ protected:
 
     void OnStart() override;
     void OnDestroy() override;
+
+private:
+    /// What fails here is logged and ends only this listener's part of the switch.
+    void Hear(const LanguageEvent& event);
 };
 
 /// Gives the text on its object the font of the current language.

@@ -20,7 +20,8 @@ Routine LoadManager::ServeQueue() {
 
 Routine LoadManager::Serve(LoadInfo info) {
     if (info.Path.empty()) {
-        Log::Error("下載路徑錯誤: {}", info.Path);
+        // A requester that named no file waits for it all the same, so its step could never end.
+        Fail(fmt::format("下載路徑錯誤: {}a file without a name was asked for", info.Path));
         co_return;
     }
     const std::shared_ptr<ResourceRequest> request = Resources::LoadInBackground(info.Path, *info.Type);
@@ -35,8 +36,10 @@ Routine LoadManager::Serve(LoadInfo info) {
     StopForBrokenFile(request->Error().empty() ? info.Path + ": the file is missing" : request->Error());
 }
 
-void LoadManager::StopForBrokenFile(const std::string& reason) {
-    Log::Error("下載失敗: {}. The game's files are damaged, and it stops; installing it again mends them.", reason);
+void LoadManager::StopForBrokenFile(const std::string& reason) { Fail(fmt::format("下載失敗: {}", reason)); }
+
+void LoadManager::Fail(const std::string& what) {
+    Log::Error("{}. The game's files are damaged, and it stops; installing it again mends them.", what);
     Runtime::RequestQuit(EXIT_FAILURE);
 }
 

@@ -16,8 +16,8 @@ struct LoadInfo {
 /// Loads large resources one at a time, in the order in which they were asked for.
 class LoadManager : public MonoSingleton<LoadManager> {
 public:
-    /// Calls back in a later frame. A file that is missing or cannot be read is logged with its name and ends the run
-    /// with a failure, for the story cannot go on without it.
+    /// Calls back in a later frame. A file that is missing or cannot be read, or an empty path, is logged with its
+    /// name and ends the run with a failure, for the story cannot go on without it.
     template <class T = Asset>
     void Load(std::string path, Callback<void(const std::shared_ptr<T>&)> onLoaded) {
         const auto deliver = [onLoaded](const std::shared_ptr<Asset>& asset) {
@@ -34,6 +34,8 @@ public:
     static void StopForBrokenFile(const std::string& reason);
 
 private:
+    static void Fail(const std::string& what);
+
     Routine ServeQueue();
     Routine Serve(LoadInfo info);
 

@@ -170,7 +170,7 @@ private:
     void CloseLanguages();
     void ReturnToOptions();
     void OnOptionsArrived();
-    /// Changes only the scenery: the page change that it is part of holds and releases the menu's lock.
+    /// Locks the menu while the scenery changes, and lets it go once the change has had its time.
     void SetChapterChangers(Chapter chapter, const TweenParam& param);
 
     void ShowDialog_SwitchChapter(Chapter chapter, Action onConfirm = {});

@@ -180,9 +180,7 @@ void MenuHandler::TriggerChangeChapter(Chapter chapter, bool isCancel) {
         return;
     }
     const TweenParam param(m_param->ChangeChapterTime);
-    m_isLock = true;
     SetChapterChangers(chapter, param);
-    CallAfter(param.Time, [this] { Unlock(); });
     m_chapterPage->ShowTitle(chapter, param);
     m_ambience->ChangerChapter(chapter);
 }
@@ -260,10 +258,12 @@ void MenuHandler::OnOptionsArrived() {
 }
 
 void MenuHandler::SetChapterChangers(Chapter chapter, const TweenParam& param) {
+    m_isLock = true;
     for (MenuChapterChager* changer : m_changers) {
         changer->Change(chapter, param);
     }
     m_chapterPage->SwitchChapter(chapter);
+    CallAfter(param.Time, [this] { Unlock(); });
 }
 
 void MenuHandler::EnablePassgameUI(bool isShow) {

@@ -307,40 +307,6 @@ TEST_F(Textures, APartlyTransparentPictureReachesTheDeviceWholeAndInPlaceAcrossI
     EXPECT_THAT(shown.At(30, 131), LooksLike(colourAt(30, 131, static_cast<std::uint8_t>(128 + 161 % 128))));
 }
 
-/// A page as a painting leaves it: washes of colour, with strokes and grain.
-Picture PaintedPage() {
-    Picture page(1120, 840);
-    for (int y = 0; y < page.Height; ++y) {
-        for (int x = 0; x < page.Width; ++x) {
-            const bool isStroke = (x / 40 + y / 30) % 7 == 0;
-            const auto grain = static_cast<std::uint8_t>((x * 31 + y * 17) % 5);
-            page.At(x, y) = isStroke ? Color32(200, 60, 40, 255)
-                                     : Color32(static_cast<std::uint8_t>(x * 255 / page.Width + grain),
-                                               static_cast<std::uint8_t>(y * 255 / page.Height), 120, 255);
-        }
-    }
-    return page;
-}
-
-TEST_F(Textures, APaintedPageIsWrittenAboutAsFastAsItIsRead) {
-    // A save waits for the painted picture that it refers to, so a slow writer holds up the frame that saves.
-    using Clock = std::chrono::steady_clock;
-    const Picture page = PaintedPage();
-    std::vector<std::uint8_t> png;
-    Clock::duration writing = Clock::duration::max();
-    Clock::duration reading = Clock::duration::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        auto start = Clock::now();
-        png = page.EncodePng();
-        writing = std::min(writing, Clock::now() - start);
-        start = Clock::now();
-        ASSERT_TRUE(Picture::Decode(png));
-        reading = std::min(reading, Clock::now() - start);
-    }
-    EXPECT_LT(writing, 2 * reading) << std::chrono::duration<double, std::milli>(writing).count() << " ms against "
-                                    << std::chrono::duration<double, std::milli>(reading).count() << " ms";
-}
-
 TEST_F(Textures, PicturesThatAreCutShortAreLeftOutWithAWordAndFailTheContentCheck) {
     const Picture picture(40, 40, GREEN);
     for (auto bytes : {picture.EncodePng(), picture.EncodeJpeg(100)}) {

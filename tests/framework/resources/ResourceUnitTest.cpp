@@ -60,5 +60,21 @@ TEST_F(ResourceUnits, FixedSetsAreFoundByName) {
     EXPECT_TRUE(faces.Get("front") && !faces.Get(7));
 }
 
+TEST_F(ResourceUnits, ABrokenTemplateIsLoggedOnceByNameWhicheverWayASetLoadsIt) {
+    WriteAsset("Screens/Hud.template.json", "{\"Hud\": ");
+    struct ScreenSet : BaseResource<Screens> {
+        ScreenSet() { m_root = "Screens"; }
+    } screens;
+    const std::function<Routine()> loads[] = {[&] { return m_unit.LoadAsync([] {}); },
+                                              [&] { return screens.LoadAsync([] {}); }};
+    for (const auto& load : loads) {
+        ResourceLoader::I()->StartRoutine(load());
+        RunFor(0.2f);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Screens/Hud")));
+    }
+    EXPECT_FALSE(m_unit.Get(Screens::Hud) || screens.Get(Screens::Hud));
+    EXPECT_TRUE(m_unit.Get(Screens::Menu) && screens.Get(Screens::Menu));
+}
+
 }  // namespace
 }  // namespace Orvin

@@ -66,9 +66,19 @@ TEST_F(Events, TheLoadQueueKeepsItsOrderAndOutlivesFailures) {
     loads.Load<TextAsset>("B", hear);
     RunFor(0.2f);
     EXPECT_EQ(m_heard, "ba");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken"),
-                                          "下載路徑錯誤: ", HasSubstr("下載失敗: Missing: the file is missing")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken"), HasSubstr("下載路徑錯誤: "),
+                                          HasSubstr("下載失敗: Missing: the file is missing")));
     // The story cannot go on without what it loads here.
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+    EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
+}
+
+TEST_F(Events, ALoadOfNoPathEndsTheRunAsABrokenFileDoes) {
+    bool isLoaded = false;
+    LoadManager::I()->Load<TextAsset>("", [&](const std::shared_ptr<TextAsset>&) { isLoaded = true; });
+    RunFor(0.2f);
+    EXPECT_FALSE(isLoaded);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("下載路徑錯誤: ")));
     EXPECT_TRUE(Runtime::IsQuitRequested());
     EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
 }

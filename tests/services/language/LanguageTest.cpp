@@ -41,11 +41,11 @@ TEST_F(Localisation, ASwitchChangesLiveTextFontAndSpriteAndPersists) {
     EXPECT_EQ(DeviceCacher::Language(), "English");
 }
 
-TEST_F(Localisation, ASwitchEndsEvenWhenASpriteOfTheNewLanguageIsMissing) {
+TEST_F(Localisation, ASpriteMissingInTheNewLanguageStopsNoListenerAfterIt) {
     WritePicture("Chinese.png", 2);
-    const Text& text = *Make(LABEL).GetComponent<Text>();
     Make(R"({"Image": {}, "LanguageSpriteChangerBase": {"DefaultSpritePath": "Chinese",
              "Override": [{"Language": "English", "ResourcesSpritePath": "Missing"}]}})");
+    const Text& text = *Make(LABEL).GetComponent<Text>();
     Step();
     EXPECT_NO_THROW(LanguageManager::I().ChangeLanguage(SystemLanguage::French));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("There is no sprite \"Missing\"")));

@@ -35,8 +35,9 @@ struct AssetBundlePackagePattern {
     static void Reflect(TypeBuilder<AssetBundlePackagePattern>& type);
 };
 
-class AssetBundleSettings : public OrvinScriptableSingleton<AssetBundleSettings> {
+class AssetBundleSettings : public ScriptableSingleton<AssetBundleSettings> {
 public:
+    std::string AssetPath() const override { return "Settings/AssetBundleSettings"; }
     /// These two add an empty entry for a stage that has none. The reference holds until the next one is added.
     AssetBundlePackage& GetPackage(AssetBundlePackageType type);
     std::vector<AssetBundlePattern>& GetPatterns(AssetBundlePackageType type);
@@ -62,8 +63,9 @@ struct BundleDependency {
     static void Reflect(TypeBuilder<BundleDependency>& type);
 };
 
-class AssetBundleDependencySettings : public OrvinScriptableSingleton<AssetBundleDependencySettings> {
+class AssetBundleDependencySettings : public ScriptableSingleton<AssetBundleDependencySettings> {
 public:
+    std::string AssetPath() const override { return "Settings/AssetBundleDependencySettings"; }
     std::vector<std::string> CommonDependencies;  ///< Pieces of the names that any bundle may depend on.
     std::vector<BundleDependency> BundleDependencies;
 
