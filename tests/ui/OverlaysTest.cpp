@@ -288,8 +288,8 @@ TEST_F(OverlaysTest, TheLetterBoxTakesOverFromTheSlideItCutsShort) {
 
     bars.Hide();
     RunFor(1.1f);
-    EXPECT_EQ(y("Upper"), 130);
-    EXPECT_EQ(y("Lower"), -130);
+    EXPECT_EQ(y("Upper"), 260) << "the hidden place, twice the bar's height out, so that it leaves quickly";
+    EXPECT_EQ(y("Lower"), -260);
     EXPECT_FALSE(isEnabled("Upper"));
     EXPECT_FALSE(isEnabled("Lower"));
 }

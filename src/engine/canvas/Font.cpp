@@ -6,6 +6,7 @@
 #include "engine/canvas/text/FontFace.h"
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -47,7 +48,10 @@ FontGlyph GlyphIn(const Font::Typeface& typeface, char32_t character, bool isBol
 REGISTER_TYPE(Font, Asset);
 
 void Font::Typeface::Reflect(TypeBuilder<Typeface>& type) {
-    type.Field("regular", &Typeface::Regular).Field("bold", &Typeface::Bold).Field("italic", &Typeface::Italic);
+    type.Field("regular", &Typeface::Regular)
+        .Field("bold", &Typeface::Bold)
+        .Field("italic", &Typeface::Italic)
+        .Field("first", &Typeface::First);
 }
 
 void Font::Reflect(TypeBuilder<Font>& type) { type.Field("typefaces", &Font::m_typefaces); }
@@ -68,7 +72,8 @@ void Font::OnLoaded() {
         throw ContentError("a font needs at least one typeface");
     }
     // Opening the files now makes a wrong name an error of this asset, and not of some later text.
-    for (const Typeface& typeface : m_typefaces) {
+    for (Typeface& typeface : m_typefaces) {
+        typeface.FirstCharacters = Utf8::Decode(typeface.First);
         GlyphIn(typeface, U' ', false, false);
         GlyphIn(typeface, U' ', true, false);
         GlyphIn(typeface, U' ', false, true);
@@ -89,10 +94,15 @@ FontGlyph Font::FindGlyph(char32_t character, bool isBold, bool isItalic) {
     if (character < U' ' || character == ZERO_WIDTH_SPACE) {
         return {};
     }
-    for (const Typeface& typeface : m_typefaces) {
-        const FontGlyph glyph = GlyphIn(typeface, character, isBold, isItalic);
-        if (glyph.Index != FontFace::MISSING_GLYPH) {
-            return glyph;
+    for (const bool isFirst : {true, false}) {
+        for (const Typeface& typeface : m_typefaces) {
+            if (isFirst && typeface.FirstCharacters.find(character) == std::u32string::npos) {
+                continue;
+            }
+            const FontGlyph glyph = GlyphIn(typeface, character, isBold, isItalic);
+            if (glyph.Index != FontFace::MISSING_GLYPH) {
+                return glyph;
+            }
         }
     }
     return GlyphIn(m_typefaces.front(), character, isBold, isItalic);

@@ -22,7 +22,7 @@ struct FontGlyph {
     bool Slant = false;
 };
 
-/// A list of typefaces. Each character comes from the first one that has it.
+/// A list of typefaces. Each character comes from the first one that has it, unless a later one asks for it first.
 class Font : public Asset {
 public:
     /// Font files, by their path in the assets or in the system's TrueType folder. A missing bold or
@@ -31,6 +31,10 @@ public:
         std::string Regular;
         std::string Bold{};
         std::string Italic{};
+        /// Characters that come from this face even where a face before it has them, as the quotation marks that
+        /// should match the Chinese letters beside them.
+        std::string First{};
+        std::u32string FirstCharacters{};  ///< `First`, decoded as the font loads.
 
         static void Reflect(TypeBuilder<Typeface>& type);
     };

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/render/ParticleRenderer.h"
+#include "game/Main.h"
 #include "game/npc/NPCManager.h"
+#include "services/GameLinks.h"
 
 namespace Marlo::NPCs {
 
@@ -18,12 +20,35 @@ void NPCDueCue::OnUpdate() {
     }
     const NPCState state = m_handler ? NPCManager::I().GetNPCState(m_handler->Key()) : NPCState::Unknown;
     m_isDue = state == NPCState::Puzzle_Current || state == NPCState::Click;
+    // A door stays open once its room is reached, but only the walk that the story waits for moves it on.
+    const NPCStep* step = m_isDue ? NPCManager::I().GetStep(m_handler->Key()) : nullptr;
+    if (step && step->Action.Type == NPCStepType::Panoramic) {
+        m_isDue = Main::IsStarted() && Main::I()->Flows().GetTransferEnterPanoramic(step->Action.Value).Id != 0;
+    }
     if (m_sparks && m_sparks->IsEnabled() != m_isDue) {
         m_sparks->SetEnabled(m_isDue);
     }
 }
 
 void NPCDueCue::Reflect(TypeBuilder<NPCDueCue>& type) { type.Field("m_isDue", &NPCDueCue::m_isDue); }
+
+REGISTER_TYPE(ItemLooks, Component);
+
+void ItemLooks::Reflect(TypeBuilder<ItemLooks>& type) {
+    type.Field("m_itemKey", &ItemLooks::m_itemKey)
+        .Field("m_without", &ItemLooks::m_without)
+        .Field("m_with", &ItemLooks::m_with);
+}
+
+void ItemLooks::OnUpdate() {
+    const bool isHeld = GameLinks::Get().HasItem(m_itemKey);
+    if (m_with && m_with->IsActiveSelf() != isHeld) {
+        m_with->SetActive(isHeld);
+    }
+    if (m_without && m_without->IsActiveSelf() == isHeld) {
+        m_without->SetActive(!isHeld);
+    }
+}
 
 void NPCActivePuzzleInfo::Reflect(TypeBuilder<NPCActivePuzzleInfo>& type) {
     type.Field("PuzzleKey", &NPCActivePuzzleInfo::PuzzleKey)

@@ -42,6 +42,21 @@ private:
     bool m_isDue = false;  ///< Read by the walkthroughs.
 };
 
+/// Two looks of a thing that an item changes, as a picture under a sheet that comes off once its pigment is got: the
+/// first while the notebook lacks the item, the second once it holds it, also when a game goes on from a save.
+class ItemLooks : public Component {
+public:
+    static void Reflect(TypeBuilder<ItemLooks>& type);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    std::string m_itemKey;
+    Ref<SceneObject> m_without;
+    Ref<SceneObject> m_with;
+};
+
 struct NPCActivePuzzleInfo {
     std::string PuzzleKey;
     Ref<NPCActiveGroup> Current;

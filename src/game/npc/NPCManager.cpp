@@ -102,6 +102,10 @@ NPCState NPCManager::GetNPCState(const std::string& key) const {
     return m_npcs.contains(key) ? m_npcs.at(key).State() : NPCState::Unknown;
 }
 
+const NPCStep* NPCManager::GetStep(const std::string& key) const {
+    return m_npcs.contains(key) ? m_npcs.at(key).Step() : nullptr;
+}
+
 const NPCInfo* NPCManager::GetNPCInfo(const std::string& key) {
     LoadInfo();
     return m_infos.contains(key) ? m_infos.at(key) : nullptr;

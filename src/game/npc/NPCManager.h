@@ -58,6 +58,8 @@ public:
     void RequestClick(const std::string& key) { UpdateState(key, NPCState::Click); }
     void ResponseClick(const std::string& key) { UpdateStepAndState(key); }
     NPCState GetNPCState(const std::string& key) const;
+    /// What a tap on it would carry out; none once it has only thoughts left.
+    const NPCStep* GetStep(const std::string& key) const;
     const NPCInfo* GetNPCInfo(const std::string& key);
 
     // Taps (NPCManagerTaps.cpp).

@@ -100,6 +100,29 @@ void ContactSetting::Reflect(TypeBuilder<ContactSetting>& type) {
         .Field("Mail", &ContactSetting::Mail);
 }
 
+const std::string* ContactSetting::Find(std::string_view name) const {
+    const std::pair<std::string_view, const std::string*> addresses[] = {
+        {"Page", &Page}, {"Chat", &Chat}, {"News", &News}, {"Blog", &Blog}, {"Pictures", &Pictures}, {"Mail", &Mail}};
+    const auto found = std::ranges::find(addresses, name, [](const auto& entry) { return entry.first; });
+    return found == std::end(addresses) ? nullptr : found->second;
+}
+
+REGISTER_TYPE(ContactButton, Component);
+
+void ContactButton::Reflect(TypeBuilder<ContactButton>& type) {
+    type.Field("m_contacts", &ContactButton::m_contacts).Field("m_address", &ContactButton::m_address);
+}
+
+void ContactButton::OnEnable() {
+    const std::string* address = m_contacts ? m_contacts->Find(m_address) : nullptr;
+    if (!address) {
+        Log::Error("The contact button {} names no address of the contact setting: {}", Owner().Name(), m_address);
+    }
+    if (!address || address->empty()) {
+        Owner().SetActive(false);
+    }
+}
+
 REGISTER_TYPE(MenuHandler, Component);
 
 void MenuHandler::Reflect(TypeBuilder<MenuHandler>& type) {

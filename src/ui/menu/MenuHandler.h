@@ -57,6 +57,21 @@ public:
     std::string Mail;
 
     static void Reflect(TypeBuilder<ContactSetting>& type);
+    /// The address of that name; none for a name it lacks.
+    const std::string* Find(std::string_view name) const;
+};
+
+/// A contact button, hidden while its address is empty, so that no button on the about page does nothing.
+class ContactButton : public Component {
+public:
+    static void Reflect(TypeBuilder<ContactButton>& type);
+
+protected:
+    void OnEnable() override;
+
+private:
+    std::shared_ptr<ContactSetting> m_contacts;
+    std::string m_address;  ///< The name of its address in `m_contacts`.
 };
 
 enum class MenuState { PressToStart, Option, Chapter, Setting, Language, About, Screenshot, Unknown };

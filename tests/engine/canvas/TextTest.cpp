@@ -291,6 +291,19 @@ TEST_F(TextTest, AFontMakesItsFirstAtlasPageAsItLoadsSoThatTheFrameOfItsFirstTex
     EXPECT_FALSE(font->Atlas().CurrentTexture()->SendToDevice()) << "the page is not on the device yet";
 }
 
+TEST_F(TextTest, ALaterFaceGivesWhatItAsksForFirstAndOtherwiseOnlyWhatTheFacesBeforeItLack) {
+    WriteAsset("Mixed.json", R"({"type": "Font", "typefaces": [
+        {"regular": "vollkorn/Vollkorn-Regular.ttf"}, {"regular": "wqy/wqy-microhei.ttc", "first": "“”"}]})");
+    const std::shared_ptr<Font> font = Resources::Load<Font>("Mixed");
+    const FontFace* book = font->FindGlyph(U'A', false, false).Face;
+    const FontFace* chinese = font->FindGlyph(U'潮', false, false).Face;
+    ASSERT_NE(book, chinese);
+    EXPECT_EQ(font->FindGlyph(U'“', false, false).Face, chinese);
+    EXPECT_EQ(font->FindGlyph(U'”', true, false).Face, chinese);
+    EXPECT_EQ(font->FindGlyph(U'1', false, false).Face, book);
+    EXPECT_EQ(font->FindGlyph(U'‘', false, false).Face, book) << "a mark that it does not ask for";
+}
+
 TEST_F(TextTest, AFontWithAMissingFileIsAContentError) {
     WriteAsset("Broken.json", R"({"type": "Font", "typefaces": [{"regular": "Nowhere.ttf"}]})");
     EXPECT_THAT([] { Resources::Load<Font>("Broken"); },
