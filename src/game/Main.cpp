@@ -58,6 +58,8 @@ void Main::Reflect(TypeBuilder<Main>& type) {
         .Field("m_dialogSaveDamaged", &Main::m_dialogSaveDamaged)
         .Field("m_dialogSaveFailed", &Main::m_dialogSaveFailed)
         .Field("m_dialogSaveWorks", &Main::m_dialogSaveWorks)
+        .Field("m_dialogPaintingFailed", &Main::m_dialogPaintingFailed)
+        .Field("m_dialogPaintingWorks", &Main::m_dialogPaintingWorks)
         .Field("m_loadingUI", &Main::m_loadingUI)
         .Operation("ShowReview", &Main::ShowReview);
 }

@@ -147,8 +147,8 @@ private:
     static Routine CallLater(float seconds, Action action);
 
     // MainSaves.cpp
-    /// Once the menu or a game is up, and the dialog is free: a damaged save that was kept aside, and a save that
-    /// failed or works again.
+    /// Once the menu or a game is up, and the dialog is free: a damaged save that was kept aside, and a save or a
+    /// painting that failed or works again.
     void TellAboutSaves();
 
     // MainGame.cpp
@@ -267,6 +267,8 @@ private:
     std::string m_dialogSaveDamaged = "Dialog/SaveDamaged";  ///< "{path}" stands for where the copy is.
     std::string m_dialogSaveFailed = "Dialog/SaveFailed";
     std::string m_dialogSaveWorks = "Dialog/SaveWorks";
+    std::string m_dialogPaintingFailed = "Dialog/PaintingFailed";
+    std::string m_dialogPaintingWorks = "Dialog/PaintingWorks";
     Ref<CanvasGroup> m_loadingUI;  ///< The boot screen.
     std::shared_ptr<BuildSetting> m_buildSetting;
     GameFlowManager m_flowManager;
@@ -280,8 +282,9 @@ private:
     std::unique_ptr<Object> m_game = std::make_unique<Object>();
     bool m_isDispatching = false;
     bool m_isListeningForSwitchUser = false;
-    bool m_isMenuReached = false;      ///< The account flow, with dialogs of its own, and the opening are over.
-    bool m_isSaveFailureTold = false;  ///< Until the player is told that saving works again.
+    bool m_isMenuReached = false;          ///< The account flow, with dialogs of its own, and the opening are over.
+    bool m_isSaveFailureTold = false;      ///< Until the player is told that saving works again.
+    bool m_isPaintingFailureTold = false;  ///< The same for the painted pictures.
     /// The fonts' glyph pages, kept from the way to the menu until the next game.
     std::vector<std::shared_ptr<Texture2D>> m_menuGlyphPages;
     /// The menu set's template, read as the game starts and held until the set is loaded, so that the pictures of

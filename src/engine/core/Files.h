@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,8 +62,9 @@ Path MoveAside(const Path& file);
 
 /// `Replace` on another thread, with the bytes that `bytes` makes there, for a file too slow to make in a frame.
 /// Such writes reach the disk in the order in which they were asked for, and all have by the end of the run. A
-/// failure is logged in a later frame. Main thread only.
-void ReplaceInBackground(const Path& file, std::function<std::string()> bytes);
+/// failure is logged in a later frame. The result tells, once the write is over, whether the file holds the bytes.
+/// Main thread only.
+std::shared_future<bool> ReplaceInBackground(const Path& file, std::function<std::string()> bytes);
 /// Waits until the background writes to this file are on disk; from any thread.
 void AwaitWrites(const Path& file);
 /// Waits until every background write is on disk, so that a file written next cannot get there before them.
