@@ -280,6 +280,7 @@ private:
     std::vector<AudioEvent> filteredAmbience;  ///< One for each bed, in the order of joining.
     /// Stands for the loaded game. It is replaced on unloading, which ends whatever was bound to it.
     std::unique_ptr<Object> m_game = std::make_unique<Object>();
+    RoutineHandle m_entering;  ///< From the loading screen's end until the game lets go of the menu's set.
     bool m_isDispatching = false;
     bool m_isListeningForSwitchUser = false;
     bool m_isMenuReached = false;          ///< The account flow, with dialogs of its own, and the opening are over.

@@ -4,6 +4,7 @@
 #include "services/capture/RenderTextureHelper.h"
 #include "services/language/LanguageManager.h"
 #include "services/save/SaveStore.h"
+#include "ui/menu/MenuHandler.h"
 #include "ui/overlays/DialogHandler.h"
 
 namespace Marlo {
@@ -207,6 +208,27 @@ TEST_F(EntryTest, APaintingThatCannotBeWrittenIsToldKeptAndWrittenWithTheNext) {
     for (const auto& [file, red] : {std::pair{sunflowers, 200}, std::pair{folder / "Meadow_NPCTex.png", 0}}) {
         SCOPED_TRACE(file.filename().string());
         EXPECT_EQ(RenderTextureHelper::LoadTex2D(file)->GetPicture().At(0, 0).r, red);
+    }
+}
+
+TEST_F(EntryTest, AGameLeftWhileItIsStillBeingEnteredGoesBackToAMenuThatWorks) {
+    // A chapter's title is entered over black, which takes a few seconds after the game is up.
+    OpenMenu(FlowData(Chapter::Ch2), FlowData(FlowMode::DLC));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Main::I()->GameStart_Record();
+        ASSERT_TRUE(RunUntil([] { return Main::I()->IsPlaying() && UIManager::I()->Ingame->Mask().Alpha() == 1; }));
+        ASSERT_TRUE(UIManager::I()->Outgame) << "still being entered";
+        Main::I()->GoHome();
+        RunFor(0.5f);
+        Answer(true);
+        ASSERT_TRUE(RunUntil([] { return !UIManager::I()->Ingame && UIManager::I()->Outgame; }));
+        RunFor(3);
+        ASSERT_TRUE(UIManager::I()->Outgame && UIManager::I()->Outgame->Menu);
+        EXPECT_TRUE(UIManager::I()->Outgame->Menu->Owner().IsActive());
+        EXPECT_EQ(UIManager::I()->GetComponentsInChildren<OutgameUI>(Inactive::Include).size(), 1)
+            << "the menu set left behind";
+        EXPECT_FALSE(Main::I()->IsPlaying());
     }
 }
 
