@@ -8,6 +8,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Device.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/ReviewController.h"
@@ -75,6 +76,7 @@ void Main::OnCreate() {
     m_debugger = &settings.Debugger();
     ForceReleaseValues();
     LinkServices();
+    Preferences::ReadAhead();  // The first brush that a player picks reads them.
 
     const double startedAt = Time::ExactUnscaledNow();
     Log::Info("Start load common, current time since start:{}", startedAt);

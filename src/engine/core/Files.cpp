@@ -293,7 +293,12 @@ int SyncsOnThisThread() { return syncsOnThisThread; }
 
 bool DurableFile::Exists() const {
     std::error_code ignored;
-    return std::ranges::any_of(std::array{m_file, Fresh(), DraftOf(Fresh())}, [&](const Path& copy) {
+    return std::filesystem::exists(std::filesystem::symlink_status(m_file, ignored)) || HasFreshCopy();
+}
+
+bool DurableFile::HasFreshCopy() const {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{Fresh(), DraftOf(Fresh())}, [&](const Path& copy) {
         return std::filesystem::exists(std::filesystem::symlink_status(copy, ignored));
     });
 }

@@ -94,6 +94,8 @@ public:
     /// Where a write goes first.
     Path Fresh() const { return m_file.string() + ".new"; }
     bool Exists() const;
+    /// Whether a killed run left a copy that is newer than the file.
+    bool HasFreshCopy() const;
     /// What was last written: a whole fresh copy that a killed run left, which then goes on disk as the file, or else
     /// the file. `isWhole` tells a whole copy from one that a machine's crash cut short, which is passed over.
     std::optional<std::string> Read(const std::function<bool(std::string_view)>& isWhole);
