@@ -80,6 +80,10 @@ set_tests_properties(app/broken-template PROPERTIES TIMEOUT 120)
 # A second copy of the game on a data folder in use, one after a copy killed on it, and a machine with no data folder.
 add_test(NAME app/data-folder COMMAND ${PROJECT_SOURCE_DIR}/tests/app/data-folder.sh ${PROJECT_BINARY_DIR}/bin)
 set_tests_properties(app/data-folder PROPERTIES TIMEOUT 180)
+# A painting whose picture cannot be written is told, and the story goes on, where the puzzle once never closed.
+add_test(NAME app/unwritten-painting COMMAND ${PROJECT_SOURCE_DIR}/tests/app/unwritten-painting.sh ${PROJECT_BINARY_DIR}/bin
+                                             ${PROJECT_BINARY_DIR}/shots/unwritten-painting)
+set_tests_properties(app/unwritten-painting PROPERTIES TIMEOUT 300)
 # A screen on which nothing moves, in a window on the real clock, costs the process almost nothing. The bounds are
 # those of the game as shipped: under the sanitizers every frame does several times its work, so they are left out.
 if(NOT MARLO_SANITIZE)

@@ -8,6 +8,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Device.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 #include "framework/extensions/SceneExtensions.h"
 #include "game/ReviewController.h"
@@ -59,6 +60,8 @@ void Main::Reflect(TypeBuilder<Main>& type) {
         .Field("m_dialogSaveFailed", &Main::m_dialogSaveFailed)
         .Field("m_dialogSaveForbidden", &Main::m_dialogSaveForbidden)
         .Field("m_dialogSaveWorks", &Main::m_dialogSaveWorks)
+        .Field("m_dialogPaintingFailed", &Main::m_dialogPaintingFailed)
+        .Field("m_dialogPaintingWorks", &Main::m_dialogPaintingWorks)
         .Field("m_loadingUI", &Main::m_loadingUI)
         .Operation("ShowReview", &Main::ShowReview);
 }
@@ -74,6 +77,7 @@ void Main::OnCreate() {
     m_debugger = &settings.Debugger();
     ForceReleaseValues();
     LinkServices();
+    Preferences::ReadAhead();  // The first brush that a player picks reads them.
 
     const double startedAt = Time::ExactUnscaledNow();
     Log::Info("Start load common, current time since start:{}", startedAt);

@@ -147,8 +147,8 @@ private:
     static Routine CallLater(float seconds, Action action);
 
     // MainSaves.cpp
-    /// Once the menu or a game is up, and the dialog is free: a damaged save that was kept aside, and a save that
-    /// failed or works again.
+    /// Once the menu or a game is up, and the dialog is free: a damaged save that was kept aside, and a save or a
+    /// painting that failed or works again.
     void TellAboutSaves();
 
     // MainGame.cpp
@@ -269,6 +269,8 @@ private:
     std::string m_dialogSaveFailed = "Dialog/SaveFailed";
     std::string m_dialogSaveForbidden = "Dialog/SaveUnreadable";  ///< "{path}" stands for where the save is.
     std::string m_dialogSaveWorks = "Dialog/SaveWorks";
+    std::string m_dialogPaintingFailed = "Dialog/PaintingFailed";
+    std::string m_dialogPaintingWorks = "Dialog/PaintingWorks";
     Ref<CanvasGroup> m_loadingUI;  ///< The boot screen.
     std::shared_ptr<BuildSetting> m_buildSetting;
     GameFlowManager m_flowManager;
@@ -280,10 +282,12 @@ private:
     std::vector<AudioEvent> filteredAmbience;  ///< One for each bed, in the order of joining.
     /// Stands for the loaded game. It is replaced on unloading, which ends whatever was bound to it.
     std::unique_ptr<Object> m_game = std::make_unique<Object>();
+    RoutineHandle m_entering;  ///< From the loading screen's end until the game lets go of the menu's set.
     bool m_isDispatching = false;
     bool m_isListeningForSwitchUser = false;
-    bool m_isMenuReached = false;      ///< The account flow, with dialogs of its own, and the opening are over.
-    bool m_isSaveFailureTold = false;  ///< Until the player is told that saving works again.
+    bool m_isMenuReached = false;          ///< The account flow, with dialogs of its own, and the opening are over.
+    bool m_isSaveFailureTold = false;      ///< Until the player is told that saving works again.
+    bool m_isPaintingFailureTold = false;  ///< The same for the painted pictures.
     /// The fonts' glyph pages, kept from the way to the menu until the next game.
     std::vector<std::shared_ptr<Texture2D>> m_menuGlyphPages;
     /// The menu set's template, read as the game starts and held until the set is loaded, so that the pictures of

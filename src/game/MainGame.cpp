@@ -54,7 +54,7 @@ void Main::IngameStart_NewChapter(Chapter chapter, float delay) {
 }
 
 void Main::GameStart(FlowMode mode, SharedFlowData data, float delay) {
-    const Action enter{this, [this] { StartRoutine(EnterGame()); }};
+    const Action enter{this, [this] { m_entering = StartRoutine(EnterGame()); }};
     const Action init{this, [this, mode, data, enter] { InitGame(mode, data, enter); }};
     UIManager::I()->Outgame->Menu->FadeOut_Mask(delay, [init] {
         UIManager::I()->Loading().Show(true);

@@ -61,6 +61,12 @@ void Main::LeaveGame(bool isShowLogo) {
 }
 
 void Main::ReturnToMenu(bool isShowLogo) {
+    if (m_entering.IsRunning()) {
+        // The game was left while it was still being entered, and the menu's set, which the entry lets go of at its
+        // end, is still up: it goes now, and a new one comes as it does after any game.
+        m_entering.Stop();
+        UnloadOutgame();
+    }
     m_timer.Stop();
     PuzzleManager::I()->UnloadAll();
     ViewManager::I()->ResetViews();

@@ -2,6 +2,7 @@
 
 #include "framework/util/StringHelper.h"
 #include "game/Main.h"
+#include "services/capture/PaintedPictures.h"
 #include "services/language/LanguageManager.h"
 #include "services/save/SaveStore.h"
 #include "ui/UIManager.h"
@@ -24,6 +25,9 @@ void Main::TellAboutSaves() {
     } else if (store.IsFailing() != m_isSaveFailureTold) {
         m_isSaveFailureTold = store.IsFailing();
         message = LanguageManager::I().GetMessage(m_isSaveFailureTold ? m_dialogSaveFailed : m_dialogSaveWorks);
+    } else if (const bool isFailing = PaintedPictures::Get().IsFailing(); isFailing != m_isPaintingFailureTold) {
+        m_isPaintingFailureTold = isFailing;
+        message = LanguageManager::I().GetMessage(isFailing ? m_dialogPaintingFailed : m_dialogPaintingWorks);
     } else {
         return;
     }

@@ -57,6 +57,27 @@ TEST_F(Framework, CsvSplitsQuotedAndUnquotedFields) {
     }
 }
 
+TEST_F(Framework, ACsvTableThatCannotBeReadAsWrittenNamesItsLineAndReadsOn) {
+    using Rows = std::vector<CsvReader::Row>;
+    struct Case {
+        std::string Text;
+        Rows Read;
+        int Line;  ///< 0 for none.
+    };
+    const std::vector<Case> cases{
+        {"A,\"one, \"\"two\"\"\"\nB,\"three\nfour\"\n", {{"A", R"(one, "two")"}, {"B", "three\nfour"}}, 0},
+        // A closing quote forgotten: the lines after it were its text, up to a quote that happened to close it.
+        {"A,\"one\nB,\"two, too\",x\nC,three", {{"A", "one"}, {"B", "two, too", "x"}, {"C", "three"}}, 1},
+        {"A,one\nB,\"two\nC,three", {{"A", "one"}, {"B", "two"}, {"C", "three"}}, 2},
+        {"A,\"say \"hi\" now\"\nB,two", {{"A", R"(say "hi" now")"}, {"B", "two"}}, 1},
+    };
+    for (const Case& test : cases) {
+        std::optional<CsvReader::Fault> fault;
+        EXPECT_EQ(CsvReader::ReadChecked(test.Text, fault), test.Read) << test.Text;
+        EXPECT_EQ(fault ? fault->Line : 0, test.Line) << test.Text;
+    }
+}
+
 TEST_F(Framework, CsvRowsBecomeRecords) {
     const auto readings =
         CsvParser::DeserializeToList<Reading>("tide,note,depth,isSafe,place\nHigh,x, 3 ,True, 7,extra\n-1,,");

@@ -1,8 +1,11 @@
 #include "GameTest.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Texture2D.h"
+#include "services/capture/RenderTextureHelper.h"
 #include "services/language/LanguageManager.h"
 #include "services/save/SaveStore.h"
 #include "support/ForbiddenFile.h"
+#include "ui/menu/MenuHandler.h"
 #include "ui/overlays/DialogHandler.h"
 
 namespace Marlo {
@@ -209,6 +212,52 @@ TEST_F(EntryTest, AFailedSaveIsToldOnceAndSoIsTheFirstThatWorksAgain) {
     std::filesystem::remove_all(draft);
     DeviceCacher::SaveMotion(true);
     EXPECT_TRUE(RunUntil([] { return Shows(LanguageManager::I().GetMessage("Dialog/SaveWorks")); }));
+}
+
+TEST_F(EntryTest, APaintingThatCannotBeWrittenIsToldKeptAndWrittenWithTheNext) {
+    OpenMenu(FlowData(Chapter::Ch2, 3), FlowData(FlowMode::DLC));
+    const Path folder = DeviceCacher::ExternalSavefileDirectory();
+    const Path sunflowers = folder / "Sunflowers_NPCTex.png";
+    std::filesystem::create_directories(sunflowers / "in the way");
+    Texture2D painted(8, 4);
+    painted.Fill(Color32(200, 40, 40, 255));
+    RenderTextureHelper::SaveTex2DPNG(painted, sunflowers);
+    painted.Fill(Color32(0, 0, 0, 255));  // The file is to keep the painting as it was when saved.
+    ASSERT_TRUE(RunUntil([] { return Shows(LanguageManager::I().GetMessage("Dialog/PaintingFailed")); }));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Sunflowers_NPCTex.png is not written")));
+    RunFor(1);
+    UIManager::I()->Dialog().TriggerClose();
+    RunFor(3);
+    EXPECT_FALSE(UIManager::I()->Dialog().IsShow()) << "told once";
+
+    std::filesystem::remove_all(sunflowers);
+    RenderTextureHelper::SaveTex2DPNG(painted, folder / "Meadow_NPCTex.png");
+    EXPECT_TRUE(RunUntil([] { return Shows(LanguageManager::I().GetMessage("Dialog/PaintingWorks")); }));
+    for (const auto& [file, red] : {std::pair{sunflowers, 200}, std::pair{folder / "Meadow_NPCTex.png", 0}}) {
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_EQ(RenderTextureHelper::LoadTex2D(file)->GetPicture().At(0, 0).r, red);
+    }
+}
+
+TEST_F(EntryTest, AGameLeftWhileItIsStillBeingEnteredGoesBackToAMenuThatWorks) {
+    // A chapter's title is entered over black, which takes a few seconds after the game is up.
+    OpenMenu(FlowData(Chapter::Ch2), FlowData(FlowMode::DLC));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Main::I()->GameStart_Record();
+        ASSERT_TRUE(RunUntil([] { return Main::I()->IsPlaying() && UIManager::I()->Ingame->Mask().Alpha() == 1; }));
+        ASSERT_TRUE(UIManager::I()->Outgame) << "still being entered";
+        Main::I()->GoHome();
+        RunFor(0.5f);
+        Answer(true);
+        ASSERT_TRUE(RunUntil([] { return !UIManager::I()->Ingame && UIManager::I()->Outgame; }));
+        RunFor(3);
+        ASSERT_TRUE(UIManager::I()->Outgame && UIManager::I()->Outgame->Menu);
+        EXPECT_TRUE(UIManager::I()->Outgame->Menu->Owner().IsActive());
+        EXPECT_EQ(UIManager::I()->GetComponentsInChildren<OutgameUI>(Inactive::Include).size(), 1)
+            << "the menu set left behind";
+        EXPECT_FALSE(Main::I()->IsPlaying());
+    }
 }
 
 TEST_F(EntryTest, ADebugStartBeginsAtItsFlowWithTheGroupsBeforeItPassed) {

@@ -21,7 +21,11 @@ std::string Quoted(const std::string& cell) { return '"' + Orvin::StringHelper::
 
 /// The rows after the header, each with all columns. Blank lines are passed over.
 std::vector<Row> ReadRows(const Path& file) {
-    std::vector<Row> rows = Orvin::CsvReader::Read(Engine::Files::Read(file).value_or(""));
+    std::optional<Orvin::CsvReader::Fault> fault;
+    std::vector<Row> rows = Orvin::CsvReader::ReadChecked(Engine::Files::Read(file).value_or(""), fault);
+    if (fault) {
+        throw std::runtime_error(fmt::format("{}: line {}: {}", file.filename().string(), fault->Line, fault->Problem));
+    }
     std::erase(rows, Row{""});
     if (rows.empty() || rows.front() != HEADER) {
         throw std::runtime_error(file.filename().string() +

@@ -5,8 +5,8 @@
 namespace Engine {
 namespace {
 
-std::shared_ptr<Asset> LoadText(const Path& file, const std::string&) {
-    return std::make_shared<TextAsset>(Files::Read(file).value());
+std::shared_ptr<Asset> LoadText(const Path& file, const std::string& path) {
+    return std::make_shared<TextAsset>(Files::Read(file).value(), path + file.extension().string());
 }
 
 }  // namespace

@@ -35,12 +35,16 @@ private:
 /// A shipped `.txt` or `.csv` file.
 class TextAsset : public Asset {
 public:
-    explicit TextAsset(std::string text = {}) : m_text(std::move(text)) {}
+    explicit TextAsset(std::string text = {}, std::string file = {})
+        : m_text(std::move(text)), m_file(std::move(file)) {}
 
     const std::string& Text() const { return m_text; }
+    /// Its path with its ending, as a message names the file; for one made at run time, what `Describe` gives.
+    std::string File() const { return m_file.empty() ? Describe() : m_file; }
 
 private:
     std::string m_text;
+    std::string m_file;
 };
 
 }  // namespace Engine

@@ -65,10 +65,14 @@ void MediaStream::Fail(std::string_view reason) const {
 }
 
 void MediaStream::Check(int result) const {
+    if (result == AVERROR_INVALIDDATA || result == AVERROR_EOF) {
+        // The decoders' words for it are of a stream being processed, which tell a player nothing of a file.
+        Fail("the file is damaged or cut short, and what it holds cannot be read");
+    }
     if (result < 0) {
         std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
         av_strerror(result, text.data(), text.size());
-        Fail(text.data());
+        Fail(fmt::format("the file cannot be read: {}", text.data()));
     }
 }
 

@@ -18,16 +18,23 @@ constexpr std::chrono::milliseconds POLL_INTERVAL{2};
 /// Two, so that a long piece of work (a whole sound) never holds up all the others on a small machine.
 constexpr int FEWEST_WORKERS = 2;
 
+/// Whether each pool of workers has gone with the program's other statics. Work that starts after its pool, as a flush
+/// of the save by an exit handler that runs later, is done on the thread that starts it. Plain flags, which outlive
+/// every destructor.
+constinit std::atomic<bool> isPoolGone = false;
+constinit std::atomic<bool> isAloneGone = false;
+
 /// The workers, started with the first piece of work. They finish what is queued before the program ends.
 class Workers {
 public:
-    Workers(int count, bool isCounted) : m_isCounted(isCounted) {
+    Workers(int count, bool isCounted, std::atomic<bool>& isGone) : m_isCounted(isCounted), m_isGone(isGone) {
         for (int worker = 0; worker < count; ++worker) {
             m_threads.emplace_back([this] { Work(); });
         }
     }
 
     ~Workers() {
+        m_isGone = true;
         {
             const std::scoped_lock lock(m_mutex);
             m_isEnding = true;
@@ -75,6 +82,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Detail::Job>> m_jobs;
     bool m_isCounted;
+    std::atomic<bool>& m_isGone;
     bool m_isEnding = false;
     std::vector<std::thread> m_threads;  ///< Last, so that they start once the rest is made.
 };
@@ -92,12 +100,21 @@ int WorkerCount() {
 }
 
 void Detail::Start(std::shared_ptr<Job> job) {
-    static Workers workers(WorkerCount(), true);
+    if (isPoolGone) {
+        job->RunOnce();
+        Running().fetch_sub(1);
+        return;
+    }
+    static Workers workers(WorkerCount(), true, isPoolGone);
     workers.Add(std::move(job));
 }
 
 void Detail::StartAlone(std::shared_ptr<Job> job) {
-    static Workers alone(1, false);
+    if (isAloneGone) {
+        job->RunOnce();
+        return;
+    }
+    static Workers alone(1, false, isAloneGone);
     alone.Add(std::move(job));
 }
 

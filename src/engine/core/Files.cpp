@@ -172,9 +172,11 @@ struct BackgroundWriter : System {
         }
     }
 
-    void Start(const Path& file, std::function<std::string()> bytes) {
+    std::shared_future<bool> Start(const Path& file, std::function<std::string()> bytes) {
         PendingWrites::Get().Add(file);
-        last = Background::Run([previous = std::move(last), file, bytes = std::move(bytes)] {
+        auto outcome = std::make_shared<std::promise<bool>>();
+        std::shared_future<bool> isWritten = outcome->get_future().share();
+        last = Background::Run([previous = std::move(last), file, bytes = std::move(bytes), outcome] {
                    if (previous.valid()) {
                        previous.wait();
                    }
@@ -182,10 +184,13 @@ struct BackgroundWriter : System {
                    try {
                        Replace(file, bytes());
                    } catch (const std::exception& error) {
-                       failure = error.what();
+                       failure = fmt::format("{} is not written: {}", file.string(), error.what());
                    }
+                   const bool isOk = !failure;
                    PendingWrites::Get().Finish(file, std::move(failure));
+                   outcome->set_value(isOk);
                }).share();
+        return isWritten;
     }
 
     std::shared_future<void> last;
@@ -383,8 +388,8 @@ Path MoveAside(const Path& file) {
     return aside;
 }
 
-void ReplaceInBackground(const Path& file, std::function<std::string()> bytes) {
-    Runtime::Service<BackgroundWriter>().Start(file, std::move(bytes));
+std::shared_future<bool> ReplaceInBackground(const Path& file, std::function<std::string()> bytes) {
+    return Runtime::Service<BackgroundWriter>().Start(file, std::move(bytes));
 }
 
 void AwaitWrites(const Path& file) { PendingWrites::Get().Await(file); }
@@ -395,7 +400,12 @@ int SyncsOnThisThread() { return syncsOnThisThread; }
 
 bool DurableFile::Exists() const {
     std::error_code ignored;
-    return std::ranges::any_of(std::array{m_file, Fresh(), DraftOf(Fresh())}, [&](const Path& copy) {
+    return std::filesystem::exists(std::filesystem::symlink_status(m_file, ignored)) || HasFreshCopy();
+}
+
+bool DurableFile::HasFreshCopy() const {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{Fresh(), DraftOf(Fresh())}, [&](const Path& copy) {
         return std::filesystem::exists(std::filesystem::symlink_status(copy, ignored));
     });
 }

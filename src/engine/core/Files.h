@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,8 +78,9 @@ Path MoveAside(const Path& file);
 
 /// `Replace` on another thread, with the bytes that `bytes` makes there, for a file too slow to make in a frame.
 /// Such writes reach the disk in the order in which they were asked for, and all have by the end of the run. A
-/// failure is logged in a later frame. Main thread only.
-void ReplaceInBackground(const Path& file, std::function<std::string()> bytes);
+/// failure is logged in a later frame. The result tells, once the write is over, whether the file holds the bytes.
+/// Main thread only.
+std::shared_future<bool> ReplaceInBackground(const Path& file, std::function<std::string()> bytes);
 /// Waits until the background writes to this file are on disk; from any thread.
 void AwaitWrites(const Path& file);
 /// Waits until every background write is on disk, so that a file written next cannot get there before them.
@@ -108,6 +110,8 @@ public:
     /// Where a write goes first.
     Path Fresh() const { return m_file.string() + ".new"; }
     bool Exists() const;
+    /// Whether a killed run left a copy that is newer than the file.
+    bool HasFreshCopy() const;
     /// What was last written: a whole fresh copy that a killed run left, which then goes on disk as the file, or else
     /// the file. `isWhole` tells a whole copy from one that a machine's crash cut short, which is passed over.
     std::optional<std::string> Read(const std::function<bool(std::string_view)>& isWhole);

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -13,38 +14,15 @@ using Parsed = nlohmann::ordered_json;
 /// Walking a value is recursive, so outside input must not nest without end.
 constexpr int MAX_DEPTH = 200;
 
-Json FromParsed(const Parsed& parsed) {
-    if (parsed.is_object()) {
-        Json::Members members;
-        members.reserve(parsed.size());
-        for (const auto& member : parsed.items()) {
-            members.emplace_back(member.key(), FromParsed(member.value()));
-        }
-        return members;
-    }
-    if (parsed.is_array()) {
-        Json::Array items;
-        items.reserve(parsed.size());
-        std::transform(parsed.begin(), parsed.end(), std::back_inserter(items), FromParsed);
-        return items;
-    }
-    if (parsed.is_string()) {
-        return parsed.get<std::string>();
-    }
-    if (parsed.is_boolean()) {
-        return parsed.get<bool>();
-    }
-    if (parsed.is_number_float() || (parsed.is_number_unsigned() && parsed.get<std::uint64_t>() > INT64_MAX)) {
-        return parsed.get<double>();
-    }
-    return parsed.is_number() ? Json(parsed.get<std::int64_t>()) : Json();
-}
-
 Parsed ToParsed(const Json& json) {
     if (json.IsObject()) {
         Parsed object = Parsed::object();
+        // Appended to the list beneath the parser's object, whose own insert looks through all of it for the name:
+        // writing an object would cost time in the square of its size. `Set` keeps names apart.
+        auto& members = static_cast<Parsed::object_t::Container&>(object.get_ref<Parsed::object_t&>());
+        members.reserve(json.AsObject().size());
         for (const auto& [name, value] : json.AsObject()) {
-            object[name] = ToParsed(value);
+            members.emplace_back(name, ToParsed(value));
         }
         return object;
     }
@@ -83,6 +61,96 @@ auto& Expect(Variant& value, const char* kind) {
     throw JsonError(std::string("expected ") + kind);
 }
 
+/// Builds the value as the parser reads it. A member named twice keeps its first place and its last value, as the
+/// parser's own objects do; names are looked up in an index once an object has more than a few, so that reading an
+/// object costs time in proportion to its size.
+class Builder {
+public:
+    Json Take() { return std::move(m_root); }
+
+    bool null() { return Put(Json()); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Parsed::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Parsed::number_unsigned_t value) {
+        return value > static_cast<std::uint64_t>(INT64_MAX) ? Put(static_cast<double>(value))
+                                                             : Put(static_cast<std::int64_t>(value));
+    }
+    bool number_float(Parsed::number_float_t value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Parsed::binary_t&) { return Put(Json()); }  // JSON text has none.
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool key(std::string& name) {
+        Level& level = m_levels.back();
+        level.Member = Find(level, name);
+        if (level.Member == level.Members.size()) {
+            if (!level.Names.empty()) {
+                level.Names.emplace(name, level.Member);
+            }
+            level.Members.emplace_back(std::move(name), Json());
+        }
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        const std::string message = error.what();
+        throw JsonError(message.substr(message.find("] ") + 2));  // Drops the parser's own error code.
+    }
+
+private:
+    /// An object or an array being read.
+    struct Level {
+        bool IsObject = false;
+        Json::Members Members;
+        Json::Array Items;
+        std::size_t Member = 0;                              ///< The member whose value comes next.
+        std::unordered_map<std::string, std::size_t> Names;  ///< Made once the object has a few members.
+    };
+    static constexpr std::size_t MEMBERS_WITHOUT_INDEX = 8;
+
+    /// The member's index, or the number of members when it is new.
+    static std::size_t Find(Level& level, const std::string& name) {
+        if (level.Names.empty() && level.Members.size() >= MEMBERS_WITHOUT_INDEX) {
+            for (std::size_t index = 0; index < level.Members.size(); ++index) {
+                level.Names.emplace(level.Members[index].first, index);
+            }
+        }
+        if (level.Names.empty()) {
+            const auto found = std::ranges::find(level.Members, name, &Json::Members::value_type::first);
+            return static_cast<std::size_t>(found - level.Members.begin());
+        }
+        const auto found = level.Names.find(name);
+        return found == level.Names.end() ? level.Members.size() : found->second;
+    }
+
+    bool Put(Json value) {
+        if (m_levels.empty()) {
+            m_root = std::move(value);
+        } else if (Level& level = m_levels.back(); level.IsObject) {
+            level.Members[level.Member].second = std::move(value);
+        } else {
+            level.Items.push_back(std::move(value));
+        }
+        return true;
+    }
+    bool Open(bool isObject) {
+        if (m_levels.size() > static_cast<std::size_t>(MAX_DEPTH)) {
+            throw JsonError("nested too deeply");
+        }
+        m_levels.emplace_back().IsObject = isObject;
+        return true;
+    }
+    bool Close() {
+        Level level = std::move(m_levels.back());
+        m_levels.pop_back();
+        return level.IsObject ? Put(std::move(level.Members)) : Put(std::move(level.Items));
+    }
+
+    Json m_root;
+    std::vector<Level> m_levels;
+};
+
 }  // namespace
 
 Json::Json() = default;
@@ -102,18 +170,9 @@ Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
 Json Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Parsed::parse_event_t, Parsed&) {
-        if (depth > MAX_DEPTH) {
-            throw JsonError("nested too deeply");
-        }
-        return true;
-    };
-    try {
-        return FromParsed(Parsed::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true));
-    } catch (const Parsed::exception& error) {
-        const std::string message = error.what();
-        throw JsonError(message.substr(message.find("] ") + 2));  // Drops the parser's own error code.
-    }
+    Builder builder;
+    Parsed::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+    return builder.Take();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

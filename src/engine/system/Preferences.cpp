@@ -15,26 +15,29 @@ public:
         if (!m_file.Exists()) {
             return;
         }
-        const auto parse = [](std::string_view text) {
-            std::optional<Json> values = Json::TryParse(text);
-            return values && values->IsObject() ? values : std::nullopt;
-        };
-        const std::optional<std::string> text = m_file.Read([&](std::string_view fresh) { return !!parse(fresh); });
-        if (std::optional<Json> values = text ? parse(*text) : std::nullopt) {
-            m_values = std::move(*values);
-            return;
+        std::error_code unknown;
+        if (const std::uintmax_t size = std::filesystem::file_size(m_file.File(), unknown);
+            !unknown && size > LARGEST_FILE && !m_file.HasFreshCopy()) {
+            Log::Warning("{} holds {} bytes, far more than the game writes, and is not read", m_file.File().string(),
+                         size);
+            m_isBadFileInTheWay = true;
+            MoveBadFileAside();
+        } else if (m_file.HasFreshCopy()) {
+            // A killed run left it, and telling whether it is whole takes reading it; that is seldom.
+            const std::optional<std::string> text = m_file.Read([](std::string_view fresh) { return !!Parse(fresh); });
+            Adopt(text ? Parse(*text) : std::nullopt);
+        } else {
+            m_parsed =
+                Background::Run([text = Files::Read(m_file.File())] { return text ? Parse(*text) : std::nullopt; });
         }
-        if (!m_file.Exists()) {
-            return;  // Only a fresh copy was there, which a machine's crash cut short before the first file was on
-                     // disk.
-        }
-        m_isBadFileInTheWay = true;
-        MoveBadFileAside();
     }
 
     ~Store() override { Save(); }
 
     void OnPhase(Phase phase) override {
+        if (m_parsed.valid()) {
+            return;  // The file is not taken in before it is first used.
+        }
         if (phase == Phase::Layout) {
             m_file.Step();
             if (m_file.SyncFailure() && !std::exchange(m_isSyncFailureLogged, true)) {
@@ -51,21 +54,26 @@ public:
         m_file.Flush();
     }
 
-    const Json& Values() const { return m_values; }
+    const Json& Values() {
+        TakeIn();
+        return m_values;
+    }
 
     /// An unchanged value writes nothing.
     void Set(std::string_view key, Json value) {
-        if (const Json* kept = m_values.Find(key); !kept || !(*kept == value)) {
+        if (const Json* kept = Values().Find(key); !kept || !(*kept == value)) {
             Edit().Set(key, std::move(value));
         }
     }
 
     Json& Edit() {
+        TakeIn();
         m_isChanged = true;
         return m_values;
     }
 
     void Save() {
+        TakeIn();
         if (m_isChanged && MoveBadFileAside()) {
             m_isChanged = false;
             RunLogged(nullptr, [this] { m_file.Write(m_values.Dump()); });
@@ -73,6 +81,32 @@ public:
     }
 
 private:
+    /// Far more than the game writes, and more than it can read in a frame's time.
+    static constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
+
+    static std::optional<Json> Parse(std::string_view text) {
+        std::optional<Json> values = text.size() <= LARGEST_FILE ? Json::TryParse(text) : std::nullopt;
+        return values && values->IsObject() ? values : std::nullopt;
+    }
+
+    /// What the worker parsed, on the main thread.
+    void TakeIn() {
+        if (m_parsed.valid()) {
+            Adopt(m_parsed.get());
+            m_parsed = {};
+        }
+    }
+
+    void Adopt(std::optional<Json> values) {
+        if (values) {
+            m_values = std::move(*values);
+        } else if (m_file.Exists()) {  // Else only a fresh copy was there, which a machine's crash cut short before
+                                       // the first file was on disk.
+            m_isBadFileInTheWay = true;
+            MoveBadFileAside();
+        }
+    }
+
     /// A file that cannot be read is kept, and nothing is written over it until it has been moved out of the way.
     bool MoveBadFileAside() {
         if (!m_isBadFileInTheWay) {
@@ -91,6 +125,7 @@ private:
     }
 
     Files::DurableFile m_file{Files::DataFolder() / "preferences.json"};
+    Background::Future<std::optional<Json>> m_parsed;  ///< Parsed on a worker from the start, until first used.
     Json m_values = Json::Members();
     bool m_isChanged = false;
     bool m_isBadFileInTheWay = false;
@@ -132,5 +167,7 @@ void DeleteKey(std::string_view key) {
 void DeleteAll() { Store::Get().Edit() = Json::Members(); }
 
 void Save() { Store::Get().Save(); }
+
+void ReadAhead() { Store::Get(); }
 
 }  // namespace Engine::Preferences

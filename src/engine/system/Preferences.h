@@ -21,4 +21,8 @@ void DeleteAll();
 /// Writes changes to disk now; otherwise that happens at the end of their frame. A failure is logged.
 void Save();
 
+/// Starts reading the file on a worker, so that the first use, which waits for it, need not read it in its frame.
+/// A file far larger than the game ever writes is kept aside as damaged, unread.
+void ReadAhead();
+
 }  // namespace Engine::Preferences

@@ -20,7 +20,7 @@ constexpr int ROW_ALIGNMENT = 16;
 VideoDecoder::VideoDecoder(const std::filesystem::path& file)
     : m_stream(std::make_unique<MediaStream>(file, AVMEDIA_TYPE_VIDEO)), m_converter(nullptr, sws_freeContext) {
     if (!m_stream->Exists()) {
-        m_stream->Fail("it has no picture");
+        m_stream->Fail("it has no picture: the file is damaged or cut short, or holds no video");
     }
     const AVStream& info = m_stream->Info();
     m_format = {info.codecpar->width, info.codecpar->height, info.nb_frames, av_q2d(info.avg_frame_rate)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ using Row = std::vector<std::string>;
 
 /// A quoted field may hold commas and line ends. One that is never closed is dropped.
 std::vector<Row> Read(std::string_view text, const Config& config = DefaultConfig);
+
+/// Where a table cannot be read as it was written.
+struct Fault {
+    int Line = 0;  ///< From 1: the line on which the quoted field opens.
+    std::string Problem;
+};
+/// As `Read`, for a table whose writer closes each quoted field and doubles the quotes in it: a quoted field that is
+/// never closed, or that goes on after its closing quote, is the first fault, and is taken to end with its own line,
+/// so that the lines after it are read as the rows that they are rather than as its text.
+std::vector<Row> ReadChecked(std::string_view text, std::optional<Fault>& fault, const Config& config = DefaultConfig);
 std::vector<Row> Read(std::istream& reader, const Config& config = DefaultConfig);
 std::vector<Row> ReadAll(std::istream& reader, const Config& config);
 

@@ -195,7 +195,8 @@ void PuzzlePaintBase::SetBackLayerMaterial() { BackLayerImage().SetMaterial(Back
 
 Path PuzzlePaintBase::SaveDirectory() {
     const Path folder = DeviceCacher::ExternalSavefileDirectory();
-    std::filesystem::create_directories(folder);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
     return folder;
 }
 

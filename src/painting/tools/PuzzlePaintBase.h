@@ -61,7 +61,7 @@ public:
     Event<>& OnPaintStart() { return m_onPaintStart; }
     Event<>& OnPaintEnd() { return m_onPaintEnd; }
     Event<float>& OnDistanceUpdate() { return m_inputController->OnDistanceUpdate(); }
-    /// It exists once this returns.
+    /// It exists once this returns, unless it cannot be made: then the write of a picture into it fails, and says so.
     static Path SaveDirectory();
 
     static void Reflect(TypeBuilder<PuzzlePaintBase>& type);

@@ -9,6 +9,9 @@ namespace Marlo::Common {
 namespace {
 
 constexpr const char* CACHE_KEY = "RemoteConfig";
+/// Far more than a configuration of store links and versions takes. The reply is kept in the preferences, which the
+/// next start reads whole, and would set aside as damaged were it far larger than the game writes.
+constexpr std::size_t MAX_REPLY_BYTES = 64 << 10;
 
 std::string SourceUrl() {
     const std::string& source = PlatformSetting::I().RemoteConfigSource;
@@ -23,6 +26,7 @@ Task<> RemoteConfigService::Fetch() {
     query.Url = SourceUrl();
     query.Headers = {{"X-User-Id", CustomUserID}, {"X-Environment-Id", EnvironmentID}};
     query.MayReadFiles = true;  // The source is a setting of the build.
+    query.MaxBodyBytes = MAX_REPLY_BYTES;
     const auto request = WebRequest::Send(std::move(query));
     co_await request;
     if (request->Succeeded() && Adopt(request->Body())) {

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
+#include "services/capture/PaintedPictures.h"
 
 namespace Marlo::Utilities::RenderTextureHelper {
 
@@ -43,13 +44,7 @@ std::shared_ptr<Texture2D> RenderRows2Tex2D(const RenderTexture& source, const R
     return target;
 }
 
-void SaveTex2DPNG(const Texture2D& texture, const Path& file) {
-    // Encoding a page takes longer than a frame; the copy lets the game go on changing the texture meanwhile.
-    Files::ReplaceInBackground(file, [picture = texture.GetPicture()] {
-        const std::vector<std::uint8_t> png = picture.EncodePng();
-        return std::string(png.begin(), png.end());
-    });
-}
+void SaveTex2DPNG(const Texture2D& texture, const Path& file) { PaintedPictures::Get().Save(texture, file); }
 
 void SaveRenTex2DPNG(const RenderTexture& texture, const Path& file) { SaveTex2DPNG(*RenderTex2Tex2D(texture), file); }
 

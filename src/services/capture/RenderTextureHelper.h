@@ -26,8 +26,8 @@ using RowPicker = std::function<std::vector<int>(const Texture2D& copy)>;
 std::shared_ptr<Texture2D> RenderRows2Tex2D(const RenderTexture& source, const RowPicker& rowsOf,
                                             std::shared_ptr<Texture2D> target = nullptr);
 
-/// These replace the file in the background: reading it through `Files` waits until it is whole, and a failure
-/// to write it is logged.
+/// These replace the file in the background, through `PaintedPictures`: reading it through `Files` waits until it is
+/// whole, and one that cannot be written is kept and tried again with the next.
 void SaveTex2DPNG(const Texture2D& texture, const Path& file);
 void SaveRenTex2DPNG(const RenderTexture& texture, const Path& file);
 /// A missing or damaged file gives a blank texture of 2 by 2.

@@ -99,7 +99,7 @@ void LanguageManager::Reset() {
     if (!type || !type->Message) {
         return;
     }
-    ReadMessages(type->Message->Text());
+    ReadMessages(*type->Message);
     m_font = type->Font;
 
     m_isLoading = true;
@@ -107,8 +107,8 @@ void LanguageManager::Reset() {
     m_isLoading = false;
 }
 
-void LanguageManager::ReadMessages(std::string_view table) {
-    for (const CsvReader::Row& row : CsvReader::Read(table)) {
+void LanguageManager::ReadMessages(const TextAsset& table) {
+    for (const CsvReader::Row& row : ReadTable(table)) {
         if (row.size() < 2) {
             Log::Error("[LanguageManager] 資料有誤: {0}", row.front());
         } else if (!m_messages.emplace(row[0], row[1]).second) {
@@ -117,10 +117,24 @@ void LanguageManager::ReadMessages(std::string_view table) {
     }
 }
 
+std::vector<CsvReader::Row> LanguageManager::ReadTable(const TextAsset& table) {
+    std::optional<CsvReader::Fault> fault;
+    std::vector<CsvReader::Row> rows = CsvReader::ReadChecked(table.Text(), fault);
+    if ((fault || rows.empty()) && m_toldTables.insert(table.File()).second) {
+        if (fault) {
+            Log::Error("{}: line {}: {}, so that text is read to the end of its line", table.File(), fault->Line,
+                       fault->Problem);
+        } else {
+            Log::Error("{}: the table is empty", table.File());
+        }
+    }
+    return rows;
+}
+
 void LanguageManager::LoadOSTable() {
     m_voices.clear();
     const std::shared_ptr<TextAsset>& table = SettingManager::I().LanguageSetting().OSSetting;
-    for (const CsvReader::Row& row : CsvReader::Read(table ? table->Text() : "")) {
+    for (const CsvReader::Row& row : table ? ReadTable(*table) : std::vector<CsvReader::Row>()) {
         if (row.size() > 1 && !row[1].empty()) {
             m_voices.emplace(row[0], row[1]);
         }

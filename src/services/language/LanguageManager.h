@@ -1,7 +1,9 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
+#include "framework/csv/CsvReader.h"
 #include "framework/singletons/Singleton.h"
 #include "services/language/LanguageSetting.h"
 
@@ -47,8 +49,10 @@ public:
 private:
     static constexpr const char* FIRST_LANGUAGE = "ChineseSimplified";
 
-    void ReadMessages(std::string_view table);
+    void ReadMessages(const TextAsset& table);
     void LoadOSTable();
+    /// The rows of a shipped table. One that cannot be read as written, or is empty, is named in an error once.
+    std::vector<CsvReader::Row> ReadTable(const TextAsset& table);
 
     std::string m_language = FIRST_LANGUAGE;
     VoiceType m_voice = VoiceType::ZH;
@@ -58,6 +62,7 @@ private:
     std::unordered_map<std::string, std::string> m_messages;
     std::unordered_map<std::string, std::string> m_voices;
     std::unordered_map<std::string, float> m_times;
+    std::unordered_set<std::string> m_toldTables;  ///< Each table is read again while the map that it fills is empty.
     bool m_isLoading = false;
 };
 

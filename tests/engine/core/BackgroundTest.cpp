@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -10,6 +13,23 @@
 
 namespace Engine {
 namespace {
+
+TEST(BackgroundWork, WorkStartedOnceThePoolsAreGoneAtTheProgramsEndIsDoneOnTheThreadThatStartsIt) {
+    // As a flush of the save by an exit handler that runs after the pools, which were made after it, are destroyed.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::atexit([] {
+            const int done = Background::RunAlone([] { return 1; }).get() + Background::Run([] { return 1; }).get();
+            std::_Exit(done == 2 ? 0 : 3);
+        });
+        (void)Background::Run([] { return 0; }).get();
+        (void)Background::RunAlone([] { return 0; }).get();
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
 
 TEST(BackgroundWork, ManyPiecesAtOnceShareAFewWorkersAndEachGivesItsOwnResult) {
     constexpr int PIECES = 64;

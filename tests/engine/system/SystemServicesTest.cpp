@@ -171,6 +171,29 @@ TEST_F(SystemServicesTest, PreferencesOutliveTheRunAndABadFileIsKeptAside) {
     EXPECT_EQ(Preferences::GetInt("count"), 3);
 }
 
+TEST_F(SystemServicesTest, APreferencesFileFarLargerThanTheGameWritesIsKeptAsideUnread) {
+    const Path file = Files::DataFolder() / "preferences.json";
+    const auto keys = [](int count) {
+        std::string text = "{";
+        for (int key = 0; key < count; ++key) {
+            fmt::format_to(std::back_inserter(text), R"({}"key {}":{})", key > 0 ? "," : "", key, key);
+        }
+        return text + "}";
+    };
+    // As a server could have the remote configuration store, a hundred thousand keys, 1.5 MB, froze the game for
+    // seconds, since reading an object took time in the square of its size. One a tenth of that size is read whole.
+    const std::string huge = keys(100'000);
+    for (const auto& [text, isRead] : {std::pair{huge, false}, std::pair{keys(20'000), true}}) {
+        SCOPED_TRACE(text.size());
+        Files::Replace(file, text);
+        Restart();
+        EXPECT_EQ(Preferences::HasKey("key 0"), isRead);
+        EXPECT_EQ(Preferences::GetInt("key 19999"), isRead ? 19999 : 0);
+    }
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".bad"), huge.size());
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad2"));
+}
+
 TEST_F(SystemServicesTest, MessagesFromAnotherThreadArriveInOrderInTheNextFrame) {
     const auto& letterbox = SceneObject::Create("Back:Some.Client").AddComponent<Letterbox>();
     std::jthread([&queue = MessageQueue::Get()] {

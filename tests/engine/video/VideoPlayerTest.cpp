@@ -137,13 +137,18 @@ TEST_F(VideoPlayerTest, PlaysFromAServerOverACamera) {
     EXPECT_TRUE(std::filesystem::is_empty(Files::DataFolder()));
 }
 
-TEST_F(VideoPlayerTest, BrokenVideosAreErrorsThatNameTheFile) {
+TEST_F(VideoPlayerTest, BrokenVideosAreErrorsThatNameTheFileAndSayWhyInWordsOfAFile) {
     std::vector<std::string> errors;
     m_player->ErrorReceived.Add([&](const std::string& message) { errors.push_back(message); });
-    for (const std::string& bytes :
-         {m_film.substr(0, m_film.size() / 2), m_film.substr(0, 100), std::string("no film")}) {
+    // As most encoders leave it, with the index at the end, which a cut takes away.
+    const std::string indexLast =
+        Encode("-f lavfi -i color=size=64x32:rate=20:duration=2 -c:v libx264 -pix_fmt yuv420p", TempFolder() / "l.mp4");
+    for (const std::string& bytes : {m_film.substr(0, m_film.size() / 2), indexLast.substr(0, indexLast.size() / 2),
+                                     m_film.substr(0, 100), std::string("no film")}) {
         WriteAsset("Broken.mp4", bytes);
-        EXPECT_THROW(Resources::Load<VideoClip>("Broken"), ContentError);
+        EXPECT_THAT(
+            [] { Resources::Load<VideoClip>("Broken"); },
+            testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("Broken.mp4"), HasSubstr("cut short"))));
 
         m_player->SetUrl(Resources::FindFile("Broken.mp4").value());
         m_player->Play();

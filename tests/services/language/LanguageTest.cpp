@@ -60,6 +60,22 @@ TEST_F(Localisation, AnUnknownLanguageFallsBackEvenToAnEmptyTable) {
     LanguageManager::I().ChangeLanguage("Seagull");
     EXPECT_EQ(LanguageManager::I().Language(), "English");
     EXPECT_EQ(text.GetText(), "");
+    EXPECT_EQ(LanguageManager::I().GetMessage("Game/Title"), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Languages/Tables/English.csv: the table is empty")) << "named once";
+}
+
+TEST_F(Localisation, AShippedTableThatCannotBeReadAsWrittenIsNamedOnceWithItsLineAndReadOn) {
+    // The closing quote of the second text is missing, which once made the lines after it that text.
+    WriteAsset(
+        "Languages/Tables/ChineseSimplified.csv",
+        "\"Game/Title\",\"潮汐之屋\"\n\"Game/Hint\",\"轻触\n\"Game/Start\",\"开始\"\n\"Game/Quit\",\"离开，再见\"\n");
+    LanguageManager& languages = LanguageManager::I();
+    EXPECT_EQ(languages.GetMessage("Game/Title"), "潮汐之屋");
+    EXPECT_EQ(languages.GetMessage("Game/Hint"), "轻触");
+    EXPECT_EQ(languages.GetMessage("Game/Start"), "开始");
+    EXPECT_EQ(languages.GetMessage("Game/Quit"), "离开，再见");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Languages/Tables/ChineseSimplified.csv: line 2: a quoted text is never "
+                                          "closed, so that text is read to the end of its line"));
 }
 
 TEST_F(Localisation, BadRowsAreLoggedAndBadTimesCountAsNone) {
