@@ -52,6 +52,11 @@ public:
     void OnShutdown() override {
         Save();
         m_file.Flush();
+        if (IsWriteOwed()) {
+            m_isChanged = true;
+            Save();
+            m_file.Flush();
+        }
     }
 
     const Json& Values() {
@@ -59,9 +64,9 @@ public:
         return m_values;
     }
 
-    /// An unchanged value writes nothing.
+    /// An unchanged value writes nothing, unless the file does not hold what is here since a write failed.
     void Set(std::string_view key, Json value) {
-        if (const Json* kept = Values().Find(key); !kept || !(*kept == value)) {
+        if (const Json* kept = Values().Find(key); !kept || !(*kept == value) || IsWriteOwed()) {
             Edit().Set(key, std::move(value));
         }
     }
@@ -76,11 +81,21 @@ public:
         TakeIn();
         if (m_isChanged && MoveBadFileAside()) {
             m_isChanged = false;
-            RunLogged(nullptr, [this] { m_file.Write(m_values.Dump()); });
+            try {
+                m_file.Write(m_values.Dump());
+                m_isWriteFailed = false;
+            } catch (const std::exception& error) {
+                // Said once; the next change, or the end of the run, tries again.
+                if (!std::exchange(m_isWriteFailed, true)) {
+                    Log::Error("The preferences could not be saved: {}", error.what());
+                }
+            }
         }
     }
 
 private:
+    bool IsWriteOwed() const { return m_isWriteFailed || m_file.SyncFailure(); }
+
     /// Far more than the game writes, and more than it can read in a frame's time.
     static constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
 
@@ -128,6 +143,7 @@ private:
     Background::Future<std::optional<Json>> m_parsed;  ///< Parsed on a worker from the start, until first used.
     Json m_values = Json::Members();
     bool m_isChanged = false;
+    bool m_isWriteFailed = false;  ///< The last write failed, so the file does not hold what is here.
     bool m_isBadFileInTheWay = false;
     bool m_isStuckLogged = false;
     bool m_isSyncFailureLogged = false;

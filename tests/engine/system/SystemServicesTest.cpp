@@ -171,6 +171,28 @@ TEST_F(SystemServicesTest, PreferencesOutliveTheRunAndABadFileIsKeptAside) {
     EXPECT_EQ(Preferences::GetInt("count"), 3);
 }
 
+TEST_F(SystemServicesTest, APreferenceThatFailedToBeWrittenIsWrittenAtTheNextSetOfItAndAtTheEnd) {
+    const Path draft = (Files::DataFolder() / "preferences.json").string() + ".new.tmp";
+    for (const bool isSetAgain : {true, false}) {
+        Restart();
+        Preferences::SetString("brush", "flat");
+        Preferences::Save();
+        std::filesystem::create_directories(draft / "in the way");
+        Preferences::SetString("brush", "round");
+        Preferences::Save();
+        EXPECT_FALSE(TakeErrors().empty());
+        std::filesystem::remove_all(draft);
+        if (isSetAgain) {
+            Preferences::SetString("brush", "round");
+            Preferences::Save();
+            Step(Files::DurableFile::FRAMES_TO_SYNC + 1);
+        }
+        Restart();
+        EXPECT_EQ(Preferences::GetString("brush"), "round") << (isSetAgain ? "set again" : "at the end of the run");
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SystemServicesTest, APreferencesFileFarLargerThanTheGameWritesIsKeptAsideUnread) {
     const Path file = Files::DataFolder() / "preferences.json";
     const auto keys = [](int count) {
