@@ -21,7 +21,10 @@ Routine LoadManager::ServeQueue() {
 Routine LoadManager::Serve(LoadInfo info) {
     if (info.Path.empty()) {
         // A requester that named no file waits for it all the same, so its step could never end.
-        Fail(fmt::format("下載路徑錯誤: {}a file without a name was asked for", info.Path));
+        Log::Error(
+            "下載路徑錯誤: {}a file without a name was asked for, and the story cannot go on without it, so it stops",
+            info.Path);
+        Runtime::RequestQuit(EXIT_FAILURE);
         co_return;
     }
     const std::shared_ptr<ResourceRequest> request = Resources::LoadInBackground(info.Path, *info.Type);
@@ -36,10 +39,8 @@ Routine LoadManager::Serve(LoadInfo info) {
     StopForBrokenFile(request->Error().empty() ? info.Path + ": the file is missing" : request->Error());
 }
 
-void LoadManager::StopForBrokenFile(const std::string& reason) { Fail(fmt::format("下載失敗: {}", reason)); }
-
-void LoadManager::Fail(const std::string& what) {
-    Log::Error("{}. The game's files are damaged, and it stops; installing it again mends them.", what);
+void LoadManager::StopForBrokenFile(const std::string& reason) {
+    Log::Error("下載失敗: {}. The game's files are damaged, and it stops; installing it again mends them.", reason);
     Runtime::RequestQuit(EXIT_FAILURE);
 }
 

@@ -34,8 +34,6 @@ public:
     static void StopForBrokenFile(const std::string& reason);
 
 private:
-    static void Fail(const std::string& what);
-
     Routine ServeQueue();
     Routine Serve(LoadInfo info);
 
