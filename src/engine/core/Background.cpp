@@ -1,6 +1,5 @@
 #include "engine/core/Background.h"
 
-#include <pthread.h>
 #include <sched.h>
 #include <tbb/info.h>
 
@@ -24,13 +23,6 @@ constexpr int FEWEST_WORKERS = 2;
 /// every destructor.
 constinit std::atomic<bool> isPoolGone = false;
 constinit std::atomic<bool> isAloneGone = false;
-
-/// A child of `fork`, as the tests make to kill a writer, has none of the workers, only copies of their locks, which a
-/// worker may have held at that moment: its work is done on the thread that starts it, and never waits on them.
-[[maybe_unused]] const bool IS_FORK_HANDLED = pthread_atfork(nullptr, nullptr, [] {
-                                                  isPoolGone = true;
-                                                  isAloneGone = true;
-                                              }) == 0;
 
 /// The workers, started with the first piece of work. They finish what is queued before the program ends.
 class Workers {
