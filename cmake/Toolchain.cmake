@@ -6,7 +6,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Designated initialisers leave members out on purpose, and g++ 12 sees overlaps in std::string that are not there.
 add_compile_options(-pthread -Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
-add_link_options(-pthread -fuse-ld=mold)
+# Each segment on pages of its own: otherwise this linker may put a thread-local block that takes no room at the end of
+# a page that no segment maps, and begin the part that is made read-only after relocation there, so that the loader
+# cannot protect it and the program does not start ("cannot apply additional memory protection after relocation").
+add_link_options(-pthread -fuse-ld=mold -Wl,-z,separate-loadable-segments)
 
 option(MARLO_SANITIZE "Build with ASan and UBSan" OFF)
 option(MARLO_FUZZ "Build the fuzzers of outside bytes too; needs MARLO_SANITIZE" OFF)

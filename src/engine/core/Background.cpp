@@ -1,5 +1,6 @@
 #include "engine/core/Background.h"
 
+#include <pthread.h>
 #include <sched.h>
 #include <tbb/info.h>
 
@@ -23,6 +24,19 @@ constexpr int FEWEST_WORKERS = 2;
 /// every destructor.
 constinit std::atomic<bool> isPoolGone = false;
 constinit std::atomic<bool> isAloneGone = false;
+/// Whether this process is a child of `fork`, as the tests make to kill a writer. It has none of the workers, only
+/// copies of their locks, which a worker may have held at that moment, and of their queues: its work is done on the
+/// thread that starts it, and the pools are left alone as it ends.
+constinit std::atomic<bool> isForkedChild = false;
+
+void HearFork() {
+    isForkedChild = true;
+    isPoolGone = true;
+    isAloneGone = true;
+    Running() = 0;  // What the parent had under way never ends here.
+}
+
+[[maybe_unused]] const bool IS_FORK_HEARD = pthread_atfork(nullptr, nullptr, HearFork) == 0;
 
 /// The workers, started with the first piece of work. They finish what is queued before the program ends.
 class Workers {
@@ -87,6 +101,25 @@ private:
     std::vector<std::thread> m_threads;  ///< Last, so that they start once the rest is made.
 };
 
+/// A pool of workers, which goes with the program's other statics. In a child of `fork` it is left as it is: the
+/// threads are not the child's to join, and a lock or condition that a worker held or waited on cannot be destroyed.
+class Pool {
+public:
+    Pool(int count, bool isCounted, std::atomic<bool>& isGone) : m_workers(new Workers(count, isCounted, isGone)) {}
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+    ~Pool() {
+        if (!isForkedChild) {
+            delete m_workers;
+        }
+    }
+
+    void Add(std::shared_ptr<Detail::Job> job) { m_workers->Add(std::move(job)); }
+
+private:
+    Workers* m_workers;
+};
+
 }  // namespace
 
 std::atomic<int>& Running() {
@@ -105,7 +138,7 @@ void Detail::Start(std::shared_ptr<Job> job) {
         Running().fetch_sub(1);
         return;
     }
-    static Workers workers(WorkerCount(), true, isPoolGone);
+    static Pool workers(WorkerCount(), true, isPoolGone);
     workers.Add(std::move(job));
 }
 
@@ -114,7 +147,7 @@ void Detail::StartAlone(std::shared_ptr<Job> job) {
         job->RunOnce();
         return;
     }
-    static Workers alone(1, false, isAloneGone);
+    static Pool alone(1, false, isAloneGone);
     alone.Add(std::move(job));
 }
 

@@ -31,6 +31,35 @@ TEST(BackgroundWork, WorkStartedOnceThePoolsAreGoneAtTheProgramsEndIsDoneOnTheTh
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+TEST(BackgroundWork, AChildOfForkDoesItsWorkAndEndsThoughItHasNoneOfTheWorkersAndTheirLocksWereTaken) {
+    // As the tests that kill a writer do: the parent's workers are busy taking and queueing work as it forks, so a
+    // child often gets a copy of a lock that a worker held, and it never has the workers themselves.
+    std::atomic<bool> isForking = true;
+    std::thread queueing([&isForking] {
+        while (isForking) {
+            (void)Background::Run([] { return 0; });
+            (void)Background::RunAlone([] { return 0; });
+        }
+    });
+    constexpr int CHILDREN = 40;
+    int ended = 0;
+    for (int child = 0; child < CHILDREN && ended == child; ++child) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            alarm(20);  // A child that waits for ever is ended, and counted below as one that did not end well.
+            const int done = Background::Run([] { return 1; }).get() + Background::RunAlone([] { return 1; }).get();
+            const bool isQuiet = Background::AwaitQuiet(std::chrono::seconds(5));
+            std::exit(done == 2 && isQuiet ? 0 : 3);  // With the statics' destructors, the pools' among them.
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ended += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+    }
+    isForking = false;
+    queueing.join();
+    EXPECT_EQ(ended, CHILDREN);
+}
+
 TEST(BackgroundWork, ManyPiecesAtOnceShareAFewWorkersAndEachGivesItsOwnResult) {
     constexpr int PIECES = 64;
     std::atomic<int> atOnce = 0;
