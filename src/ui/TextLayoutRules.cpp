@@ -34,6 +34,12 @@ KeyTest StartsWithOneOf(std::initializer_list<std::string_view> prefixes) {
     };
 }
 
+/// A line that is spoken, or shown for a time, as those of a puzzle in the notebook.
+bool IsVoiced(const std::string& key) {
+    auto& languages = Languages::LanguageManager::I();
+    return !languages.GetVoiceKey(key).empty() || languages.GetOSTime(key) > 0;
+}
+
 /// An item's description, where a tap on the item shows it.
 KeyTest IsDescriptionShownAs(UI::ItemClickType type) {
     return [type](const std::string& key) {
@@ -43,10 +49,11 @@ KeyTest IsDescriptionShownAs(UI::ItemClickType type) {
     };
 }
 
-/// Every spoken line, and the item card.
+/// Every spoken line, the item card, the quote and the dialog.
 const std::vector<FilledBox>& FilledBoxes() {
     static const std::vector<FilledBox> boxes{
         {"UI/Overlays/Line", "", StartsWithOneOf({"NPC/", "Puzzle/", "Painting/", "Story/", "Memory/", "Hint/"})},
+        {"UI/Overlays/Line", "", [](const std::string& key) { return IsVoiced(key); }},
         {"UI/Overlays/Line", "", IsDescriptionShownAs(UI::ItemClickType::OS)},
         {"UI/Notebook/ItemPage", "Description/Texts/Words", IsDescriptionShownAs(UI::ItemClickType::DescPage)},
         {"UI/Notebook/ItemPage", "Description/Texts/Title",
@@ -54,6 +61,7 @@ const std::vector<FilledBox>& FilledBoxes() {
         {"UI/Notebook/ItemPage", "Card/Texts/Title",
          [](const std::string& key) { return key.starts_with("Item/") && key.ends_with("/Title"); }},
         {"UI/Ingame", "Quote", StartsWithOneOf({"Quote/"})},
+        {"UI/Overlays/Dialog", "Box/Message", StartsWithOneOf({"Dialog/", "Outgame/Dialog/", "Ending/SkipQuestion"})},
     };
     return boxes;
 }
