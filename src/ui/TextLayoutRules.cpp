@@ -1,5 +1,6 @@
 // What `marlo-bake check` asks of the texts as they are laid out in their boxes.
 
+#include <cwctype>
 #include <functional>
 #include <map>
 
@@ -49,17 +50,17 @@ KeyTest IsDescriptionShownAs(UI::ItemClickType type) {
     };
 }
 
+bool IsItemTitle(const std::string& key) { return key.starts_with("Item/") && key.ends_with("/Title"); }
+
 /// Every spoken line, the item card, the quote and the dialog.
 const std::vector<FilledBox>& FilledBoxes() {
     static const std::vector<FilledBox> boxes{
         {"UI/Overlays/Line", "", StartsWithOneOf({"NPC/", "Puzzle/", "Painting/", "Story/", "Memory/", "Hint/"})},
-        {"UI/Overlays/Line", "", [](const std::string& key) { return IsVoiced(key); }},
+        {"UI/Overlays/Line", "", IsVoiced},
         {"UI/Overlays/Line", "", IsDescriptionShownAs(UI::ItemClickType::OS)},
         {"UI/Notebook/ItemPage", "Description/Texts/Words", IsDescriptionShownAs(UI::ItemClickType::DescPage)},
-        {"UI/Notebook/ItemPage", "Description/Texts/Title",
-         [](const std::string& key) { return key.starts_with("Item/") && key.ends_with("/Title"); }},
-        {"UI/Notebook/ItemPage", "Card/Texts/Title",
-         [](const std::string& key) { return key.starts_with("Item/") && key.ends_with("/Title"); }},
+        {"UI/Notebook/ItemPage", "Description/Texts/Title", IsItemTitle},
+        {"UI/Notebook/ItemPage", "Card/Texts/Title", IsItemTitle},
         {"UI/Ingame", "Quote", StartsWithOneOf({"Quote/"})},
         {"UI/Overlays/Dialog", "Box/Message", StartsWithOneOf({"Dialog/", "Outgame/Dialog/", "Ending/SkipQuestion"})},
     };
@@ -158,8 +159,8 @@ private:
             text.SetText(m_texts.at(key));
             if (const std::vector<std::string> lines = text.ShownLines(); EndsWithLoneIdeograph(lines)) {
                 m_check.Report(fmt::format("{}.template.json", path),
-                               fmt::format("{} in {}, {} wide, ends on a line of its own: \"{}\"", key, m_language,
-                                           canvas.x, lines.back()));
+                               fmt::format("{} in {}, on a canvas {} wide, ends on a line of its own: \"{}\"", key,
+                                           m_language, canvas.x, lines.back()));
                 return;
             }
         }
