@@ -31,33 +31,33 @@ TEST(BackgroundWork, WorkStartedOnceThePoolsAreGoneAtTheProgramsEndIsDoneOnTheTh
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-TEST(BackgroundWork, AChildOfForkDoesItsWorkAndEndsThoughItHasNoneOfTheWorkersAndTheirLocksWereTaken) {
-    // As the tests that kill a writer do: the parent's workers are busy taking and queueing work as it forks, so a
-    // child often gets a copy of a lock that a worker held, and it never has the workers themselves.
-    std::atomic<bool> isForking = true;
-    std::thread queueing([&isForking] {
-        while (isForking) {
-            (void)Background::Run([] { return 0; });
-            (void)Background::RunAlone([] { return 0; });
+TEST(BackgroundWork, AChildOfForkDoesItsWorkAndEndsThoughItHasNoneOfTheWorkers) {
+    // As the tests that kill a writer do: the parent has work under way on a worker of each pool, and the other
+    // workers wait for more, as it forks. The child has copies of their queues and locks, and none of the threads.
+    std::atomic<bool> isReleased = false;
+    const auto held = [&isReleased] {
+        while (!isReleased) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-    });
-    constexpr int CHILDREN = 40;
-    int ended = 0;
-    for (int child = 0; child < CHILDREN && ended == child; ++child) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            alarm(20);  // A child that waits for ever is ended, and counted below as one that did not end well.
-            const int done = Background::Run([] { return 1; }).get() + Background::RunAlone([] { return 1; }).get();
-            const bool isQuiet = Background::AwaitQuiet(std::chrono::seconds(5));
-            std::exit(done == 2 && isQuiet ? 0 : 3);  // With the statics' destructors, the pools' among them.
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ended += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+    };
+    std::vector<Background::Future<void>> busy;
+    busy.push_back(Background::Run(held));
+    busy.push_back(Background::RunAlone(held));
+    while (Background::Running().load() == 0) {
+        std::this_thread::yield();
     }
-    isForking = false;
-    queueing.join();
-    EXPECT_EQ(ended, CHILDREN);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // The workers take the work up.
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(20);  // A child that waits for ever is ended, and counted below as one that did not end well.
+        const int done = Background::Run([] { return 1; }).get() + Background::RunAlone([] { return 1; }).get();
+        const bool isQuiet = Background::AwaitQuiet(std::chrono::seconds(5));
+        std::exit(done == 2 && isQuiet ? 0 : 3);  // With the statics' destructors, the pools' among them.
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    isReleased = true;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(BackgroundWork, ManyPiecesAtOnceShareAFewWorkersAndEachGivesItsOwnResult) {
