@@ -73,6 +73,11 @@ add_test(NAME window/real-mouse
          COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real-mouse.sh ${PROJECT_BINARY_DIR}/bin
                  ${PROJECT_SOURCE_DIR}/tests/replay/assets)
 set_tests_properties(window/real-mouse PROPERTIES TIMEOUT 120)
+# The same, the window filling a larger display that no window manager looks after.
+add_test(NAME window/full-screen
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real-mouse.sh ${PROJECT_BINARY_DIR}/bin
+                 ${PROJECT_SOURCE_DIR}/tests/replay/assets --fullscreen)
+set_tests_properties(window/full-screen PROPERTIES TIMEOUT 120)
 
 # A shipped file broken at run time ends the game with a failure and the file's name, instead of a hang.
 add_test(NAME app/broken-template COMMAND ${PROJECT_SOURCE_DIR}/tests/app/broken-template.sh ${PROJECT_BINARY_DIR}/bin)

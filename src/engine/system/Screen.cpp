@@ -16,6 +16,7 @@ struct State {
     bool IsFullScreen = Runtime::Options().isFullScreen;
     bool IsKeptAwake = false;
     int TargetFrameRate = DEFAULT_FRAME_RATE;
+    SDL_Rect WindowedPlace{};  ///< Where the window stood before it filled the display.
 };
 
 State& Current() { return Runtime::Service<State>(); }
@@ -55,9 +56,28 @@ DeviceOrientation Orientation() {
 bool IsFullScreen() { return Current().IsFullScreen; }
 
 void SetFullScreen(bool isFullScreen) {
-    Current().IsFullScreen = isFullScreen;
-    if (HasWindow()) {
-        SDL_SetWindowFullscreen(GlContext::NativeWindow(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    State& state = Current();
+    state.IsFullScreen = isFullScreen;
+    if (!HasWindow()) {
+        return;
+    }
+    SDL_Window* window = GlContext::NativeWindow();
+    const bool wasFullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_Rect& place = state.WindowedPlace;
+    if (isFullScreen && !wasFullScreen) {
+        // Where no window manager answers the request to fill the display, the window would keep its size and be
+        // drawn as if it had the display's, cut off: it takes the display's place itself first.
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        SDL_GetWindowSize(window, &place.w, &place.h);
+        if (SDL_Rect display; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (!isFullScreen && wasFullScreen) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, place.w, place.h);
+        SDL_SetWindowPosition(window, place.x, place.y);
     }
 }
 
