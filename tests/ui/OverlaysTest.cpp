@@ -31,10 +31,10 @@ TEST_F(OverlaysTest, TheLoadingCounterStopsAtTheProgressAndCompletesOnce) {
     Screens().Loading().Show(true, 0, [&] { ++completions; });
     Screens().Loading().SetRatio(0.5f);
     RunFor(2);
-    EXPECT_EQ(TextOf("Sheet/Number"), "50");
+    EXPECT_EQ(TextOf("Count/Number"), "50");
     Screens().Loading().SetRatio(1.5f);
     RunFor(2);
-    EXPECT_EQ(TextOf("Sheet/Number"), "100");
+    EXPECT_EQ(TextOf("Count/Number"), "100");
     EXPECT_EQ(completions, 1);
 }
 
