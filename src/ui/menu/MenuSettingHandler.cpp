@@ -8,7 +8,6 @@
 #include "engine/canvas/ContentSizeFitter.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
-#include "framework/util/StringHelper.h"
 #include "platform/analytics/MarloAnalyticsConstants.h"
 #include "platform/analytics/MarloAnalyticsManager.h"
 #include "services/GameLinks.h"
@@ -204,23 +203,14 @@ std::string MenuSettingHandler::GetState(bool isMute) const {
                        GetMessage(isMute ? m_keyOff : m_keyOn));
 }
 
-std::string MenuSettingHandler::GetRowText(const std::string& label, const std::string& value) {
-    // Each language joins a row's label and value in its own way ("Language : English", "语言：简体中文").
-    std::string pattern = GetMessage(ROW_KEY);
-    if (pattern.find("{0}") == std::string::npos || pattern.find("{1}") == std::string::npos) {
-        pattern = "{0} : {1}";
-    }
-    return StringHelper::Replace(StringHelper::Replace(pattern, "{0}", label), "{1}", value);
-}
-
 void MenuSettingHandler::UpdateLanguageText() {
-    m_txtLanguage->SetText(GetRowText(GetMessage(m_keyLanguage), LanguageManager::I().DisplayName()));
+    m_txtLanguage->SetText(fmt::format("{} : {}", GetMessage(m_keyLanguage), LanguageManager::I().DisplayName()));
 }
 
 void MenuSettingHandler::UpdateMotionControlText() {
     if (m_txtMotionControl) {
         const std::string state = GetState(!InputManager::I()->IsMotionEnabled());
-        m_txtMotionControl->SetText(GetRowText(GetMessage(m_keyMotionControl), state));
+        m_txtMotionControl->SetText(fmt::format("{} : {}", GetMessage(m_keyMotionControl), state));
     }
 }
 

@@ -77,8 +77,6 @@ public:
 
 private:
     static std::string GetMessage(const std::string& key);
-    static std::string GetRowText(const std::string& label, const std::string& value);
-    static constexpr const char* ROW_KEY = "Outgame/Setting/Row";
     static void SendAnalytic(MenuSettingType type, bool isEnabled);
     std::string GetState(bool isMute) const;
     void UpdateLanguageText();
