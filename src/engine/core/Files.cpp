@@ -174,9 +174,7 @@ struct BackgroundWriter : System {
 
     std::shared_future<bool> Start(const Path& file, std::function<std::string()> bytes) {
         PendingWrites::Get().Add(file);
-        auto outcome = std::make_shared<std::promise<bool>>();
-        std::shared_future<bool> isWritten = outcome->get_future().share();
-        last = Background::Run([previous = std::move(last), file, bytes = std::move(bytes), outcome] {
+        last = Background::Run([previous = std::move(last), file, bytes = std::move(bytes)] {
                    if (previous.valid()) {
                        previous.wait();
                    }
@@ -188,12 +186,12 @@ struct BackgroundWriter : System {
                    }
                    const bool isOk = !failure;
                    PendingWrites::Get().Finish(file, std::move(failure));
-                   outcome->set_value(isOk);
+                   return isOk;
                }).share();
-        return isWritten;
+        return last;
     }
 
-    std::shared_future<void> last;
+    std::shared_future<bool> last;  ///< Whether the last write asked for holds its bytes, once it is over.
 };
 
 }  // namespace
